@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// Where the game keeps its files on a Linux desktop, after the XDG base
+// directory rules: saves in $XDG_DATA_HOME/quayvale (else
+// ~/.local/share/quayvale), logs and analytics in $XDG_STATE_HOME/quayvale
+// (else ~/.local/state/quayvale). A relative value of either variable is
+// ignored, as the rules say. --data-dir puts everything in one folder.
+// Nothing is ever written next to the binary or in the working folder.
+class DataFolders {
+public:
+    // Reads one environment variable; none when it is unset.
+    using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
+
+    // `overrideDir` is the --data-dir value (relative to the working folder
+    // if relative; empty counts as not given). `lookup` stands in for the
+    // process environment in tests.
+    static DataFolders FromEnvironment(std::optional<std::string> overrideDir,
+                                       const EnvironmentLookup& lookup = SystemEnvironment);
+    static std::optional<std::string> SystemEnvironment(const std::string& name);
+
+    // Empty when there is nowhere to put it (no usable HOME and no override);
+    // EnsureCreated then says so.
+    const std::string& SavePath() const { return mSavePath; }
+    const std::string& StatePath() const { return mStatePath; }
+    std::string PreferencesFile() const;
+    std::string LogFile() const;
+
+    // Creates both folders, and any missing parents, as 0700. Returns an
+    // error text, empty on success.
+    std::string EnsureCreated() const;
+
+private:
+    std::string mSavePath;
+    std::string mStatePath;
+};
+
+} // namespace Engine
