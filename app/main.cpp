@@ -1,5 +1,9 @@
-// The game's executable: parses the command line and starts the game, or the
-// headless runner that plays the same frame loop on a simulated clock.
+// The game's executable: reads the command line, prepares the data folder and
+// starts the game, or the headless runner that plays the same frame loop on a
+// simulated clock.
+#include "app/GameLauncher.h"
+#include "app/LaunchOptions.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -7,7 +11,8 @@
 
 namespace {
 
-int RunHeadless(double seconds) {
+int RunHeadless(App::GameLauncher& launcher) {
+    const double seconds = launcher.Options().Seconds;
     const int frames = static_cast<int>(seconds * 60.0 + 0.5);
     std::printf("headless: %d frames over %.1f simulated seconds\n", frames, seconds);
     return 0;
@@ -19,17 +24,26 @@ int main(int argc, char** argv) {
     CLI::App app{"Quayvale: an idle city-building merge game"};
     app.set_version_flag("--version", std::string("quayvale ") + QUAYVALE_VERSION);
 
+    App::LaunchOptions options;
     std::string dataDir;
-    bool headless = false;
-    double seconds = 10.0;
     app.add_option("--data-dir", dataDir, "Folder for saves, logs and analytics (default: the XDG folders)");
-    app.add_flag("--headless", headless, "Run the frame loop without a window on a simulated clock");
-    app.add_option("--seconds", seconds, "Simulated seconds for --headless")->check(CLI::Range(0.0, 86400.0 * 30));
+    app.add_flag("--headless", options.Headless, "Run the frame loop without a window on a simulated clock");
+    app.add_option("--seconds", options.Seconds, "Simulated seconds for --headless")
+        ->check(CLI::Range(0.0, 86400.0 * 30));
 
     CLI11_PARSE(app, argc, argv);
+    if (!dataDir.empty()) {
+        options.DataDir = dataDir;
+    }
 
-    if (!headless) {
+    if (!options.Headless) {
         std::puts("The window is not built yet; running the headless runner instead.");
     }
-    return RunHeadless(seconds);
+
+    App::GameLauncher launcher(options);
+    if (!launcher.Prepare()) {
+        std::fprintf(stderr, "quayvale: %s\n", launcher.Error().c_str());
+        return 1;
+    }
+    return RunHeadless(launcher);
 }

@@ -1,0 +1,42 @@
+#include "app/GameLauncher.h"
+
+#include "engine/SqlitePreferenceStore.h"
+#include "framework/Log.h"
+
+#include <utility>
+
+namespace App {
+
+GameLauncher::GameLauncher(LaunchOptions options) : mOptions(std::move(options)) {}
+
+bool GameLauncher::Prepare() {
+    mFolders = Engine::DataFolders::FromEnvironment(mOptions.DataDir);
+    if (std::string error = mFolders->EnsureCreated(); !error.empty()) {
+        mError = error;
+        return false;
+    }
+
+    std::string lockError;
+    mLock = Engine::InstanceLock::Acquire(mFolders->SavePath(), lockError);
+    if (!mLock) {
+        mError = lockError;
+        return false;
+    }
+
+    Game::Utils::Log::SetFile(mFolders->LogFile());
+
+    Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(mFolders->PreferencesFile());
+    if (!opened.Ok()) {
+        mError = opened.Error;
+        return false;
+    }
+    if (!opened.MovedAside.empty()) {
+        // The player's old file is kept; the game goes on with defaults.
+        Game::Utils::Log::Warning("[Launcher] Starting with default settings; the unreadable store is kept at " +
+                                  opened.MovedAside);
+    }
+    mPreferences = std::move(opened.Store);
+    return true;
+}
+
+} // namespace App

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "engine/DataFolders.h"
+#include "engine/IPreferenceStore.h"
+#include "engine/InstanceLock.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace App {
+
+// Everything a run needs before the first frame: the data folders, the lock
+// that keeps a second copy off the same saves, the log file and the
+// preference store. Holds them for the whole run.
+class GameLauncher {
+public:
+    explicit GameLauncher(LaunchOptions options);
+
+    // Prepares the run; on failure returns false with the reason in Error().
+    bool Prepare();
+    const std::string& Error() const { return mError; }
+
+    const LaunchOptions& Options() const { return mOptions; }
+    const Engine::DataFolders& Folders() const { return *mFolders; }
+    Engine::IPreferenceStore& Preferences() { return *mPreferences; }
+
+private:
+    LaunchOptions mOptions;
+    std::string mError;
+    std::optional<Engine::DataFolders> mFolders;
+    std::optional<Engine::InstanceLock> mLock;
+    std::unique_ptr<Engine::IPreferenceStore> mPreferences;
+};
+
+} // namespace App
