@@ -179,11 +179,13 @@ void Scene::RunUpdates(float deltaTime) {
     MergeUpdatingAdditions();
     // Nothing is freed before the Destroy phase and additions wait in their
     // own list, so this walk sees a list that does not change under it.
+    mUpdatePassRunning = true;
     for (Component* c : mUpdating) {
         if (c->mUpdating && c->mStarted && c->IsActiveAndEnabled() && !c->IsMarkedForDestroy()) {
             FrameGuard::Run("Update", *c, [c, deltaTime] { c->Update(deltaTime); });
         }
     }
+    mUpdatePassRunning = false;
     std::erase_if(mUpdating, [](Component* c) {
         if (c->mUpdating) {
             return false;
@@ -234,6 +236,11 @@ void Scene::Destroy(Component& component) {
 }
 
 void Scene::DestroyMarked() {
+    if (mUpdatePassRunning) {
+        Game::Utils::Log::Error(
+            "[Scene] DestroyMarked called from an Update; it waits for the Destroy phase");
+        return;
+    }
     if (mFlushing) {
         return;
     }

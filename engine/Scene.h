@@ -138,6 +138,7 @@ private:
     std::vector<GameObject*> mDestroyQueue;
     std::vector<Component*> mComponentDestroyQueue;
     bool mFlushing = false;
+    bool mUpdatePassRunning = false;
 };
 
 } // namespace Engine
