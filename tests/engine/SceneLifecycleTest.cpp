@@ -169,6 +169,32 @@ TEST_F(SceneLifecycleTest, WhatOnDestroyDestroysGoesInTheSameFrame) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
+TEST_F(SceneLifecycleTest, CallbacksThatBuildOrMarkDuringDestructionAreHandledInTheSameFrame) {
+    GameObject& window = scene.CreateGameObject("Window");
+    Recorder& closing = window.AddComponent<Recorder>(log, "window");
+    Recorder& extra = window.AddComponent<Recorder>(log, "extra");
+    GameObject& rescued = scene.CreateGameObject("Rescued", &window);
+    rescued.AddComponent<Recorder>(log, "rescued");
+    Frame(scene);
+    log.clear();
+
+    closing.OnDestroyDo = [this, &rescued](Recorder& self) {
+        // Made under an object that is going: it goes with it, callbacks and all.
+        scene.CreateGameObject("Late", &self.GetGameObject()).AddComponent<Recorder>(log, "late");
+        // Moved out of the way: it was already on its way out and still goes.
+        rescued.GetTransform().SetParent(nullptr);
+        scene.Destroy(rescued);
+    };
+    scene.Destroy(extra);
+    scene.Destroy(window);
+    scene.DestroyMarked();
+    EXPECT_THAT(log, ElementsAre("window.OnDisable", "extra.OnDisable", "rescued.OnDisable",
+                                 "window.OnDestroy", "late.Awake", "late.OnEnable", "extra.OnDestroy",
+                                 "rescued.OnDestroy", "late.OnDisable", "late.OnDestroy"));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    Frame(scene);
+}
+
 TEST_F(SceneLifecycleTest, OneComponentCanBeDestroyedButNotTheTransform) {
     Testing::LogCapture capture;
     GameObject& object = scene.CreateGameObject("Plot");
