@@ -2,6 +2,7 @@
 
 #include "engine/IMonotonicClock.h"
 #include "engine/IWallClock.h"
+#include "framework/DateTime.h"
 
 #include <cstdint>
 
@@ -25,6 +26,10 @@ public:
     std::uint64_t FrameCount() const { return mFrameCount; }
     // Read live, not once per frame: a save at pause wants the moment itself.
     std::int64_t NowTicks() const { return mWall.NowTicks(); }
+    // The same moment as a local date-time.
+    Game::Utils::DateTime Now() const {
+        return Game::Utils::DateTime(NowTicks(), Game::Utils::DateTimeKind::Local);
+    }
     bool IsPaused() const { return mPaused; }
 
     // The runtime's side.

@@ -18,6 +18,14 @@ std::string HandlerName(std::string name, const char* fallback) {
 Runtime::Runtime(const IWallClock& wall, const IMonotonicClock& monotonic, int screenWidth, int screenHeight)
     : mClock(wall, monotonic), mScreen(screenWidth, screenHeight), mDevice(mScreen) {}
 
+Runtime::~Runtime() {
+    // Destroying a coroutine frame runs its locals' destructors, which may
+    // still touch scene objects: end them while the scene is whole.
+    Game::Utils::MainThreadDispatcher::Scope scope(mDispatcher);
+    mRoutines.Shutdown();
+    mDispatcher.Clear();
+}
+
 HookConnection Runtime::AddPhaseHandler(FramePhase phase, std::function<void(float)> handler,
                                         std::string name) {
     return mPhaseHandlers[static_cast<std::size_t>(phase)].Add(
@@ -69,6 +77,7 @@ void Runtime::RunFrame() {
         return;
     }
     mInFrame = true;
+    Game::Utils::MainThreadDispatcher::Scope scope(mDispatcher);
     mClock.BeginFrame();
     const float dt = mClock.DeltaTime();
     const auto nothing = [] {};
@@ -80,9 +89,9 @@ void Runtime::RunFrame() {
     RunPhase(FramePhase::Start, dt, [this] { mScene.RunStarts(); });
     RunPhase(FramePhase::Update, dt, [this, dt] { mScene.RunUpdates(dt); });
     RunPhase(FramePhase::Jobs, dt, nothing);
-    RunPhase(FramePhase::Routines, dt, nothing);
+    RunPhase(FramePhase::Routines, dt, [this] { mRoutines.ResumeAll(); });
     RunPhase(FramePhase::Animators, dt, nothing);
-    RunPhase(FramePhase::Dispatch, dt, nothing);
+    RunPhase(FramePhase::Dispatch, dt, [this] { mDispatcher.Drain(); });
     RunPhase(FramePhase::Destroy, dt, [this] { mScene.DestroyMarked(); });
     RunPhase(FramePhase::Render, dt, nothing);
     mInFrame = false;

@@ -9,6 +9,8 @@
 #include "engine/PointerSampler.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "framework/MainThreadDispatcher.h"
+#include "framework/NextFrameQueue.h"
 
 #include <array>
 #include <functional>
@@ -32,6 +34,9 @@ public:
     Runtime(const IWallClock& wall, const IMonotonicClock& monotonic, int screenWidth, int screenHeight);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
+    // Ends suspended coroutines before the scene goes, so nothing wakes up
+    // into a destroyed object.
+    ~Runtime();
 
     Scene& GetScene() { return mScene; }
     const Clock& GetClock() const { return mClock; }
@@ -39,6 +44,12 @@ public:
     BackKey& Back() { return mBack; }
     Screen& GetScreen() { return mScreen; }
     DeviceInfo& Device() { return mDevice; }
+    // Completions posted from other threads run here, in the Dispatch phase.
+    // While a frame runs it is the main thread's current context, so awaiters
+    // suspended during the frame resume on the main thread.
+    Game::Utils::MainThreadDispatcher& Dispatcher() { return mDispatcher; }
+    // `co_await NextFrame(runtime.Routines())` resumes in the next Routines phase.
+    Game::Utils::NextFrameQueue& Routines() { return mRoutines; }
 
     // `handler` gets the frame's delta. `name` appears in the log if it throws.
     HookConnection AddPhaseHandler(FramePhase phase, std::function<void(float deltaTime)> handler,
@@ -85,6 +96,8 @@ private:
     bool mFocused = true;
     bool mInFrame = false;
     FramePhase mPhase = FramePhase::Input;
+    Game::Utils::MainThreadDispatcher mDispatcher;
+    Game::Utils::NextFrameQueue mRoutines;
     Scene mScene;
 };
 
