@@ -2,23 +2,13 @@
 // starts the game, or the headless runner that plays the same frame loop on a
 // simulated clock.
 #include "app/GameLauncher.h"
+#include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <string>
-
-namespace {
-
-int RunHeadless(App::GameLauncher& launcher) {
-    const double seconds = launcher.Options().Seconds;
-    const int frames = static_cast<int>(seconds * 60.0 + 0.5);
-    std::printf("headless: %d frames over %.1f simulated seconds\n", frames, seconds);
-    return 0;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Quayvale: an idle city-building merge game"};
@@ -45,5 +35,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quayvale: %s\n", launcher.Error().c_str());
         return 1;
     }
-    return RunHeadless(launcher);
+    App::HeadlessRunner runner(launcher);
+    return runner.Run(options.Seconds);
 }

@@ -1,0 +1,35 @@
+#include "app/HeadlessRunner.h"
+
+#include "app/GameLauncher.h"
+#include "core/Main.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+
+#include <cstdio>
+#include <string>
+
+namespace App {
+
+HeadlessRunner::HeadlessRunner(GameLauncher& launcher) : mLauncher(launcher) {}
+
+int HeadlessRunner::Run(double seconds) {
+    Engine::HeadlessBackend backend;
+    Engine::Runtime& runtime = backend.GetRuntime();
+
+    Game::MainReferences references;
+    references.Device = &runtime.Device();
+    Game::Main& main = backend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
+
+    backend.Advance(seconds);
+    const unsigned long long frames = runtime.GetClock().FrameCount();
+    // Leaving is a pause, which is when the game saves.
+    backend.Pause();
+
+    const std::string state(Game::Main::ToString(main.State()));
+    std::printf("headless: %llu frames over %.1f simulated seconds\n", frames, seconds);
+    std::printf("start-up: %s\n", state.c_str());
+    std::printf("scene objects: %zu\n", backend.GetScene().ObjectCount());
+    std::printf("data folder: %s\n", mLauncher.Folders().SavePath().c_str());
+    return main.State() == Game::Main::Lifecycle::Running ? 0 : 1;
+}
+
+} // namespace App
