@@ -1,0 +1,227 @@
+// The shipped balance file, loaded the way the game loads it and held to every
+// rule the rest of the game relies on, so an edit that breaks one fails here
+// rather than at start-up or in play.
+#include "core/config/ServiceConf.h"
+#include "support/SourceResources.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace {
+
+using Game::Config::City;
+using Game::Models::ModelBuilding;
+using Game::Models::ModelExperience;
+using Game::Services::ServiceConf;
+
+constexpr City PlayableCities[] = {City::NewYork, City::London, City::Tokyo};
+
+class DefaultConfigDataTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (Testing::SourceResources::Root().empty()) {
+            GTEST_SKIP() << "QUAYVALE_SOURCE_DIR is not set";
+        }
+        ServiceConf::CreateResult result = ServiceConf::Create(Game::Services::Environment::Production, 1,
+                                                               Testing::SourceResources::LoadText);
+        ASSERT_TRUE(result.Ok()) << result.Error;
+        mConf = std::move(result.Conf);
+        for (const ModelBuilding& building : mConf->ModelBuildings()) {
+            mSlices[building.City].push_back(&building);
+        }
+        for (const ModelExperience& row : mConf->ModelExperiences()) {
+            mUserLevels[row.City].push_back(&row);
+        }
+    }
+
+    int LevelCount() const { return static_cast<int>(mConf->ModelBuildings().size()); }
+    const std::vector<const ModelBuilding*>& Slice(City city) { return mSlices[city]; }
+    // The global levels of the city's slice, [first, last].
+    std::pair<int, int> Range(City city) { return {Slice(city).front()->Level, Slice(city).back()->Level}; }
+
+    std::unique_ptr<ServiceConf> mConf;
+    std::map<City, std::vector<const ModelBuilding*>> mSlices;
+    std::map<City, std::vector<const ModelExperience*>> mUserLevels;
+};
+
+TEST_F(DefaultConfigDataTest, TheLadderHasEveryLevelTheGameNames) {
+    const auto& ladder = mConf->ModelBuildings();
+    // The catalogue counts buildings up to level 40 and the last ship comes at
+    // level 39 (0-based 38).
+    ASSERT_GE(LevelCount(), 40);
+    for (int i = 0; i < LevelCount(); ++i) {
+        EXPECT_EQ(ladder[i].Level, i);
+    }
+    // Cities in unlock order, each city's rows together.
+    std::vector<City> order;
+    for (const ModelBuilding& building : ladder) {
+        if (order.empty() || order.back() != building.City) {
+            order.push_back(building.City);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<City>{City::NewYork, City::London, City::Tokyo}));
+    // The building-level rewards name levels within New York and London.
+    for (const auto& reward : mConf->ModelBuildingLevelRewards()) {
+        EXPECT_LT(reward.Level, static_cast<int>(Slice(reward.City).size())) << EnumName(reward.City);
+    }
+    EXPECT_GE(Slice(City::NewYork).size(), 15u);
+    EXPECT_GE(Slice(City::London).size(), 15u);
+    for (const auto& ship : mConf->ModelShips()) {
+        EXPECT_LT(ship.LevelId, LevelCount()) << ship.Name;
+    }
+    for (const auto& task : mConf->ModelTasks()) {
+        if (task.Param == "get") {
+            EXPECT_LT(task.CompleteConditionIndex(), LevelCount()) << task.Id;
+        }
+    }
+}
+
+TEST_F(DefaultConfigDataTest, EveryBuildingPaysAndCostsMoreThanTheOneBelow) {
+    std::set<std::string> names;
+    for (City city : PlayableCities) {
+        const ModelBuilding* previous = nullptr;
+        for (const ModelBuilding* b : Slice(city)) {
+            SCOPED_TRACE(b->Name);
+            EXPECT_TRUE(names.insert(b->Name).second) << "the name is used twice";
+            // A cycle pays the whole part of rate x timer: below one coin it pays nothing.
+            EXPECT_GE(std::floor(b->ProfitPerSecApprox() * static_cast<double>(b->Timer) + 1e-9), 1.0);
+            EXPECT_GT(b->MergeExp, 0);
+            EXPECT_GT(b->BuildingPrice, 0);
+            EXPECT_GT(b->CostCoef, 1.f);
+            if (previous) {
+                EXPECT_GT(b->BuildingPrice, previous->BuildingPrice);
+                EXPECT_GT(b->ProfitPerSecApprox(), previous->ProfitPerSecApprox());
+                EXPECT_GT(b->MergeExp, previous->MergeExp);
+                // A merge must be worth it: one building earns more than the two it replaces.
+                EXPECT_GT(b->ProfitPerSecApprox(), 2 * previous->ProfitPerSecApprox());
+            }
+            previous = b;
+        }
+    }
+}
+
+TEST_F(DefaultConfigDataTest, SpriteNamesFollowOneSchemeTheArtCanDraw) {
+    // Building_<City>_<level within the city, two digits>, with _Shadow, _UI
+    // and _Locked for the shadow, the window picture and the locked shop row.
+    std::set<std::string> sprites;
+    for (City city : PlayableCities) {
+        int number = 0;
+        for (const ModelBuilding* b : Slice(city)) {
+            ++number;
+            char base[64];
+            std::snprintf(base, sizeof base, "Building_%s_%02d", std::string(EnumName(city)).c_str(), number);
+            EXPECT_EQ(b->SpriteBuilding, base);
+            EXPECT_EQ(b->SpriteShadow, std::string(base) + "_Shadow");
+            EXPECT_EQ(b->SpriteBuildingUI, std::string(base) + "_UI");
+            EXPECT_EQ(b->SpriteLocked, std::string(base) + "_Locked");
+            for (const std::string* s :
+                 {&b->SpriteBuilding, &b->SpriteShadow, &b->SpriteBuildingUI, &b->SpriteLocked}) {
+                EXPECT_TRUE(sprites.insert(*s).second) << *s << " is named twice";
+            }
+        }
+    }
+    // The other sprites of the atlas come from the code tables; all are plain names.
+    for (const auto& field : mConf->ModelFields()) {
+        sprites.insert({field.SpriteAvailable, field.SpriteUnavailable, field.SpriteLocked});
+    }
+    for (const auto& ship : mConf->ModelShips()) {
+        sprites.insert({ship.UISprite, ship.GameSprite});
+    }
+    for (const auto& city : mConf->ModelCities()) {
+        sprites.insert({city->SpriteForMap, city->SpriteUILocked});
+    }
+    sprites.erase("");
+    const std::regex plain("[A-Za-z][A-Za-z0-9_]*");
+    for (const std::string& sprite : sprites) {
+        EXPECT_TRUE(std::regex_match(sprite, plain)) << sprite;
+    }
+    EXPECT_EQ(sprites.size(), 4u * static_cast<std::size_t>(LevelCount()) + 3 + 16 + 5);
+}
+
+TEST_F(DefaultConfigDataTest, TheGeneratorHasARowForEveryHighestLevel) {
+    std::map<int, int> rowsPerLevel;
+    for (const auto& row : mConf->ModelGenerators()) {
+        SCOPED_TRACE("generator row for level " + std::to_string(row.MaxBuildingLevel + 1));
+        ++rowsPerLevel[row.MaxBuildingLevel];
+        ASSERT_GE(row.MaxBuildingLevel, 0);
+        ASSERT_LT(row.MaxBuildingLevel, LevelCount());
+        // Boxes are the active city's buildings, never above its highest level.
+        const City city = mConf->ModelBuildings()[row.MaxBuildingLevel].City;
+        const auto [first, last] = Range(city);
+        for (int level : {row.RandomLevelBuildingA, row.RandomLevelBuildingB}) {
+            EXPECT_GE(level, first);
+            EXPECT_LE(level, row.MaxBuildingLevel);
+        }
+        EXPECT_GE(row.RandomTimeGapSecMin, 1);
+        EXPECT_LE(row.RandomTimeGapSecMin, row.RandomTimeGapSecMax);
+        EXPECT_GT(row.RandomWeightA + row.RandomWeightB, 0);
+    }
+    // A city's highest level runs from its first building to its last, so
+    // every level of the ladder needs exactly one row (a second would never be used).
+    for (int level = 0; level < LevelCount(); ++level) {
+        EXPECT_EQ(rowsPerLevel[level], 1) << "level " << level + 1;
+    }
+    // The first merge comes within the first minute: two boxes of the first
+    // row arrive by then.
+    const auto& first = mConf->ModelGenerators().front();
+    EXPECT_EQ(first.MaxBuildingLevel, 0);
+    EXPECT_LE(2 * std::max(first.RandomTimeGapSecMin, first.RandomTimeGapSecMax - 1), 60);
+}
+
+TEST_F(DefaultConfigDataTest, OfflineBandsRunInWholeHoursFromZero) {
+    const auto& bands = mConf->ModelEarningses();
+    ASSERT_FALSE(bands.empty());
+    EXPECT_EQ(bands.front().HoursMin, 0);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        EXPECT_GT(bands[i].HoursMax, bands[i].HoursMin) << i;
+        EXPECT_GT(bands[i].RevenueMultiplier, 0.f) << i;
+        if (i > 0) {
+            EXPECT_EQ(bands[i].HoursMin, bands[i - 1].HoursMax) << i;
+        }
+    }
+}
+
+TEST_F(DefaultConfigDataTest, UserLevelsRiseAndOpenPlotsWithinEachCity) {
+    int highestAcceptLevel = 0;
+    for (const auto& task : mConf->ModelTasks()) {
+        highestAcceptLevel = std::max(highestAcceptLevel, task.AcceptLevel);
+    }
+    for (City city : PlayableCities) {
+        SCOPED_TRACE(std::string(EnumName(city)));
+        const auto& rows = mUserLevels[city];
+        // The level-up window reads the row before the new level.
+        ASSERT_GE(rows.size(), 2u);
+        const auto [first, last] = Range(city);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ModelExperience& row = *rows[i];
+            SCOPED_TRACE("user level " + std::to_string(row.Index));
+            EXPECT_EQ(row.Index, static_cast<int>(i));
+            // Only 15 plots can open.
+            EXPECT_GE(row.MaxBuilding, 1);
+            EXPECT_LE(row.MaxBuilding, 15);
+            // Quick-build and golden boxes draw the city's own buildings; the
+            // third golden box is one level above the drawn one.
+            for (int level : {row.MinescreenBuildingLevelA, row.MinescreenBuildingLevelB}) {
+                EXPECT_GE(level, first);
+                EXPECT_LT(level, last);
+            }
+            EXPECT_GT(row.MinescreenBuildingWeightA + row.MinescreenBuildingWeightB, 0);
+            EXPECT_GE(row.LevelUpRewardCoins, 0);
+            EXPECT_GE(row.LevelUpRewardBucks, 0);
+            if (i > 0) {
+                const ModelExperience& before = *rows[i - 1];
+                EXPECT_GT(row.LevelUpExperience, before.LevelUpExperience);
+                EXPECT_GE(row.MaxBuilding, before.MaxBuilding);
+                EXPECT_GE(row.MaximumToursistsCount, before.MaximumToursistsCount);
+            }
+        }
+    }
+    // The task chains open by New York's user level; the last one needs it to
+    // reach the catalogue's highest accept level.
+    EXPECT_GT(static_cast<int>(mUserLevels[City::NewYork].size()), highestAcceptLevel);
+}
+
+} // namespace
