@@ -19,11 +19,14 @@ const char* TypeWord(AnimatorParameterType type) {
 } // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller)
-    : mController(std::move(controller)) {}
+    : mController(std::move(controller)) {
+    ResetParameters();
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     mController = std::move(controller);
     Leave();
+    ResetParameters();
     if (IsActiveAndEnabled()) {
         Restart();
     }
@@ -37,23 +40,25 @@ void Animator::OnDisable() {
     Leave();
 }
 
-void Animator::Restart() {
+void Animator::ResetParameters() {
     mValues.clear();
-    if (!mController) {
-        return;
+    if (mController) {
+        for (const AnimatorParameter& p : mController->Parameters()) {
+            mValues.push_back(p.DefaultValue);
+        }
     }
-    for (const AnimatorParameter& p : mController->Parameters()) {
-        mValues.push_back(p.DefaultValue);
-    }
-    if (mController->EntryState() >= 0) {
+}
+
+void Animator::Restart() {
+    ResetParameters();
+    if (mController && mController->EntryState() >= 0) {
         Enter(mController->EntryState(), true);
     }
 }
 
 int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type, const char* call) const {
     const int index = mController ? mController->FindParameter(name) : -1;
-    if (index < 0 || mController->Parameters()[static_cast<std::size_t>(index)].Type != type ||
-        static_cast<std::size_t>(index) >= mValues.size()) {
+    if (index < 0 || mController->Parameters()[static_cast<std::size_t>(index)].Type != type) {
         Game::Utils::Log::Warning("[Animator] " + std::string(call) + ": no " + TypeWord(type) + " '" +
                                   std::string(name) + "' on '" + GetGameObject().Name() + "'");
         return -1;

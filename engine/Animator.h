@@ -26,7 +26,7 @@ namespace Engine {
 //   state, a zero-length one too, is seen by a poller that looks once a frame.
 // - While the object is inactive or the animator disabled there is no current
 //   state. Becoming active and enabled again starts over at the entry state
-//   with every parameter at its default.
+//   with every parameter at its default (what was set meanwhile is lost).
 // - A controller with no transition that fits stays where it is.
 // - StateEnded fires once per entry, when a non-looping state's time reaches
 //   its length (not when a transition cuts it short). Looping states never end.
@@ -77,6 +77,7 @@ protected:
 private:
     // Parameter index, or -1 (with a warning) when there is none of that type.
     int ParameterIndex(std::string_view name, AnimatorParameterType type, const char* call) const;
+    void ResetParameters();
     void Restart();
     void Enter(int state, bool heldForAStep);
     void Leave();

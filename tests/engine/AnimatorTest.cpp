@@ -278,8 +278,11 @@ TEST_F(AnimatorTest, AParentsDeactivationAlsoClearsTheState) {
     EXPECT_EQ(child.CurrentStateName(), "");
     child.Play("Shown");
     EXPECT_EQ(child.CurrentStateName(), "");
+    child.SetBool("Flag", true);
+    EXPECT_TRUE(child.GetBool("Flag"));
     panel.SetActive(true);
     EXPECT_EQ(child.CurrentStateName(), "Hidden");
+    EXPECT_FALSE(child.GetBool("Flag"));
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing) {
