@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/ComponentHandle.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectHandle.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Transform;
+
+// Whether a search over the scene looks at objects inactive in the hierarchy.
+enum class FindInactive { Exclude, Include };
+
+// Owns every object of the game's world (the roots, which own their children)
+// and the book-keeping of their components' lifecycles. Destruction is
+// deferred: Destroy marks, and the Destroy phase at the end of the frame calls
+// OnDisable and OnDestroy and frees, so nothing dies inside its own callback or
+// during a walk over a list that holds it. Main thread only.
+class Scene {
+public:
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    // Destroys everything still there, with the usual callbacks.
+    ~Scene();
+
+    // A new object with a plain Transform, the last child of `parent` (or the
+    // last root for nullptr).
+    GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // The same with a RectTransform, for UI.
+    GameObject& CreateUIObject(std::string name, GameObject* parent = nullptr);
+
+    // Marks the object, with everything below it, for destruction at the end
+    // of the frame. Until then it stays reachable (IsMarkedForDestroy tells),
+    // but its components no longer Start or Update. Marking twice is harmless.
+    void Destroy(GameObject& object);
+    // Marks one component; an object's Transform goes only with the object.
+    void Destroy(Component& component);
+
+    // The object a handle names, or nullptr once it was destroyed (or when the
+    // handle names a component).
+    GameObject* Resolve(ObjectHandle handle) const;
+    Component* ResolveComponent(ObjectHandle handle) const;
+    template <class T> T* Resolve(ComponentHandle<T> handle) const {
+        return dynamic_cast<T*>(ResolveComponent(handle.Id));
+    }
+    template <class T> static ComponentHandle<T> HandleOf(const T& component) { return {component.Handle()}; }
+
+    int RootCount() const { return static_cast<int>(mRoots.size()); }
+    // Throws std::out_of_range for a bad index.
+    GameObject& GetRoot(int index) const;
+    // Objects alive, marked ones included.
+    std::size_t ObjectCount() const { return mObjectCount; }
+
+    // Every component of type T, in creation order.
+    template <class T> std::vector<T*> FindComponents(FindInactive inactive = FindInactive::Exclude) const {
+        std::vector<T*> found;
+        for (Component* c : mComponents) {
+            if (inactive == FindInactive::Include || c->GetGameObject().ActiveInHierarchy()) {
+                if (T* match = dynamic_cast<T*>(c)) {
+                    found.push_back(match);
+                }
+            }
+        }
+        return found;
+    }
+    template <class T> T* FindComponent(FindInactive inactive = FindInactive::Exclude) const {
+        for (Component* c : mComponents) {
+            if (inactive == FindInactive::Include || c->GetGameObject().ActiveInHierarchy()) {
+                if (T* match = dynamic_cast<T*>(c)) {
+                    return match;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The frame's scene phases; the Runtime calls these in its order.
+    // Start of the components waiting for it; ones that become ready during
+    // this pass wait for the next frame.
+    void RunStarts();
+    // Update of every started, updating, active and enabled component not
+    // marked for destruction, in creation order.
+    void RunUpdates(float deltaTime);
+    void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
+    // Destroys what was marked, and whatever the callbacks mark meanwhile.
+    void DestroyMarked();
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    struct Slot {
+        GameObject* Object = nullptr;
+        Component* Owned = nullptr;
+        std::uint32_t Generation = 1;
+    };
+
+    GameObject& CreateObject(std::string name, GameObject* parent, std::unique_ptr<Transform> transform,
+                             const std::string& transformName);
+    ObjectHandle AllocateSlot();
+    void ReleaseSlot(ObjectHandle handle);
+
+    // Called by GameObject::AttachComponent.
+    void RegisterComponent(Component& component);
+    // Brings a component's callbacks in line with its state: Awake on first
+    // activation, OnEnable/OnDisable on a change, a place in the Start queue.
+    void RefreshComponent(Component& component);
+    void SetUpdating(Component& component, bool updating);
+    void MergeUpdatingAdditions();
+
+    void DestroyRound();
+    void CollectDying(GameObject& object, std::vector<GameObject*>& dying);
+    void NotifyDestroy(Component& component);
+    void Kill(GameObject& object);
+    void CompactLists();
+
+    std::vector<std::unique_ptr<GameObject>> mRoots;
+    std::vector<Slot> mSlots;
+    std::vector<std::uint32_t> mFreeSlots;
+    std::size_t mObjectCount = 0;
+    std::uint64_t mNextSerial = 1;
+
+    // Every live component, in creation order.
+    std::vector<Component*> mComponents;
+    // Components with updating on, in creation order; additions wait in their
+    // own list until the pass over the first is done.
+    std::vector<Component*> mUpdating;
+    std::vector<Component*> mUpdatingAdded;
+    std::vector<Component*> mPendingStart;
+    std::vector<GameObject*> mDestroyQueue;
+    std::vector<Component*> mComponentDestroyQueue;
+    bool mFlushing = false;
+    bool mUpdatePassRunning = false;
+};
+
+} // namespace Engine
