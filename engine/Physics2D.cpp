@@ -8,6 +8,15 @@
 
 namespace Engine {
 
+namespace {
+
+// A plot removed this frame is gone for the player already.
+bool IsPickable(const BoxCollider2D& collider) {
+    return collider.IsActiveAndEnabled() && !collider.IsMarkedForDestroy();
+}
+
+} // namespace
+
 std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(const Scene& scene, Vector2 worldPoint) {
     struct Hit {
         BoxCollider2D* Collider;
@@ -19,7 +28,7 @@ std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(const Scene& scene, Vecto
     std::vector<Hit> hits;
     for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
         BoxCollider2D* collider = *it;
-        if (collider->IsActiveAndEnabled() && collider->OverlapPoint(worldPoint)) {
+        if (IsPickable(*collider) && collider->OverlapPoint(worldPoint)) {
             hits.push_back({collider, collider->GetTransform().Position().z});
         }
     }
@@ -37,7 +46,7 @@ BoxCollider2D* Physics2D::OverlapPoint(const Scene& scene, Vector2 worldPoint) {
     float bestZ = 0.0f;
     // Later colliders win ties, so a later one replaces on equal z.
     for (BoxCollider2D* collider : scene.FindComponents<BoxCollider2D>()) {
-        if (!collider->IsActiveAndEnabled() || !collider->OverlapPoint(worldPoint)) {
+        if (!IsPickable(*collider) || !collider->OverlapPoint(worldPoint)) {
             continue;
         }
         const float z = collider->GetTransform().Position().z;

@@ -10,8 +10,8 @@ class BoxCollider2D;
 class Scene;
 
 // Point picks against the scene's 2D box colliders. Colliders on objects
-// inactive in the hierarchy, disabled ones and ones being destroyed are
-// skipped. When several boxes hold the point, the nearest wins: the smallest
+// inactive in the hierarchy, disabled ones and ones marked for destruction
+// are skipped. When several boxes hold the point, the nearest wins: the smallest
 // world z of the collider's object (the camera looks down +z); between equal
 // z, the collider created last, which is the one drawn last and so on top.
 class Physics2D {

@@ -6,7 +6,8 @@
 namespace Engine {
 
 bool Selectable::IsInteractable() const {
-    return mInteractable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(GetGameObject());
+    return mInteractable && IsActiveAndEnabled() && !IsMarkedForDestroy() &&
+           CanvasGroup::InteractableAt(GetGameObject());
 }
 
 bool Selectable::Click() {

@@ -12,7 +12,8 @@ public:
     bool Interactable() const { return mInteractable; }
     void SetInteractable(bool interactable) { mInteractable = interactable; }
     // Its own switch on, no CanvasGroup above turning interaction off, active
-    // and enabled and not being destroyed.
+    // and enabled, and not marked for destruction (a window closed this frame
+    // takes no more clicks).
     bool IsInteractable() const;
 
     // Acts as a player's click would, only when interactable. Returns whether

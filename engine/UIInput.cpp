@@ -17,6 +17,9 @@ namespace Engine {
 namespace {
 
 bool IsRaycastTarget(const GameObject& object) {
+    if (object.IsMarkedForDestroy()) {
+        return false;
+    }
     for (const Graphic* graphic : object.GetComponents<Graphic>()) {
         if (graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) {
             return true;
@@ -73,7 +76,7 @@ GameObject* UIInput::RaycastAt(Vector2 screenPoint) const {
 Selectable* UIInput::HandlerFor(GameObject* hit) {
     for (GameObject* o = hit; o != nullptr; o = o->Parent()) {
         for (Selectable* selectable : o->GetComponents<Selectable>()) {
-            if (selectable->IsActiveAndEnabled()) {
+            if (selectable->IsActiveAndEnabled() && !selectable->IsMarkedForDestroy()) {
                 return selectable;
             }
         }

@@ -21,7 +21,7 @@ class Selectable;
 // What the pointer hits: the topmost raycast target under it (a Graphic with
 // RaycastTarget on, or a Selectable's own rectangle), looking at canvases from
 // the highest sort order down and, within one canvas, from the last drawn
-// back. Objects inactive in the hierarchy, widgets being destroyed, subtrees
+// back. Objects inactive in the hierarchy or marked for destruction, subtrees
 // under a CanvasGroup that does not block raycasts, and anything outside the
 // viewport of a scroll view it lies in are looked through.
 //
