@@ -42,6 +42,15 @@ bool Hits(const GameObject& object, Vector2 point) {
     return !clip || clip->Contains(point);
 }
 
+// The scroll view a press on `hit` may drag: the nearest one at or above it,
+// if it scrolls vertically and takes input.
+ScrollRect* DraggableScrollAt(GameObject* hit) {
+    ScrollRect* scroll = hit != nullptr ? hit->GetComponentInParent<ScrollRect>() : nullptr;
+    const bool draggable = scroll != nullptr && scroll->IsActiveAndEnabled() && scroll->Vertical() &&
+                           CanvasGroup::InteractableAt(scroll->GetGameObject());
+    return draggable ? scroll : nullptr;
+}
+
 // Where the finger is, or was lifted: a mouse may hover on after a release.
 Vector2 PressPoint(const PointerSampler& pointer) {
     return pointer.TouchCount() > 0 ? pointer.GetTouch(0).Position : pointer.Position();
@@ -106,11 +115,8 @@ void UIInput::Route() {
         Selectable* handler = HandlerFor(hit);
         mPressed = handler != nullptr && handler->IsInteractable() ? Scene::HandleOf(*handler)
                                                                    : ComponentHandle<Selectable>{};
-        ScrollRect* scroll = hit != nullptr ? hit->GetComponentInParent<ScrollRect>() : nullptr;
-        mDragScroll = scroll != nullptr && scroll->IsActiveAndEnabled() && scroll->Vertical() &&
-                              CanvasGroup::InteractableAt(scroll->GetGameObject())
-                          ? Scene::HandleOf(*scroll)
-                          : ComponentHandle<ScrollRect>{};
+        ScrollRect* scroll = DraggableScrollAt(hit);
+        mDragScroll = scroll != nullptr ? Scene::HandleOf(*scroll) : ComponentHandle<ScrollRect>{};
         mPressPosition = point;
         mLastPosition = point;
         mDragging = false;
