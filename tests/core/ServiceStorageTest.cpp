@@ -7,11 +7,28 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
+
+// A service state as the services will declare theirs: a record with
+// nlohmann's to_json and from_json next to it.
+namespace Shop {
+struct State {
+    int PurchaseCount = 0;
+    int Level = 1;
+};
+void to_json(nlohmann::json& out, const State& state) {
+    out = {{"PurchaseCount", state.PurchaseCount}, {"Level", state.Level}};
+}
+void from_json(const nlohmann::json& in, State& state) {
+    state.PurchaseCount = in.value("PurchaseCount", state.PurchaseCount);
+    state.Level = in.value("Level", state.Level);
+}
+} // namespace Shop
 
 namespace {
 
@@ -227,6 +244,38 @@ TEST(ServiceStorageTest, StoredJsonIsCheckedAgainstItsKeyAndItsEnumeration) {
     store.SetString(F::XTimerStateField, R"({"Name":"XTimerWasEnabled","Value":3})");
     Launch launch(store);
     EXPECT_EQ(launch.Loaded.Failed, 1);
+}
+
+TEST(ServiceStorageTest, AServiceRecordJoinsTheSaveWithOneLine) {
+    MemoryPreferenceStore store;
+    std::vector<Shop::State> shop = {{2, 3}, {0, 1}};
+    std::vector<Shop::State> loaded;
+    {
+        Launch launch(store);
+        launch.Storage.Add<std::vector<Shop::State>>(
+            "StoreState", [&](const std::vector<Shop::State>& state) { loaded = state; }, [&] { return shop; });
+        ASSERT_TRUE(launch.Storage.SaveSettings());
+    }
+    EXPECT_EQ(store.GetString("StoreState"),
+              R"({"Name":"StoreState","Value":[{"Level":3,"PurchaseCount":2},{"Level":1,"PurchaseCount":0}]})");
+
+    const auto load = [&](const std::string& text) {
+        store.SetString("StoreState", text);
+        loaded.clear();
+        Launch launch(store);
+        launch.Storage.Add<std::vector<Shop::State>>(
+            "StoreState", [&](const std::vector<Shop::State>& state) { loaded = state; }, [&] { return shop; });
+        return launch.Storage.Load().Failed == 0;
+    };
+    // A member the text lacks keeps its default.
+    EXPECT_TRUE(load(R"({"Name":"StoreState","Value":[{"PurchaseCount":4}]})"));
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].PurchaseCount, 4);
+    EXPECT_EQ(loaded[0].Level, 1);
+    // A member of the wrong type, or no list, is unreadable: the service keeps its own state.
+    EXPECT_FALSE(load(R"({"Name":"StoreState","Value":[{"PurchaseCount":"four"}]})"));
+    EXPECT_FALSE(load(R"({"Name":"StoreState","Value":{"PurchaseCount":4}})"));
+    EXPECT_TRUE(loaded.empty());
 }
 
 TEST(ServiceStorageTest, ALoadThatFailsInItsCallbackLeavesTheOtherKeysLoaded) {
