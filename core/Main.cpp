@@ -103,7 +103,7 @@ Services::NamedValues::Now Main::LocalNow() const {
 
 void Main::RegisterNamedValues() {
     if (mReferences.Clock == nullptr) {
-        throw std::logic_error("[Main] No clock: the save cannot be stamped");
+        throw std::logic_error("No clock: the save cannot be stamped");
     }
     Services::NamedValues::Register(*mContainer, LocalNow());
     // Values whose types are not built yet register with them: "UpdatedFields"
@@ -123,7 +123,7 @@ void Main::RegisterPauseAndStorage() {
     });
     mContainer->Register<Services::ServiceStorage>([this](Container& c) {
         if (mReferences.Preferences == nullptr) {
-            throw std::logic_error("[Main] No preference store: the game could not be saved");
+            throw std::logic_error("No preference store: the game could not be saved");
         }
         auto storage = std::make_shared<Services::ServiceStorage>(*mReferences.Preferences);
         Services::StoredKeys::AddTo(*storage, c, LocalNow());

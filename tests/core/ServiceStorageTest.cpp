@@ -7,8 +7,8 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -253,18 +253,21 @@ TEST(ServiceStorageTest, AServiceRecordJoinsTheSaveWithOneLine) {
     {
         Launch launch(store);
         launch.Storage.Add<std::vector<Shop::State>>(
-            "StoreState", [&](const std::vector<Shop::State>& state) { loaded = state; }, [&] { return shop; });
+            "StoreState", [&](const std::vector<Shop::State>& state) { loaded = state; },
+            [&] { return shop; });
         ASSERT_TRUE(launch.Storage.SaveSettings());
     }
-    EXPECT_EQ(store.GetString("StoreState"),
-              R"({"Name":"StoreState","Value":[{"Level":3,"PurchaseCount":2},{"Level":1,"PurchaseCount":0}]})");
+    EXPECT_EQ(
+        store.GetString("StoreState"),
+        R"({"Name":"StoreState","Value":[{"Level":3,"PurchaseCount":2},{"Level":1,"PurchaseCount":0}]})");
 
     const auto load = [&](const std::string& text) {
         store.SetString("StoreState", text);
         loaded.clear();
         Launch launch(store);
         launch.Storage.Add<std::vector<Shop::State>>(
-            "StoreState", [&](const std::vector<Shop::State>& state) { loaded = state; }, [&] { return shop; });
+            "StoreState", [&](const std::vector<Shop::State>& state) { loaded = state; },
+            [&] { return shop; });
         return launch.Storage.Load().Failed == 0;
     };
     // A member the text lacks keeps its default.
