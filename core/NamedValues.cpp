@@ -3,6 +3,7 @@
 #include "core/MainFields.h"
 #include "core/models/City.h"
 #include "core/models/ServiceTimerState.h"
+#include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 #include "framework/Event.h"
 #include "framework/Parameter.h"
@@ -85,8 +86,7 @@ void NamedValues::Register(Container& container, Now now) {
     Lazy(container, F::MinUserLevelForAllowedAdsField, 5);
     Lazy(container, F::MinUserLevelMapAllowedField, 5);
     Lazy(container, F::TutorialActiveField, false);
-    // "UserRevenueCoinsSec" (a big decimal, 0, made at registration) registers
-    // here once the big decimal type exists.
+    Made(container, F::UserRevenueCoinsSecField, Platform::Utils::BigDecimal());
     Made(container, F::FreeFieldAmountField, 0);
     // "UpdatedFields" (the field's plots, an empty list) registers here with
     // the field's plot view.
@@ -96,8 +96,7 @@ void NamedValues::Register(Container& container, Now now) {
     // register here with the tourist ship service.
     Lazy(container, F::ShipArrivalSpanField, TimeSpan::Zero());
     Lazy(container, F::TouristsUnloadRevenueField, BigInteger(0));
-    // "OfflineEarningsReward" (a big decimal, 0) registers here once the big
-    // decimal type exists.
+    Lazy(container, F::OfflineEarningsRewardField, Platform::Utils::BigDecimal());
     // "AtlasMega" (the scene's sprite atlas itself, not a value) registers here
     // with the sprite atlas.
     container.Register<Utils::Event<bool>>(F::OnApplyXField, std::make_shared<Utils::Event<bool>>());

@@ -6,6 +6,7 @@
 #include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
 #include "framework/Event.h"
@@ -99,9 +100,11 @@ std::vector<Row> Table() {
         Value(F::MinUserLevelForAllowedAdsField, "MinUserLevelForAllowedAds", "int", 5, M),
         Value(F::MinUserLevelMapAllowedField, "MinUserLevelMapAllowed", "int", 5, M),
         Value(F::TutorialActiveField, "TutorialActive", "bool", false, M),
+        Value(F::UserRevenueCoinsSecField, "UserRevenueCoinsSec", "big decimal", Platform::Utils::BigDecimal(), M),
         Value(F::FreeFieldAmountField, "FreeFieldAmount", "int", 0, M),
         Value(F::ShipArrivalSpanField, "ShipArrivalSpan", "time span", TimeSpan::Zero(), M),
         Value(F::TouristsUnloadRevenueField, "TouristsUnloadRevenue", "big integer", BigInteger(0), M),
+        Value(F::OfflineEarningsRewardField, "OfflineEarningsReward", "big decimal", Platform::Utils::BigDecimal(), M),
         {F::OnApplyXField, "OnApplyX", "event of bool",
          [](Container& c) {
              std::shared_ptr<Game::Utils::Event<bool>> event =
@@ -145,9 +148,8 @@ TEST_F(NamedValuesTest, EveryKeyHasItsTypeAndDefaultAndTheSavedOnesAreTheSaveInI
         }
     }
     // The values built later ("UpdatedFields", "ShopState", "ShipState",
-    // "ShipUpgrade", "UserRevenueCoinsSec", "OfflineEarningsReward",
-    // "AtlasMega") join this table with their types.
-    EXPECT_EQ(table.size(), 52u);
+    // "ShipUpgrade", "AtlasMega") join this table with their types.
+    EXPECT_EQ(table.size(), 54u);
 
     Engine::MemoryPreferenceStore store;
     Game::Services::ServiceStorage storage(store);
