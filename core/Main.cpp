@@ -108,8 +108,7 @@ void Main::RegisterNamedValues() {
     Services::NamedValues::Register(*mContainer, LocalNow());
     // Values whose types are not built yet register with them: "UpdatedFields"
     // (the field), "ShopState" (the shop), "ShipState" and "ShipUpgrade" (the
-    // ship), "UserRevenueCoinsSec" and "OfflineEarningsReward" (big decimals)
-    // and "AtlasMega" (the sprite atlas); see NamedValues::Register.
+    // ship) and "AtlasMega" (the sprite atlas); see NamedValues::Register.
 }
 
 void Main::RegisterPauseAndStorage() {
