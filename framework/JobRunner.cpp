@@ -1,7 +1,6 @@
 #include "framework/JobRunner.h"
 
 #include "framework/Log.h"
-#include "framework/ParalelSet.h"
 
 #include <utility>
 

@@ -2,7 +2,9 @@
 
 #include "framework/IJob.h"
 #include "framework/IJobUpdater.h"
+#include "framework/ParalelSet.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace Game::Utils::Jobs {
@@ -24,9 +26,11 @@ public:
 
     // The global set; null before the first job.
     IJobUpdater* JobUpdater() const { return mJobUpdater.get(); }
+    // Jobs in the global set between passes.
+    std::size_t RunningCount() const { return mJobUpdater ? mJobUpdater->Count() : 0; }
 
 private:
-    std::unique_ptr<IJobUpdater> mJobUpdater;
+    std::unique_ptr<ParalelSet> mJobUpdater;
 };
 
 } // namespace Game::Utils::Jobs
