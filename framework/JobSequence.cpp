@@ -14,10 +14,11 @@ void JobSequence::Update(float deltaTime) {
         mIsDone = true;
         return;
     }
-    // Held by a copy: the step may append to this very sequence.
-    const std::shared_ptr<Jobs::IJob> front = mSequence.front();
-    front->Update(deltaTime);
-    if (front->IsDone() && !mSequence.empty() && mSequence.front() == front) {
+    // The step may append to this very sequence; a deque's push_back keeps
+    // references to its elements valid, and only this function pops.
+    Jobs::IJob& front = *mSequence.front();
+    front.Update(deltaTime);
+    if (front.IsDone()) {
         mSequence.pop_front();
     }
 }

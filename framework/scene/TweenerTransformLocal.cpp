@@ -44,7 +44,14 @@ bool TweenerTransformLocal::Write(Engine::Vector3 position) const {
         return false;
     }
     if (mIsRect) {
-        WriteAnchored(static_cast<Engine::RectTransform&>(*transform), position);
+        auto& rect = static_cast<Engine::RectTransform&>(*transform);
+        if (mFrom.z == mTo.z) {
+            // z was set when the tween began and stays; finding the local z
+            // means laying out the parent's rectangle, on every step.
+            rect.SetAnchoredPosition(position.XY());
+        } else {
+            WriteAnchored(rect, position);
+        }
     } else {
         transform->SetLocalPosition(position);
     }
