@@ -3,6 +3,7 @@
 #include "app/GameLauncher.h"
 #include "core/Main.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "framework/scene/RuntimeBinding.h"
 
 #include <cstdio>
 #include <string>
@@ -14,6 +15,8 @@ HeadlessRunner::HeadlessRunner(GameLauncher& launcher) : mLauncher(launcher) {}
 int HeadlessRunner::Run(double seconds) {
     Engine::HeadlessBackend backend;
     Engine::Runtime& runtime = backend.GetRuntime();
+    // Jobs and routines started anywhere in the game run in this runtime.
+    Game::Utils::RuntimeBinding binding(runtime);
 
     Game::MainReferences references;
     references.Device = &runtime.Device();
