@@ -14,7 +14,8 @@ thread_local RuntimeBinding* tCurrent = nullptr;
 
 } // namespace
 
-RuntimeBinding::RuntimeBinding(Engine::Runtime& runtime) : mRuntime(runtime), mPrevious(tCurrent) {
+RuntimeBinding::RuntimeBinding(Engine::Runtime& runtime, const Engine::Resources* resources)
+    : mRuntime(runtime), mResources(resources), mPrevious(tCurrent) {
     tCurrent = this;
 }
 

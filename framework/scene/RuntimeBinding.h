@@ -3,8 +3,9 @@
 #include "engine/ComponentHandle.h"
 
 namespace Engine {
+class Resources;
 class Runtime;
-}
+} // namespace Engine
 namespace Platform::Utils {
 class RoutineManager;
 }
@@ -21,7 +22,10 @@ class JobManager;
 // first use. Whoever creates the runtime binds it for as long as it runs:
 //
 //     Engine::HeadlessBackend backend;
-//     Game::Utils::RuntimeBinding binding(backend.GetRuntime());
+//     Game::Utils::RuntimeBinding binding(backend.GetRuntime(), &resources);
+//
+// The resources are what TaskExtensions::LoadResource reads; they may be left
+// out where nothing is loaded.
 //
 // A binding is the calling thread's current one while it lives and restores
 // the one before it when it goes, so every test starts clean: no runner, no
@@ -29,7 +33,7 @@ class JobManager;
 // outlive its runtime.
 class RuntimeBinding {
 public:
-    explicit RuntimeBinding(Engine::Runtime& runtime);
+    explicit RuntimeBinding(Engine::Runtime& runtime, const Engine::Resources* resources = nullptr);
     RuntimeBinding(const RuntimeBinding&) = delete;
     RuntimeBinding& operator=(const RuntimeBinding&) = delete;
     ~RuntimeBinding();
@@ -38,6 +42,8 @@ public:
     static RuntimeBinding* Current();
 
     Engine::Runtime& GetRuntime() const { return mRuntime; }
+    // Null when none were bound.
+    const Engine::Resources* GetResources() const { return mResources; }
 
     // The host objects, found in the scene or created there on first use (and
     // again if one was destroyed). Never destroyed by the game.
@@ -48,6 +54,7 @@ private:
     template <class T> T& FindOrCreate(Engine::ComponentHandle<T>& cached, const char* objectName);
 
     Engine::Runtime& mRuntime;
+    const Engine::Resources* mResources;
     RuntimeBinding* mPrevious;
     Engine::ComponentHandle<Job::JobManager> mJobManager;
     Engine::ComponentHandle<Platform::Utils::RoutineManager> mRoutineManager;

@@ -1,5 +1,6 @@
 #include "framework/scene/SceneJob.h"
 
+#include "engine/Scene.h"
 #include "framework/Log.h"
 #include "framework/TaskCompletionSource.h"
 #include "framework/scene/JobManager.h"
@@ -7,6 +8,7 @@
 #include "framework/scene/TweenerTransformLocal.h"
 #include "framework/scene/TweenerTransformWorld.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -59,6 +61,25 @@ JobSetPtr MoveWorld(const JobSetPtr& set, Engine::Transform& t, Engine::Vector3 
                     Engine::Vector3 destination, float time, Easings::Ease ease) {
     t.SetPosition(departure);
     return Add(set, std::make_shared<TweenerTransformWorld>(t, departure, destination, time, ease));
+}
+
+StateQuery QueryState(Engine::Animator& animator, std::string stateName) {
+    return [scene = &animator.GetScene(), handle = Engine::Scene::HandleOf(animator),
+            stateName = std::move(stateName)]() -> std::optional<bool> {
+        const Engine::Animator* resolved = scene->Resolve(handle);
+        if (resolved == nullptr) {
+            return std::nullopt;
+        }
+        return resolved->IsInState(stateName);
+    };
+}
+
+JobSetPtr WaitStateEnd(const JobSetPtr& set, Engine::Animator& animator, std::string stateName) {
+    return WaitStateEnd(set, QueryState(animator, std::move(stateName)));
+}
+
+Task<void> WaitForAnimationEnds(Engine::Animator& animator, std::string animationName) {
+    return WaitForAnimationEnds(QueryState(animator, std::move(animationName)));
 }
 
 Task<void> WaitForAnimationEnds(StateQuery isInState) {

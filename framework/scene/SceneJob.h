@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Animator.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 #include "framework/Easings.h"
@@ -8,6 +9,7 @@
 #include "framework/Task.h"
 
 #include <memory>
+#include <string>
 
 // The half of the Job vocabulary that works on scene objects: starting jobs on
 // the runner in the bound runtime's scene (see RuntimeBinding), awaiting a
@@ -16,9 +18,8 @@
 // when the sequence reaches it.
 //
 // Still to come with their widgets: Alpha (an Image or a SpriteRenderer, a
-// TweenerAlpha), Scroll (a ScrollRect's vertical position, a ScrollPosition)
-// and the animator overloads of WaitStateEnd and WaitForAnimationEnds; each is
-// a Jobs::Tweener or a StateQuery over a handle, like the ones here.
+// TweenerAlpha) and Scroll (a ScrollRect's vertical position, a
+// ScrollPosition); each is a Jobs::Tweener over a handle, like the moves here.
 namespace Game::Utils::Job {
 
 class JobManager;
@@ -48,8 +49,17 @@ JobSetPtr MoveLocal(const JobSetPtr& set, Engine::Transform& t, Engine::Vector3 
 JobSetPtr MoveWorld(const JobSetPtr& set, Engine::Transform& t, Engine::Vector3 departure,
                     Engine::Vector3 destination, float time, Easings::Ease ease = Easings::Ease::Linear);
 
+// Whether the animator's current state is `stateName`, asked through a handle:
+// nothing once the animator is destroyed.
+StateQuery QueryState(Engine::Animator& animator, std::string stateName);
+
+// Job::WaitStateEnd on an animator's state.
+JobSetPtr WaitStateEnd(const JobSetPtr& set, Engine::Animator& animator, std::string stateName);
+
 // A new sequence waiting for a state to be entered and left, run through
-// Async.
+// Async. Leaving is seen at the earliest in the frame after the state was
+// found, and the task completes a frame after that.
+Task<void> WaitForAnimationEnds(Engine::Animator& animator, std::string animationName);
 Task<void> WaitForAnimationEnds(StateQuery isInState);
 
 } // namespace Game::Utils::Job

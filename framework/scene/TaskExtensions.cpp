@@ -1,9 +1,11 @@
 #include "framework/scene/TaskExtensions.h"
 
+#include "engine/Scene.h"
 #include "framework/Log.h"
 #include "framework/MathUtils.h"
 #include "framework/TaskCompletionSource.h"
 #include "framework/scene/RuntimeBinding.h"
+#include "framework/scene/SceneJob.h"
 
 #include <optional>
 #include <utility>
@@ -16,24 +18,24 @@ using Game::Utils::Task;
 using Game::Utils::TaskCompletionSource;
 using Game::Utils::Job::StateQuery;
 
+// Writes a fade's value; false when its target is gone.
+using FadeWriter = std::function<bool(float value)>;
+
 // The routines take everything by value: they outlive the call that starts
 // them. The host owns them, so the reference to it stays good.
-Task<void> FadeRoutine(RoutineManager& host, TaskCompletionSource<bool> done,
-                       std::function<void(float)> onValueSet, float from, float to, float time) {
-    const auto write = [&onValueSet](float value) {
-        if (onValueSet) {
-            onValueSet(value);
-        }
-    };
+Task<void> FadeRoutine(RoutineManager& host, TaskCompletionSource<bool> done, FadeWriter write, float from,
+                       float to, float time) {
     float elapsed = 0.0f;
     co_await host.NextFrame();
     while (elapsed < time) {
-        write(Game::Utils::LerpClamped(from, to, elapsed / time));
+        if (!write(Game::Utils::LerpClamped(from, to, elapsed / time))) {
+            done.TrySetResult(false);
+            co_return;
+        }
         elapsed += host.DeltaTime();
         co_await host.NextFrame();
     }
-    write(to);
-    done.TrySetResult(true);
+    done.TrySetResult(write(to));
 }
 
 // Nothing when the animator is gone.
@@ -66,6 +68,13 @@ template <class Start> Task<bool> StartRoutine(Start start) {
     return done.GetTask();
 }
 
+Task<bool> StartFade(FadeWriter write, float from, float to, float time) {
+    const auto start = [&](RoutineManager& host, const TaskCompletionSource<bool>& done) {
+        return FadeRoutine(host, done, std::move(write), from, to, time);
+    };
+    return StartRoutine(start);
+}
+
 } // namespace
 
 RoutineManager* TaskExtensions::Manager() {
@@ -77,12 +86,40 @@ RoutineManager* TaskExtensions::Manager() {
     return &binding->GetRoutineManager();
 }
 
+const Engine::Resources* TaskExtensions::BoundResources() {
+    Game::Utils::RuntimeBinding* binding = Game::Utils::RuntimeBinding::Current();
+    const Engine::Resources* resources = binding != nullptr ? binding->GetResources() : nullptr;
+    if (resources == nullptr) {
+        Game::Utils::Log::Error("[TaskExtensions] No resources bound; the load gives none");
+    }
+    return resources;
+}
+
 Task<bool> TaskExtensions::FadeValue(std::function<void(float)> onValueSet, float from, float to,
                                      float time) {
-    const auto start = [&](RoutineManager& host, const TaskCompletionSource<bool>& done) {
-        return FadeRoutine(host, done, std::move(onValueSet), from, to, time);
+    FadeWriter write = [onValueSet = std::move(onValueSet)](float value) {
+        if (onValueSet) {
+            onValueSet(value);
+        }
+        return true;
     };
-    return StartRoutine(start);
+    return StartFade(std::move(write), from, to, time);
+}
+
+Task<bool> TaskExtensions::FadeVolume(Engine::AudioSource& source, float from, float to, float time) {
+    FadeWriter write = [scene = &source.GetScene(), handle = Engine::Scene::HandleOf(source)](float value) {
+        Engine::AudioSource* resolved = scene->Resolve(handle);
+        if (resolved == nullptr) {
+            return false;
+        }
+        resolved->SetVolume(value);
+        return true;
+    };
+    return StartFade(std::move(write), from, to, time);
+}
+
+Task<bool> TaskExtensions::WaitStateEndAsync(Engine::Animator& animator, std::string stateName) {
+    return WaitStateEndAsync(Game::Utils::Job::QueryState(animator, std::move(stateName)));
 }
 
 Task<bool> TaskExtensions::WaitStateEndAsync(StateQuery isInState) {

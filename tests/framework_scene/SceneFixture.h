@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/FramePhase.h"
+#include "engine/GameObject.h"
 #include "engine/HookConnection.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -8,6 +11,7 @@
 #include "framework/scene/RuntimeBinding.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,26 @@ protected:
     Game::Utils::RuntimeBinding binding{runtime};
     std::vector<std::string> trace;
     std::vector<Engine::HookConnection> hooks;
+
+    // A window's animator: "Show" plays "Showing" (half a second), which
+    // then goes on to "Shown".
+    Engine::Animator& MakeWindowAnimator() {
+        auto controller = std::make_shared<Engine::AnimatorController>("Window");
+        controller->AddState({.Name = "Hidden"});
+        controller->AddState({.Name = "Showing", .Length = 0.5f});
+        controller->AddState({.Name = "Shown", .Length = 1.0f, .Loop = true});
+        controller->AddTransition({.From = "Hidden", .To = "Showing", .Trigger = "Show"});
+        controller->AddTransition({.From = "Showing", .To = "Shown", .HasExitTime = true});
+        return scene.CreateGameObject("Window").AddComponent<Engine::Animator>(controller);
+    }
+    // Steps until the animator is out of `state` (it must have been in it);
+    // false if it never leaves within `limit` frames.
+    bool StepUntilLeft(const Engine::Animator& animator, const char* state, int limit = 600) {
+        for (int i = 0; i < limit && animator.IsInState(state); ++i) {
+            backend.Step(Fps60);
+        }
+        return !animator.IsInState(state);
+    }
 
     std::uint64_t Frame() const { return runtime.GetClock().FrameCount(); }
     // "what@frame:Phase"

@@ -221,6 +221,33 @@ TEST_F(SceneJobTest, WaitForAnimationEndsCompletesAfterTheStateWasEnteredAndLeft
     EXPECT_TRUE(wait.IsDone());
 }
 
+TEST_F(SceneJobTest, WaitForAnimationEndsOnAnAnimatorCompletesTheFrameAfterItsWaitSeesTheStateGo) {
+    Engine::Animator& animator = MakeWindowAnimator();
+    Task<void> wait = Job::WaitForAnimationEnds(animator, "Showing");
+    Steps(3);
+    animator.SetTrigger("Show");
+    backend.Step();
+    ASSERT_TRUE(animator.IsInState("Showing"));
+    ASSERT_TRUE(StepUntilLeft(animator, "Showing"));
+    EXPECT_FALSE(wait.IsDone());
+    // The animator steps after the jobs: the wait sees the change next frame,
+    // and the completing action runs the frame after.
+    backend.Step();
+    EXPECT_FALSE(wait.IsDone());
+    backend.Step();
+    EXPECT_TRUE(wait.IsDone());
+}
+
+TEST_F(SceneJobTest, AWaitOnADestroyedAnimatorEndsQuietly) {
+    Engine::Animator& animator = MakeWindowAnimator();
+    animator.Play("Showing");
+    Task<void> wait = Job::WaitForAnimationEnds(animator, "Showing");
+    Steps(2);
+    scene.Destroy(animator.GetGameObject());
+    Steps(3);
+    EXPECT_TRUE(wait.IsDone());
+}
+
 TEST(SceneJobUnboundTest, WithNoRuntimeBoundJobsAreRefusedLoudly) {
     Testing::LogCapture log;
     Engine::HeadlessBackend backend;

@@ -1,6 +1,10 @@
 #include "framework/scene/TaskExtensions.h"
 
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
 #include "framework/Job.h"
 #include "framework/NextFrameQueue.h"
 #include "framework/scene/RoutineManager.h"
@@ -120,6 +124,75 @@ TEST_F(TaskExtensionsTest, WaitStateEndCompletesTheFrameAfterTheStateIsLeft) {
     EXPECT_TRUE(wait.Result());
     Steps(200);
     EXPECT_FALSE(never.IsDone()) << "a state never entered is never left";
+}
+
+TEST_F(TaskExtensionsTest, FadeVolumeMovesTheSourcesVolumeAndStopsWhenTheSourceGoes) {
+    Engine::GameObject& player = scene.CreateGameObject("Music");
+    Engine::AudioSource& music = player.AddComponent<Engine::AudioSource>();
+    Task<bool> fade = TaskExtensions::FadeVolume(music, 1.0f, 0.0f, 0.5f);
+    std::vector<float> volumes;
+    for (int i = 0; i < 5; ++i) {
+        backend.Step(0.125f);
+        volumes.push_back(music.Volume());
+    }
+    EXPECT_THAT(volumes, ElementsAre(1.0f, 0.75f, 0.5f, 0.25f, 0.0f));
+    ASSERT_TRUE(fade.IsDone());
+    EXPECT_TRUE(fade.Result());
+
+    Task<bool> cut = TaskExtensions::FadeVolume(music, 0.0f, 1.0f, 1.0f);
+    Steps(3);
+    scene.Destroy(player);
+    Steps(2);
+    ASSERT_TRUE(cut.IsDone());
+    EXPECT_FALSE(cut.Result());
+}
+
+TEST_F(TaskExtensionsTest, WaitStateEndOnAnAnimatorCompletesTheFrameAfterTheStateIsLeft) {
+    Engine::Animator& animator = MakeWindowAnimator();
+    Task<bool> wait = TaskExtensions::WaitStateEndAsync(animator, "Showing");
+    Steps(3);
+    animator.SetTrigger("Show");
+    backend.Step();
+    ASSERT_TRUE(animator.IsInState("Showing"));
+    ASSERT_TRUE(StepUntilLeft(animator, "Showing"));
+    EXPECT_FALSE(wait.IsDone());
+    // Routines resume before the animators step: seen in the next frame.
+    backend.Step();
+    ASSERT_TRUE(wait.IsDone());
+    EXPECT_TRUE(wait.Result());
+
+    Task<bool> gone = TaskExtensions::WaitStateEndAsync(animator, "Shown");
+    Steps(2);
+    scene.Destroy(animator.GetGameObject());
+    Steps(2);
+    ASSERT_TRUE(gone.IsDone());
+    EXPECT_FALSE(gone.Result());
+}
+
+TEST_F(TaskExtensionsTest, LoadResourceGivesTheAssetOrNoneForAMissingPathOrAnotherType) {
+    Testing::LogCapture log;
+    Engine::Resources resources{"/nonexistent-resources"};
+    const auto packing = std::make_shared<const Engine::Material>("Packing_01");
+    resources.Register<Engine::Material>("Materials/Packing_01", packing);
+    {
+        Task<std::shared_ptr<const Engine::Material>> unbound =
+            TaskExtensions::LoadResource<Engine::Material>("Materials/Packing_01");
+        ASSERT_TRUE(unbound.IsDone());
+        EXPECT_EQ(unbound.Result(), nullptr);
+        EXPECT_TRUE(log.Contains("[TaskExtensions] No resources bound"));
+    }
+    Game::Utils::RuntimeBinding withResources(runtime, &resources);
+    // Our loads finish at once, so the task is complete when it comes back.
+    auto material = TaskExtensions::LoadResource<Engine::Material>("Materials/Packing_01");
+    auto wrongType = TaskExtensions::LoadResource<Engine::AudioClip>("Materials/Packing_01");
+    auto missing = TaskExtensions::LoadResource<Engine::Material>("Materials/Packing_09");
+    ASSERT_TRUE(material.IsDone() && wrongType.IsDone() && missing.IsDone());
+    EXPECT_EQ(material.Result(), packing);
+    EXPECT_EQ(wrongType.Result(), nullptr);
+    EXPECT_EQ(missing.Result(), nullptr);
+    EXPECT_EQ(scene.FindComponents<RoutineManager>().size(), 1u) << "the second binding found the first host";
+    backend.Step();
+    EXPECT_EQ(TaskExtensions::Manager()->RunningCount(), 0u);
 }
 
 TEST_F(TaskExtensionsTest, WaitStateEndGivesFalseWhenTheAnimatorGoes) {
