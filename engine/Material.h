@@ -1,26 +1,27 @@
 #pragma once
 
-#include <memory>
+#include "engine/Color.h"
+#include "engine/TextureId.h"
+
 #include <string>
 
 namespace Engine {
 
-class Sprite;
-
-// What a renderer paints with when it is not a plain sprite: a texture (a
-// sprite of the generated atlas) under a name, loaded as "Materials/…". Shared
-// as std::shared_ptr<const Material>.
+// What a particle or a sprite is drawn with beyond its own picture: a texture
+// and a tint. Immutable and shared, like sprites ("Materials/Packing_01").
 class Material {
 public:
-    explicit Material(std::string name, std::shared_ptr<const Sprite> texture = nullptr)
-        : mName(std::move(name)), mTexture(std::move(texture)) {}
+    explicit Material(std::string name, TextureId texture = {}, Color tint = Color::White())
+        : mName(std::move(name)), mTexture(texture), mTint(tint) {}
 
     const std::string& Name() const { return mName; }
-    const std::shared_ptr<const Sprite>& Texture() const { return mTexture; }
+    TextureId Texture() const { return mTexture; }
+    Color Tint() const { return mTint; }
 
 private:
     std::string mName;
-    std::shared_ptr<const Sprite> mTexture;
+    TextureId mTexture;
+    Color mTint;
 };
 
 } // namespace Engine
