@@ -5,6 +5,8 @@
 #include "framework/TaskCompletionSource.h"
 #include "framework/scene/JobManager.h"
 #include "framework/scene/RuntimeBinding.h"
+#include "framework/scene/ScrollPosition.h"
+#include "framework/scene/TweenerAlpha.h"
 #include "framework/scene/TweenerTransformLocal.h"
 #include "framework/scene/TweenerTransformWorld.h"
 
@@ -61,6 +63,24 @@ JobSetPtr MoveWorld(const JobSetPtr& set, Engine::Transform& t, Engine::Vector3 
                     Engine::Vector3 destination, float time, Easings::Ease ease) {
     t.SetPosition(departure);
     return Add(set, std::make_shared<TweenerTransformWorld>(t, departure, destination, time, ease));
+}
+
+JobSetPtr Alpha(const JobSetPtr& set, Engine::Image& image, float from, float to, float time,
+                Easings::Ease ease) {
+    image.SetAlpha(from);
+    return Add(set, std::make_shared<TweenerAlpha>(image, from, to, time, ease));
+}
+
+JobSetPtr Alpha(const JobSetPtr& set, Engine::SpriteRenderer& sprite, float from, float to, float time,
+                Easings::Ease ease) {
+    sprite.SetAlpha(from);
+    return Add(set, std::make_shared<TweenerAlpha>(sprite, from, to, time, ease));
+}
+
+JobSetPtr Scroll(const JobSetPtr& set, Engine::ScrollRect& scrollRect, float to, float time,
+                 Easings::Ease ease) {
+    return Add(set, std::make_shared<ScrollPosition>(scrollRect, scrollRect.VerticalNormalizedPosition(), to,
+                                                     time, ease));
 }
 
 StateQuery QueryState(Engine::Animator& animator, std::string stateName) {

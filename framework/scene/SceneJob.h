@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/ScrollRect.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 #include "framework/Easings.h"
@@ -15,11 +18,8 @@
 // the runner in the bound runtime's scene (see RuntimeBinding), awaiting a
 // sequence, and the tweens of transforms. Start values are read, and
 // departures applied, when the call is made (when the tween is appended), not
-// when the sequence reaches it.
-//
-// Still to come with their widgets: Alpha (an Image or a SpriteRenderer, a
-// TweenerAlpha) and Scroll (a ScrollRect's vertical position, a
-// ScrollPosition); each is a Jobs::Tweener over a handle, like the moves here.
+// when the sequence reaches it. Every tween holds its target by handle and
+// ends quietly once the target is destroyed.
 namespace Game::Utils::Job {
 
 class JobManager;
@@ -48,6 +48,16 @@ JobSetPtr MoveLocal(const JobSetPtr& set, Engine::Transform& t, Engine::Vector3 
 // Tweens the world position from `departure`, where it is placed at once.
 JobSetPtr MoveWorld(const JobSetPtr& set, Engine::Transform& t, Engine::Vector3 departure,
                     Engine::Vector3 destination, float time, Easings::Ease ease = Easings::Ease::Linear);
+
+// Fades the alpha from `from` to `to`; it is set to `from` at once.
+JobSetPtr Alpha(const JobSetPtr& set, Engine::Image& image, float from, float to, float time,
+                Easings::Ease ease = Easings::Ease::Linear);
+JobSetPtr Alpha(const JobSetPtr& set, Engine::SpriteRenderer& sprite, float from, float to, float time,
+                Easings::Ease ease = Easings::Ease::Linear);
+
+// Scrolls from the view's current vertical normalised position to `to`.
+JobSetPtr Scroll(const JobSetPtr& set, Engine::ScrollRect& scrollRect, float to, float time,
+                 Easings::Ease ease = Easings::Ease::Linear);
 
 // Whether the animator's current state is `stateName`, asked through a handle:
 // nothing once the animator is destroyed.

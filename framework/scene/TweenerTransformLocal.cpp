@@ -2,7 +2,7 @@
 
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
-#include "framework/scene/ResolveTransform.h"
+#include "framework/scene/ResolveTarget.h"
 
 namespace Game::Utils::Job {
 
@@ -39,7 +39,7 @@ void TweenerTransformLocal::WriteAnchored(Engine::RectTransform& rect, Engine::V
 }
 
 bool TweenerTransformLocal::Write(Engine::Vector3 position) const {
-    Engine::Transform* transform = ResolveTransform(*mScene, mTransform);
+    Engine::Transform* transform = ResolveTarget(*mScene, mTransform);
     if (transform == nullptr) {
         return false;
     }

@@ -1,7 +1,7 @@
 #include "framework/scene/TweenerTransformWorld.h"
 
 #include "engine/Scene.h"
-#include "framework/scene/ResolveTransform.h"
+#include "framework/scene/ResolveTarget.h"
 
 namespace Game::Utils::Job {
 
@@ -11,7 +11,7 @@ TweenerTransformWorld::TweenerTransformWorld(Engine::Transform& transform, Engin
       mFrom(from), mTo(to) {}
 
 bool TweenerTransformWorld::Write(Engine::Vector3 position) const {
-    Engine::Transform* transform = ResolveTransform(*mScene, mTransform);
+    Engine::Transform* transform = ResolveTarget(*mScene, mTransform);
     if (transform == nullptr) {
         return false;
     }

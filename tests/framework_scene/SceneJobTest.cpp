@@ -1,7 +1,11 @@
 #include "framework/scene/SceneJob.h"
 
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/SpriteRenderer.h"
 #include "framework/Job.h"
 #include "framework/scene/JobManager.h"
 #include "support/LifetimeProbe.h"
@@ -147,6 +151,82 @@ TEST_F(SceneJobTest, OneStepOfHoursLeavesEveryKindOfJobInItsFinalState) {
     EXPECT_THAT(trace, ElementsAre("delayed@3:Jobs"));
     EXPECT_THAT(progress, ElementsAre(0.0f, 1.0f, 1.0f));
     EXPECT_TRUE(manager->IsAllJobsCompleted()) << "every sequence has left by frame 4";
+}
+
+TEST_F(SceneJobTest, AlphaSetsTheStartAtOnceFadesAndEndsQuietlyWhenItsTargetGoes) {
+    struct Case {
+        const char* Name;
+        std::function<Job::JobSetPtr(Engine::GameObject&, const Job::JobSetPtr&)> Fade;
+        std::function<float(Engine::GameObject&)> Alpha;
+    };
+    const Case cases[] = {
+        {"image",
+         [](Engine::GameObject& o, const Job::JobSetPtr& seq) {
+             return Job::Alpha(seq, o.AddComponent<Engine::Image>(), 0.75f, 0.25f, 0.5f);
+         },
+         [](Engine::GameObject& o) { return o.GetComponent<Engine::Image>()->Alpha(); }},
+        {"sprite renderer",
+         [](Engine::GameObject& o, const Job::JobSetPtr& seq) {
+             return Job::Alpha(seq, o.AddComponent<Engine::SpriteRenderer>(), 0.75f, 0.25f, 0.5f);
+         },
+         [](Engine::GameObject& o) { return o.GetComponent<Engine::SpriteRenderer>()->Alpha(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameObject& shown = scene.CreateUIObject("Shown");
+        auto seq = Job::Sequence();
+        Job::Delay(seq, 0.1f);
+        c.Fade(shown, seq);
+        EXPECT_EQ(c.Alpha(shown), 0.75f) << "set to the start when appended, not when reached";
+        Job::RunAsync(seq);
+        std::vector<float> alphas;
+        for (int frame = 0; frame < 4; ++frame) {
+            backend.Step(0.25f);
+            alphas.push_back(c.Alpha(shown));
+        }
+        // The delay takes the first frame; the fade three steps of a quarter.
+        EXPECT_THAT(alphas, ElementsAre(0.75f, 0.75f, 0.5f, 0.25f));
+
+        GameObject& doomed = scene.CreateUIObject("Doomed");
+        auto cut = Job::Sequence();
+        Job::Action(c.Fade(doomed, cut), [this] { Note("after"); });
+        Job::RunAsync(cut);
+        trace.clear();
+        scene.Destroy(doomed);
+        // Frame 1 still writes (the object goes in that frame's Destroy
+        // phase); frame 2 finds nothing and ends the fade a step early; frame
+        // 3 runs the action.
+        Steps(3, 0.25f);
+        EXPECT_EQ(trace.size(), 1u);
+    }
+}
+
+TEST_F(SceneJobTest, ScrollMovesTheViewFromWhereItIsToTheWantedPosition) {
+    GameObject& canvas = scene.CreateUIObject("Canvas");
+    canvas.AddComponent<Engine::Canvas>(runtime.GetScreen());
+    const auto box = [this](GameObject& parent, const char* name, Engine::Rect rect) -> GameObject& {
+        GameObject& object = scene.CreateUIObject(name, &parent);
+        Engine::RectTransform& t = *object.GetRectTransform();
+        t.SetAnchors({0, 0}, {0, 0});
+        t.SetPivot({0, 0});
+        t.SetAnchoredPosition(rect.Min());
+        t.SetSizeDelta(rect.Size());
+        return object;
+    };
+    GameObject& view = box(canvas, "View", {0, 1000, 400, 300});
+    GameObject& content = box(view, "Content", {0, -700, 400, 1000});
+    Engine::ScrollRect& scroll = view.AddComponent<Engine::ScrollRect>();
+    scroll.SetContent(content.GetRectTransform());
+    ASSERT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1.0f);
+
+    Job::RunAsync(Job::Scroll(Job::Sequence(), scroll, 0.0f, 0.5f));
+    std::vector<float> positions;
+    for (int frame = 0; frame < 3; ++frame) {
+        backend.Step(0.25f);
+        positions.push_back(scroll.VerticalNormalizedPosition());
+    }
+    EXPECT_THAT(positions,
+                ElementsAre(::testing::FloatEq(1.0f), ::testing::FloatEq(0.5f), ::testing::FloatEq(0.0f)));
 }
 
 Task<void> AwaitSequence(Job::JobSetPtr seq, std::vector<std::string>& trace, Engine::Runtime& runtime,
