@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "framework/scene/RuntimeBinding.h"
 
 #include <cstdio>
 #include <string>
@@ -19,6 +20,8 @@ int HeadlessRunner::Run(double seconds) {
     Engine::MemoryPreferenceStore preferences;
     Engine::HeadlessBackend backend;
     Engine::Runtime& runtime = backend.GetRuntime();
+    // Jobs and routines started anywhere in the game run in this runtime.
+    Game::Utils::RuntimeBinding binding(runtime);
 
     Game::MainReferences references;
     references.Device = &runtime.Device();
