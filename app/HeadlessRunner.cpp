@@ -2,7 +2,9 @@
 
 #include "app/GameLauncher.h"
 #include "core/Main.h"
+#include "engine/MemoryPreferenceStore.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "framework/scene/RuntimeBinding.h"
 
 #include <cstdio>
 #include <string>
@@ -12,11 +14,19 @@ namespace App {
 HeadlessRunner::HeadlessRunner(GameLauncher& launcher) : mLauncher(launcher) {}
 
 int HeadlessRunner::Run(double seconds) {
+    // The run's clock is simulated, so its saves would stamp a made-up
+    // "SaveTime" into the player's real game; it saves to memory instead.
+    // Declared first: the game saves into it until the scene is gone.
+    Engine::MemoryPreferenceStore preferences;
     Engine::HeadlessBackend backend;
     Engine::Runtime& runtime = backend.GetRuntime();
+    // Jobs and routines started anywhere in the game run in this runtime.
+    Game::Utils::RuntimeBinding binding(runtime);
 
     Game::MainReferences references;
     references.Device = &runtime.Device();
+    references.Clock = &runtime.GetClock();
+    references.Preferences = &preferences;
     Game::Main& main = backend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
 
     backend.Advance(seconds);

@@ -1,10 +1,17 @@
 #include "core/Main.h"
 
+#include "core/PauseDetector.h"
+#include "core/storage/ServiceStorage.h"
+#include "core/storage/StoredKeys.h"
+#include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
+#include "framework/Parameter.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -63,6 +70,8 @@ Utils::Task<void> Main::RunStartup() {
     RunBaseTutorial();
     ShowHud();
     ScheduleOfflineReminder();
+    // Only a start-up that came this far may write the player's save.
+    mContainer->Resolve<Services::ServiceStorage>()->EnableSaving();
     mState = Lifecycle::Running;
     Utils::Log::Info("[Main] Start-up complete");
 }
@@ -83,6 +92,50 @@ void Main::RegisterEntries() {
     mContainer = std::make_shared<Container>();
     // The named values and the services, windows and tables register here;
     // nothing is resolved yet, factories run on first resolve.
+    RegisterNamedValues();
+    RegisterPauseAndStorage();
+}
+
+Services::NamedValues::Now Main::LocalNow() const {
+    const Engine::Clock* clock = mReferences.Clock;
+    return [clock] { return clock->Now(); };
+}
+
+void Main::RegisterNamedValues() {
+    if (mReferences.Clock == nullptr) {
+        throw std::logic_error("No clock: the save cannot be stamped");
+    }
+    Services::NamedValues::Register(*mContainer, LocalNow());
+    // Values whose types are not built yet register with them: "UpdatedFields"
+    // (the field), "ShopState" (the shop), "ShipState" and "ShipUpgrade" (the
+    // ship) and "AtlasMega" (the sprite atlas); see NamedValues::Register.
+}
+
+void Main::RegisterPauseAndStorage() {
+    const bool isEditor = mReferences.Device != nullptr && mReferences.Device->IsEditor();
+    mContainer->Register<Services::PauseDetector>([this, isEditor](Container&) {
+        Engine::GameObject& object = GetScene().CreateGameObject("PauseDetector");
+        Services::PauseDetector& detector = object.AddComponent<Services::PauseDetector>(isEditor);
+        // The scene owns the detector and keeps it for the whole run; the
+        // container only hands out where it is.
+        return std::shared_ptr<Services::PauseDetector>(std::shared_ptr<void>(), &detector);
+    });
+    mContainer->Register<Services::ServiceStorage>([this](Container& c) {
+        if (mReferences.Preferences == nullptr) {
+            throw std::logic_error("No preference store: the game could not be saved");
+        }
+        auto storage = std::make_shared<Services::ServiceStorage>(*mReferences.Preferences);
+        Services::StoredKeys::AddTo(*storage, c, LocalNow());
+        storage->SetPauseDetector(c.Resolve<Services::PauseDetector>().get());
+        return storage;
+    });
+}
+
+void Main::RegisterConfigurationValues() {
+    // Until the configuration service is built, its code defaults stand in
+    // for the values it would hand over here.
+    Services::NamedValues::RegisterConfigurationValues(*mContainer,
+                                                       Services::NamedValues::ConfigurationValues{});
 }
 
 Utils::Task<void> Main::PrepareServiceConf() {
@@ -96,11 +149,33 @@ Utils::Task<void> Main::PrepareServiceConf() {
         Utils::Task<bool> analytics = initialize();
         co_await analytics;
     }
+    RegisterConfigurationValues();
 }
 
-void Main::ResolvePopups() { Step(4, "Popups.Initialize"); }
+void Main::ResolvePopups() {
+    Step(4, "Popups.Initialize");
+    // The window manager's factories create these as they build the windows;
+    // until it exists they are resolved here, in the order they come into
+    // being, which is the order of the pause subscribers.
+    mContainer->Resolve<Services::PauseDetector>();
+    // Pause subscriber 1: WorldService.OnPauseChanged, by the world service's factory.
+    // Pause subscriber 2: the ad session restart on resume, by the ad mediator factory.
+    // Pause subscriber 3: the opened-notification report on resume, by the notification plan.
+    // Pause subscriber 4: the offline catch-up on resume, by the offline-income window.
+    mContainer->Resolve<Services::ServiceStorage>();
+}
 
-void Main::InitializeStorage() { Step(5, "ServiceStorage.Initialize"); }
+void Main::InitializeStorage() {
+    Step(5, "ServiceStorage.Initialize");
+    // Pause subscriber 5, save on pause, subscribes here.
+    mContainer->Resolve<Services::ServiceStorage>()->Initialize();
+    Utils::Parameter<bool>& firstSession =
+        Services::ServiceStorage::Named<bool>(*mContainer, std::string(IsFirstSessionField));
+    if (firstSession.Value()) {
+        // ServiceNotification.OnStart schedules the first-session reminders here.
+        firstSession.SetValue(false);
+    }
+}
 
 void Main::InitializeWorld() { Step(6, "WorldService.Initialize"); }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Container.h"
+#include "core/MainFields.h"
 #include "core/MainReferences.h"
+#include "core/NamedValues.h"
 #include "engine/Component.h"
 #include "framework/Task.h"
 
@@ -15,8 +17,11 @@ namespace Game {
 // prepares the configuration while the analytics start-up runs, then resolves
 // and initialises the services in a fixed order and queues the HUD. Nothing
 // else creates services. There is no teardown: what it builds lives for the
-// whole run.
-class Main : public Engine::Component {
+// whole run. The keys of the named values are its constants (MainFields).
+//
+// Saving is switched on only by the last step: a start-up that stops half way
+// leaves the player's save as it was, whatever pauses come after.
+class Main : public Engine::Component, public MainFields {
 public:
     enum class Lifecycle { NotStarted, Registering, Waiting, Composing, Running };
 
@@ -36,26 +41,32 @@ protected:
     // The start-up sequence begins; nothing waits for it.
     void Start() override;
 
+    // The steps after the load are virtual so a test can make one fail.
+    virtual void InitializeWorld();         // 6
+    virtual void InitializeField();         // 7
+    virtual void InitializeShop();          // 8
+    virtual void InitializeTourists();      // 9
+    virtual void InitializeTasks();         // 10
+    virtual void BindDailyTask();           // 11
+    virtual void StartSounds();             // 12
+    virtual void RunEditorOfflineCatchUp(); // 13
+    virtual void RunBaseTutorial();         // 14
+    virtual void ShowHud();                 // 15
+    virtual void ScheduleOfflineReminder(); // 16
+
 private:
     Utils::Task<void> RunStartup();
     void Step(int number, std::string_view name);
+    Services::NamedValues::Now LocalNow() const;
+    void RegisterNamedValues();
+    void RegisterConfigurationValues();
+    void RegisterPauseAndStorage();
 
-    void SetTargetFrameRate();                // 1
-    void RegisterEntries();                   // 2
-    Utils::Task<void> PrepareServiceConf();   // 3
-    void ResolvePopups();                     // 4
-    void InitializeStorage();                 // 5
-    void InitializeWorld();                   // 6
-    void InitializeField();                   // 7
-    void InitializeShop();                    // 8
-    void InitializeTourists();                // 9
-    void InitializeTasks();                   // 10
-    void BindDailyTask();                     // 11
-    void StartSounds();                       // 12
-    void RunEditorOfflineCatchUp();           // 13
-    void RunBaseTutorial();                   // 14
-    void ShowHud();                           // 15
-    void ScheduleOfflineReminder();           // 16
+    void SetTargetFrameRate();              // 1
+    void RegisterEntries();                 // 2
+    Utils::Task<void> PrepareServiceConf(); // 3
+    void ResolvePopups();                   // 4
+    void InitializeStorage();               // 5
 
     MainReferences mReferences;
     Lifecycle mState = Lifecycle::NotStarted;

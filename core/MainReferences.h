@@ -5,8 +5,10 @@
 #include <functional>
 
 namespace Engine {
+class Clock;
 class DeviceInfo;
 class GameObject;
+class IPreferenceStore;
 } // namespace Engine
 
 namespace Game {
@@ -17,6 +19,10 @@ namespace Game {
 struct MainReferences {
     // Frame rate and the "inside the editor" switch.
     Engine::DeviceInfo* Device = nullptr;
+    // The local now: "SaveTime" at creation and at every save. Required.
+    const Engine::Clock* Clock = nullptr;
+    // Where the player's game is saved. Required; it must outlive Main.
+    Engine::IPreferenceStore* Preferences = nullptr;
     // The loading window; shown before anything else runs.
     Engine::GameObject* UILoad = nullptr;
     // The analytics start-up that fetches and applies the remote configuration.

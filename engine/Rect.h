@@ -20,6 +20,24 @@ struct Rect {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
     }
     constexpr bool operator==(const Rect&) const = default;
+
+    // The rectangle spanning two corners, in any order.
+    static constexpr Rect MinMax(Vector2 a, Vector2 b) {
+        const float x0 = a.x < b.x ? a.x : b.x;
+        const float y0 = a.y < b.y ? a.y : b.y;
+        const float x1 = a.x < b.x ? b.x : a.x;
+        const float y1 = a.y < b.y ? b.y : a.y;
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    // The overlap of two rectangles; zero-sized, at the nearer corner, when
+    // they do not meet.
+    constexpr Rect Intersection(const Rect& o) const {
+        const float x0 = x > o.x ? x : o.x;
+        const float y0 = y > o.y ? y : o.y;
+        const float x1 = Max().x < o.Max().x ? Max().x : o.Max().x;
+        const float y1 = Max().y < o.Max().y ? Max().y : o.Max().y;
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0.0f, y1 > y0 ? y1 - y0 : 0.0f};
+    }
 };
 
 } // namespace Engine

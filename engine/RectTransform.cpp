@@ -34,6 +34,12 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             TransformPoint({r.x + r.width, r.y + r.height}), TransformPoint({r.x + r.width, r.y})};
 }
 
+Rect RectTransform::GetWorldRect() const {
+    const std::array<Vector3, 4> corners = GetWorldCorners();
+    // Bottom-left and top-right, swapped by a negative scale if need be.
+    return Rect::MinMax(corners[0].XY(), corners[2].XY());
+}
+
 Vector3 RectTransform::LocalPosition() const {
     const Vector2 p = AnchorReference() + mAnchoredPosition;
     return {p.x, p.y, mZ};

@@ -47,6 +47,9 @@ public:
     // The corners in world space, in the order bottom-left, top-left,
     // top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
+    // The world corners as an axis-aligned rectangle (z dropped): screen
+    // pixels on a screen-space canvas, where clicks are tested.
+    Rect GetWorldRect() const;
 
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 position) override;

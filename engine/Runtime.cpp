@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/AnimatorSystem.h"
 #include "engine/FrameGuard.h"
 #include "framework/Log.h"
 
@@ -90,7 +91,7 @@ void Runtime::RunFrame() {
     RunPhase(FramePhase::Update, dt, [this, dt] { mScene.RunUpdates(dt); });
     RunPhase(FramePhase::Jobs, dt, nothing);
     RunPhase(FramePhase::Routines, dt, [this] { mRoutines.ResumeAll(); });
-    RunPhase(FramePhase::Animators, dt, nothing);
+    RunPhase(FramePhase::Animators, dt, [this, dt] { AnimatorSystem::Advance(mScene, dt); });
     RunPhase(FramePhase::Dispatch, dt, [this] { mDispatcher.Drain(); });
     RunPhase(FramePhase::Destroy, dt, [this] { mScene.DestroyMarked(); });
     RunPhase(FramePhase::Render, dt, nothing);

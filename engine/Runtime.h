@@ -24,10 +24,11 @@ class IWallClock;
 
 // Owns the scene, the clock, the input and the screen, and runs the frame: the
 // phases of FramePhase in their order, each doing its own work first and then
-// calling its handlers in the order they were added. The job runner, the
-// routine queue, the animators, the dispatcher and the renderer are built
-// elsewhere and plug in as phase handlers. A handler or component that throws
-// is logged with the phase's tag ("[Jobs] ...") and the frame goes on.
+// calling its handlers in the order they were added. Animators advance as the
+// Animators phase's own work; the job runner, the routine queue, the
+// dispatcher and the renderer are built elsewhere and plug in as handlers.
+// A handler or component that throws is logged with the phase's tag
+// ("[Jobs] ...") and the frame goes on.
 // A backend drives it: it queues input and pause events, then calls RunFrame.
 class Runtime {
 public:

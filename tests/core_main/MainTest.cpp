@@ -1,6 +1,11 @@
 #include "core/Main.h"
 
+#include "core/PauseDetector.h"
+#include "engine/MemoryPreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
+#include "engine/TempFolder.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "framework/DateTime.h"
 #include "framework/TaskCompletionSource.h"
 #include "support/LogCapture.h"
 
@@ -27,15 +32,21 @@ std::vector<std::string> StepsLogged(const Testing::LogCapture& log) {
     return steps;
 }
 
+// The scene's composition root over `store`, on the backend's clock.
+template <class M = Main>
+M& StartGame(HeadlessBackend& backend, Engine::IPreferenceStore& store, MainReferences references = {}) {
+    references.Device = &backend.GetRuntime().Device();
+    references.Clock = &backend.GetRuntime().GetClock();
+    references.Preferences = &store;
+    return backend.GetScene().CreateGameObject("Main").AddComponent<M>(std::move(references));
+}
+
 class MainTest : public ::testing::Test {
 protected:
-    Main& AddMain(MainReferences references) {
-        references.Device = &backend.GetRuntime().Device();
-        Engine::GameObject& root = backend.GetScene().CreateGameObject("Main");
-        return root.AddComponent<Main>(std::move(references));
-    }
+    Main& AddMain(MainReferences references) { return StartGame(backend, store, std::move(references)); }
 
     Testing::LogCapture log;
+    Engine::MemoryPreferenceStore store;
     HeadlessBackend backend;
 };
 
@@ -101,6 +112,8 @@ TEST_F(MainTest, AnErrorEndsTheSequenceAndIsLoggedAsUnhandled) {
     EXPECT_EQ(main.State(), Main::Lifecycle::Waiting);
     EXPECT_EQ(StepsLogged(log).size(), 3u);
     EXPECT_TRUE(log.Contains("[Main] Unhandled exception: no remote configuration"));
+    backend.Pause();
+    EXPECT_FALSE(store.HasKey(Main::SaveTimeField));
 }
 
 TEST_F(MainTest, InsideTheEditorTheFrameRateIsLeftAlone) {
@@ -109,6 +122,88 @@ TEST_F(MainTest, InsideTheEditorTheFrameRateIsLeftAlone) {
     AddMain({});
     backend.Step();
     EXPECT_EQ(backend.GetRuntime().Device().TargetFrameRate(), 30);
+}
+
+TEST_F(MainTest, AColdStartSavesNothingUntilThePauseWhichWritesTheGameAndEndsTheFirstSession) {
+    AddMain({});
+    backend.Step();
+    Game::Services::PauseDetector* detector =
+        backend.GetScene().FindComponent<Game::Services::PauseDetector>();
+    ASSERT_NE(detector, nullptr);
+    EXPECT_EQ(detector->GetGameObject().Name(), "PauseDetector");
+    // Save on pause is its one subscriber until the services join.
+    EXPECT_EQ(detector->HandlerCount(), 1u);
+    // The detector's first run: a resume, which saves nothing.
+    backend.Step();
+    EXPECT_FALSE(store.HasKey(Main::SaveTimeField));
+
+    const std::int64_t leftAt = backend.NowTicks();
+    backend.Pause();
+    EXPECT_EQ(store.GetString(Main::SaveTimeField), Game::Utils::DateTime(leftAt).ToInvariantString());
+    EXPECT_EQ(store.GetInt(Main::IsFirstSessionField, -1), 0);
+    EXPECT_EQ(store.GetInt(Main::SessionNumberField, -1), 0);
+    EXPECT_EQ(store.GetInt(Main::IsSoundEnabledField, -1), 1);
+}
+
+TEST(MainLaunchesTest, SessionNumberCountsLaunchesHoweverManyPausesComeBetween) {
+    Testing::TempFolder folder;
+    const std::string path = folder.File("preferences.sqlite");
+    for (int launch = 0; launch < 3; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch));
+        Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(path);
+        ASSERT_TRUE(opened.Ok()) << opened.Error;
+        HeadlessBackend backend;
+        Main& main = StartGame(backend, *opened.Store);
+        backend.Step();
+        ASSERT_EQ(main.State(), Main::Lifecycle::Running);
+        for (int pause = 0; pause < launch + 1; ++pause) {
+            backend.Pause();
+            backend.Resume(30);
+            backend.Step();
+        }
+        EXPECT_EQ(opened.Store->GetInt(Main::SessionNumberField, -1), launch);
+        EXPECT_EQ(opened.Store->GetInt(Main::IsFirstSessionField, -1), 0);
+    }
+}
+
+// A start-up step that fails after the load must not let a pause write the
+// half-built game over the player's save.
+class MainFailingAtTasks : public Main {
+public:
+    using Main::Main;
+
+protected:
+    void InitializeTasks() override {
+        Main::InitializeTasks();
+        throw std::runtime_error("the task catalogue is empty");
+    }
+};
+
+TEST_F(MainTest, AStartupThatFailsAfterTheLoadNeverWritesOverTheSave) {
+    store.SetString(Main::UserRevenueCoinsField, "123456789");
+    store.SetInt(Main::SessionNumberField, 6);
+    Main& main = StartGame<MainFailingAtTasks>(backend, store);
+    backend.Step();
+    backend.Step();
+    EXPECT_NE(main.State(), Main::Lifecycle::Running);
+    EXPECT_TRUE(log.Contains("[Main] Unhandled exception: the task catalogue is empty"));
+
+    backend.Pause();
+    EXPECT_TRUE(log.Contains("[ServiceStorage] Not saving"));
+    EXPECT_FALSE(store.HasKey(Main::SaveTimeField));
+    EXPECT_EQ(store.GetString(Main::UserRevenueCoinsField), "123456789");
+    EXPECT_EQ(store.GetInt(Main::SessionNumberField), 6);
+}
+
+TEST(MainReferencesTest, WithoutAPreferenceStoreStartupStopsWithAClearError) {
+    Testing::LogCapture log;
+    HeadlessBackend backend;
+    MainReferences references;
+    references.Clock = &backend.GetRuntime().GetClock();
+    Main& main = backend.GetScene().CreateGameObject("Main").AddComponent<Main>(std::move(references));
+    backend.Step();
+    EXPECT_EQ(main.State(), Main::Lifecycle::Composing);
+    EXPECT_TRUE(log.Contains("No preference store"));
 }
 
 } // namespace
