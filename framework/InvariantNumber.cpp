@@ -124,28 +124,4 @@ std::optional<float> InvariantNumber::ParseFloat(std::string_view text) {
     return value;
 }
 
-std::optional<std::string> InvariantNumber::ParseDecimalText(std::string_view text) {
-    text = Trim(text);
-    const bool negative = TakeSign(text);
-    std::string whole;
-    if (!TakeWholeDigits(text, whole)) {
-        return std::nullopt;
-    }
-    std::string fraction;
-    if (!text.empty() && text.front() == '.') {
-        text.remove_prefix(1);
-        TakeDigits(text, fraction);
-    }
-    if (!text.empty() || (whole.empty() && fraction.empty())) {
-        return std::nullopt;
-    }
-    std::string plain = negative ? "-" : "";
-    plain += whole.empty() ? std::string("0") : whole;
-    if (!fraction.empty()) {
-        plain += '.';
-        plain += fraction;
-    }
-    return plain;
-}
-
 } // namespace Game::Utils

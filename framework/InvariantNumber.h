@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace Game::Utils {
@@ -21,12 +20,6 @@ public:
     // remote values have always been read that way. Infinity, NaN and values
     // beyond the float range give nullopt.
     static std::optional<float> ParseFloat(std::string_view text);
-
-    // A decimal number as the building ladder writes its rates: surrounding
-    // blanks, an optional sign, digits with "," group separators in the whole
-    // part and "." before the fraction; no exponent. Returns it in a plain
-    // form ("-12.50", "0.5" for ".5", "3" for "3."), or nullopt.
-    static std::optional<std::string> ParseDecimalText(std::string_view text);
 };
 
 } // namespace Game::Utils

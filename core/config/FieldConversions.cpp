@@ -42,8 +42,8 @@ Utils::BigInteger FieldConversions::Integer(std::string_view field, const std::s
     return *value;
 }
 
-std::string FieldConversions::Decimal(std::string_view field, const std::string& text) {
-    std::optional<std::string> value = Utils::InvariantNumber::ParseDecimalText(text);
+Platform::Utils::BigDecimal FieldConversions::Decimal(std::string_view field, const std::string& text) {
+    std::optional<Platform::Utils::BigDecimal> value = Platform::Utils::BigDecimal::Parse(text);
     if (!value) {
         Fail(field, "is not a decimal number", text);
     }

@@ -2,6 +2,7 @@
 
 #include "core/models/City.h"
 #include "core/models/SoundType.h"
+#include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 
 #include <string>
@@ -15,9 +16,9 @@ class FieldConversions {
 public:
     // An optional sign and decimal digits, every digit kept.
     static Utils::BigInteger Integer(std::string_view field, const std::string& text);
-    // A decimal number with "." as the point, whatever the process locale;
-    // returned in plain form (InvariantNumber::ParseDecimalText).
-    static std::string Decimal(std::string_view field, const std::string& text);
+    // A decimal number with "." as the point, whatever the process locale,
+    // read exactly into mantissa and exponent (BigDecimal::Parse).
+    static Platform::Utils::BigDecimal Decimal(std::string_view field, const std::string& text);
 
     enum class Blank { IsNewYork, IsError };
     // Empty text means NewYork. Blank-only text means NewYork or is an error,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/City.h"
+#include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 
 #include <string>
@@ -15,15 +16,9 @@ public:
     ModelBuilding() = default;
     ModelBuilding(int level, std::string name, std::string spriteBuilding, std::string spriteShadow,
                   std::string spriteBuildingUI, std::string spriteLocked, float timer,
-                  std::string profitPerSecText, Utils::BigInteger mergeExp, Utils::BigInteger buildingPrice,
-                  float costCoef, bool goldenBoxesAvailable, Config::City city);
-
-    // Coins per second as a double, for tools and checks that need no exact
-    // money. Income itself is computed from ProfitPerSecText.
-    // TODO(BigDecimal): ProfitPerSecText becomes ProfitPerSec, a BigDecimal
-    // made from the same text, once the decimal type is in the framework; this
-    // accessor then reads it.
-    double ProfitPerSecApprox() const;
+                  Platform::Utils::BigDecimal profitPerSec, Utils::BigInteger mergeExp,
+                  Utils::BigInteger buildingPrice, float costCoef, bool goldenBoxesAvailable,
+                  Config::City city);
 
     bool operator==(const ModelBuilding&) const = default;
 
@@ -38,9 +33,8 @@ public:
     // Seconds between two payouts; a payout is the whole part of
     // ProfitPerSec x Timer.
     float Timer = 0.f;
-    // Coins per second as plain decimal text ("0.5", "-12.25"): digits, at
-    // most one ".", no group separators, no exponent.
-    std::string ProfitPerSecText = "0";
+    // Coins per second, exact as the data writes it.
+    Platform::Utils::BigDecimal ProfitPerSec;
     // Experience a merge of two buildings of this level gives the city.
     Utils::BigInteger MergeExp;
     // Shop price before any purchase; each purchase multiplies it by CostCoef.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/AudioClip.h"
+
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -18,6 +21,8 @@ public:
     bool operator==(const Sound&) const = default;
 
     std::string Name;
+    // The clip, once the player has loaded it; it is then kept for the run.
+    std::shared_ptr<const Engine::AudioClip> Instance;
 
 private:
     std::string mResource;

@@ -87,16 +87,18 @@ TEST_F(DefaultConfigDataTest, EveryBuildingPaysAndCostsMoreThanTheOneBelow) {
             SCOPED_TRACE(b->Name);
             EXPECT_TRUE(names.insert(b->Name).second) << "the name is used twice";
             // A cycle pays the whole part of rate x timer: below one coin it pays nothing.
-            EXPECT_GE(std::floor(b->ProfitPerSecApprox() * static_cast<double>(b->Timer) + 1e-9), 1.0);
+            EXPECT_GE((b->ProfitPerSec * Platform::Utils::BigDecimal(static_cast<double>(b->Timer)))
+                          .FloorBigInteger(),
+                      1);
             EXPECT_GT(b->MergeExp, 0);
             EXPECT_GT(b->BuildingPrice, 0);
             EXPECT_GT(b->CostCoef, 1.f);
             if (previous) {
                 EXPECT_GT(b->BuildingPrice, previous->BuildingPrice);
-                EXPECT_GT(b->ProfitPerSecApprox(), previous->ProfitPerSecApprox());
+                EXPECT_GT(b->ProfitPerSec, previous->ProfitPerSec);
                 EXPECT_GT(b->MergeExp, previous->MergeExp);
                 // A merge must be worth it: one building earns more than the two it replaces.
-                EXPECT_GT(b->ProfitPerSecApprox(), 2 * previous->ProfitPerSecApprox());
+                EXPECT_GT(b->ProfitPerSec, previous->ProfitPerSec * 2);
             }
             previous = b;
         }

@@ -42,7 +42,7 @@ TEST(RemoteConfigRecordsTest, LevelsBecomeZeroBasedAndBigNumbersKeepEveryDigit) 
     EXPECT_EQ(models[0].Level, 0);
     EXPECT_EQ(models[0].Name, "Food Cart");
     EXPECT_FLOAT_EQ(models[0].Timer, 4.5f);
-    EXPECT_EQ(models[0].ProfitPerSecText, "0.4");
+    EXPECT_EQ(models[0].ProfitPerSec, Platform::Utils::BigDecimal(4, -1));
     EXPECT_EQ(models[0].MergeExp.ToString(), "123456789012345678901234567890");
     EXPECT_TRUE(models[0].GoldenBoxesAvailable);
     EXPECT_EQ(models[0].City, City::London);
@@ -66,7 +66,7 @@ TEST(RemoteConfigRecordsTest, MissingMembersKeepTheirDefaults) {
     const auto buildings = ToModelBuildings(*Read("ModelBuildings", R"({"Level":3})").ModelBuildings);
     EXPECT_EQ(buildings.at(0).Level, 2);
     EXPECT_EQ(buildings[0].City, City::NewYork);
-    EXPECT_EQ(buildings[0].ProfitPerSecText, "0");
+    EXPECT_TRUE(buildings[0].ProfitPerSec.IsZero());
     EXPECT_TRUE(buildings[0].BuildingPrice.IsZero());
 
     const Settings none = Read("ModelEarningses", "");
@@ -165,8 +165,7 @@ TEST(RemoteConfigRecordsTest, NumbersReadTheSameUnderACommaLocale) {
     const auto models = ToModelBuildings(
         *Read("ModelBuildings", R"({"Level":1,"Timer":4.5,"ProfitPerSec":"0.4","CostCoef":1.15})")
              .ModelBuildings);
-    EXPECT_EQ(models.at(0).ProfitPerSecText, "0.4");
-    EXPECT_DOUBLE_EQ(models[0].ProfitPerSecApprox(), 0.4);
+    EXPECT_EQ(models.at(0).ProfitPerSec, Platform::Utils::BigDecimal(4, -1));
     EXPECT_FLOAT_EQ(models[0].Timer, 4.5f);
     EXPECT_FLOAT_EQ(models[0].CostCoef, 1.15f);
 }

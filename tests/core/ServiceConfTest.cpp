@@ -293,7 +293,7 @@ TEST(ServiceConfTest, RemoteNumbersReadTheSameUnderACommaLocale) {
     // The JSON tables too: the reader does not consult the locale.
     EXPECT_EQ(remote.Set("common_settings", BuiltIn), SetResult::Applied);
     EXPECT_FLOAT_EQ(conf->ModelBuildings()[0].Timer, 4.5f);
-    EXPECT_EQ(conf->ModelBuildings()[0].ProfitPerSecText, "0.5");
+    EXPECT_EQ(conf->ModelBuildings()[0].ProfitPerSec.ToString(), ".5");
 }
 
 // The tables of a configuration at one moment, to see which ones changed.

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <optional>
-#include <string>
 
 namespace {
 
@@ -69,27 +68,11 @@ TEST(InvariantNumberTest, FractionsUseThePointAndSkipGroupCommas) {
     }
 }
 
-TEST(InvariantNumberTest, DecimalTextComesBackPlain) {
-    struct Case {
-        const char* Text;
-        std::optional<std::string> Expected;
-    };
-    const Case cases[] = {
-        {"0.4", "0.4"},        {" 12.50 ", "12.50"},   {"-3", "-3"},          {"+.5", "0.5"},
-        {"7.", "7"},           {"1,234.5", "1234.5"},  {"1e3", std::nullopt}, {"", std::nullopt},
-        {"   ", std::nullopt}, {"0,4x", std::nullopt}, {".", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(InvariantNumber::ParseDecimalText(c.Text), c.Expected) << "'" << c.Text << "'";
-    }
-}
-
 TEST(InvariantNumberTest, AProcessLanguageWithADecimalCommaChangesNothing) {
     Testing::CommaLocale comma;
     EXPECT_EQ(InvariantNumber::ParseFloat("0.4"), 0.4f);
     EXPECT_EQ(InvariantNumber::ParseFloat("1,5"), 15.f);
     EXPECT_EQ(InvariantNumber::ParseInt("1000"), 1000);
-    EXPECT_EQ(InvariantNumber::ParseDecimalText("0.4"), "0.4");
 }
 
 } // namespace
