@@ -3,6 +3,7 @@
 #include "engine/SqlitePreferenceStore.h"
 #include "framework/Log.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace App {
@@ -36,6 +37,11 @@ bool GameLauncher::Prepare() {
                                   opened.MovedAside);
     }
     mPreferences = std::move(opened.Store);
+
+    const char* resourcesDir = std::getenv("QUAYVALE_RESOURCES");
+    mResources = std::make_unique<Engine::Resources>(resourcesDir != nullptr && *resourcesDir != '\0'
+                                                         ? std::string(resourcesDir)
+                                                         : std::string(QUAYVALE_RESOURCES_DIR));
     return true;
 }
 

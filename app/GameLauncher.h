@@ -4,6 +4,7 @@
 #include "engine/DataFolders.h"
 #include "engine/IPreferenceStore.h"
 #include "engine/InstanceLock.h"
+#include "engine/Resources.h"
 
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ public:
     const LaunchOptions& Options() const { return mOptions; }
     const Engine::DataFolders& Folders() const { return *mFolders; }
     Engine::IPreferenceStore& Preferences() { return *mPreferences; }
+    // The game's text resources: $QUAYVALE_RESOURCES, else the folder the
+    // game was built with.
+    const Engine::Resources& GameResources() const { return *mResources; }
 
 private:
     LaunchOptions mOptions;
@@ -32,6 +36,7 @@ private:
     std::optional<Engine::DataFolders> mFolders;
     std::optional<Engine::InstanceLock> mLock;
     std::unique_ptr<Engine::IPreferenceStore> mPreferences;
+    std::unique_ptr<Engine::Resources> mResources;
 };
 
 } // namespace App

@@ -21,12 +21,14 @@ int HeadlessRunner::Run(double seconds) {
     Engine::HeadlessBackend backend;
     Engine::Runtime& runtime = backend.GetRuntime();
     // Jobs and routines started anywhere in the game run in this runtime.
-    Game::Utils::RuntimeBinding binding(runtime);
+    Game::Utils::RuntimeBinding binding(runtime, &mLauncher.GameResources());
 
     Game::MainReferences references;
     references.Device = &runtime.Device();
     references.Clock = &runtime.GetClock();
     references.Preferences = &preferences;
+    references.Resources = &mLauncher.GameResources();
+    references.Frames = &runtime.Routines();
     Game::Main& main = backend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
 
     backend.Advance(seconds);

@@ -1,11 +1,14 @@
 #include "core/Main.h"
 
+#include "core/AnalyticsStartupWait.h"
 #include "core/PauseDetector.h"
 #include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/TextAsset.h"
 #include "engine/Scene.h"
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
@@ -131,25 +134,60 @@ void Main::RegisterPauseAndStorage() {
     });
 }
 
-void Main::RegisterConfigurationValues() {
-    // Until the configuration service is built, its code defaults stand in
-    // for the values it would hand over here.
-    Services::NamedValues::RegisterConfigurationValues(*mContainer,
-                                                       Services::NamedValues::ConfigurationValues{});
+void Main::RegisterConfiguration() {
+    Container& c = *mContainer;
+    c.Register<Services::ServiceConf>(Container::ShortTypeName<Services::ServiceConf>(), mServiceConf);
+    // Each value holds what the configuration says now, after the remote
+    // values were applied; later changes of the configuration do not reach it.
+    Services::NamedValues::ConfigurationValues values;
+    const Services::ServiceConf& conf = *mServiceConf;
+    values.TimeoutBetweenAds = conf.TimeoutBetweenAds();
+    values.InterStartLevel = conf.InterStartLevel();
+    values.InterBoxOpenChance = conf.InterBoxOpenChance();
+    values.InterShopChance = conf.InterShopChance();
+    values.InterDeleteChance = conf.InterDeleteChance();
+    values.InterNewHouseChance = conf.InterNewHouseChance();
+    values.InterMergeChance = conf.InterMergeChance();
+    values.StartUserCoinsBalance = conf.StartUserCoinsBalance();
+    values.RewLevelUpStartLevel = conf.RewLevelUpStartLevel();
+    values.BuksGoldenBoxesCost = conf.BuksGoldenBoxesCost();
+    Services::NamedValues::RegisterConfigurationValues(c, values);
 }
 
 Utils::Task<void> Main::PrepareServiceConf() {
     Step(3, "PrepareServiceConf");
-    // The configuration's code defaults and built-in tables are read here,
-    // then start-up waits for the analytics start-up, which applies the
-    // remote values. The configuration entries register after the wait, so
-    // every value is first read once the remote ones are in.
-    if (mReferences.InitializeAnalytics) {
-        std::function<Utils::Task<bool>()> initialize = mReferences.InitializeAnalytics;
-        Utils::Task<bool> analytics = initialize();
-        co_await analytics;
+    // The code defaults, the built-in tables and "Config/DefaultConfig" first;
+    // a game without its built-in configuration cannot start.
+    const Engine::Resources* resources = mReferences.Resources;
+    Services::TextResourceLoader loader = [resources](std::string_view path) -> std::optional<std::string> {
+        if (resources == nullptr) {
+            return std::nullopt;
+        }
+        std::shared_ptr<const Engine::TextAsset> text = resources->LoadText(path);
+        return text ? std::optional<std::string>(text->Text()) : std::nullopt;
+    };
+    Services::ServiceConf::CreateResult created =
+        Services::ServiceConf::Create(Services::Environment::Production, 1, loader);
+    if (!created.Ok()) {
+        throw std::runtime_error(created.Error);
     }
-    RegisterConfigurationValues();
+    mServiceConf = std::move(created.Conf);
+
+    if (mReferences.InitializeAnalytics) {
+        if (mReferences.Frames == nullptr || mReferences.Clock == nullptr) {
+            throw std::logic_error("No frame queue or clock to time the analytics start-up by");
+        }
+        std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> initialize =
+            mReferences.InitializeAnalytics;
+        Utils::Task<bool> startup = initialize(mServiceConf->RemoteConfigParameters());
+        Utils::Task<bool> waited = AnalyticsStartupWait::Run(std::move(startup), *mReferences.Frames,
+                                                             *mReferences.Clock, mReferences.AnalyticsTimeoutSeconds);
+        co_await waited;
+    }
+    // Nothing may change the tables once they are read.
+    mServiceConf->CloseRemote();
+    // Lazy, so every value is first read now that the remote ones are in.
+    RegisterConfiguration();
 }
 
 void Main::ResolvePopups() {

@@ -4,6 +4,7 @@
 #include "core/MainFields.h"
 #include "core/MainReferences.h"
 #include "core/NamedValues.h"
+#include "core/config/ServiceConf.h"
 #include "engine/Component.h"
 #include "framework/Task.h"
 
@@ -59,7 +60,7 @@ private:
     void Step(int number, std::string_view name);
     Services::NamedValues::Now LocalNow() const;
     void RegisterNamedValues();
-    void RegisterConfigurationValues();
+    void RegisterConfiguration();
     void RegisterPauseAndStorage();
 
     void SetTargetFrameRate();              // 1
@@ -71,6 +72,7 @@ private:
     MainReferences mReferences;
     Lifecycle mState = Lifecycle::NotStarted;
     std::shared_ptr<Container> mContainer;
+    std::shared_ptr<Services::ServiceConf> mServiceConf;
 };
 
 } // namespace Game

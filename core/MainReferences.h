@@ -9,7 +9,16 @@ class Clock;
 class DeviceInfo;
 class GameObject;
 class IPreferenceStore;
+class Resources;
 } // namespace Engine
+
+namespace Game::Utils {
+class NextFrameQueue;
+}
+
+namespace Platform::Analytics {
+class RemoteConfigParameters;
+}
 
 namespace Game {
 
@@ -25,9 +34,18 @@ struct MainReferences {
     Engine::IPreferenceStore* Preferences = nullptr;
     // The loading window; shown before anything else runs.
     Engine::GameObject* UILoad = nullptr;
-    // The analytics start-up that fetches and applies the remote configuration.
-    // Start-up waits for it; its result is not used. None: nothing to wait for.
-    std::function<Utils::Task<bool>()> InitializeAnalytics;
+    // Text resources ("Config/DefaultConfig"). Required: without the built-in
+    // configuration there is no game to start.
+    const Engine::Resources* Resources = nullptr;
+    // Where "wait one frame" resumes (the runtime's Routines()); the time-out
+    // of the analytics wait counts frames through it. Required when
+    // InitializeAnalytics is set.
+    Utils::NextFrameQueue* Frames = nullptr;
+    // The analytics start-up that fetches the remote configuration and applies
+    // it to the registry it is given. Start-up waits for it, at most
+    // AnalyticsTimeoutSeconds; its result is not used. None: nothing to wait for.
+    std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> InitializeAnalytics;
+    double AnalyticsTimeoutSeconds = 10.0;
 };
 
 } // namespace Game

@@ -2,12 +2,15 @@
 
 #include "core/PauseDetector.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/Resources.h"
 #include "engine/SqlitePreferenceStore.h"
 #include "engine/TempFolder.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "framework/DateTime.h"
 #include "framework/TaskCompletionSource.h"
+#include "platform/analytics/RemoteConfigParameters.h"
 #include "support/LogCapture.h"
+#include "support/SourceResources.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +35,22 @@ std::vector<std::string> StepsLogged(const Testing::LogCapture& log) {
     return steps;
 }
 
+using Platform::Analytics::RemoteConfigParameters;
+
+// The game's shipped resources: the built-in configuration among them.
+const Engine::Resources& ShippedResources() {
+    static const Engine::Resources resources(Testing::SourceResources::Root() + "/resources");
+    return resources;
+}
+
 // The scene's composition root over `store`, on the backend's clock.
 template <class M = Main>
 M& StartGame(HeadlessBackend& backend, Engine::IPreferenceStore& store, MainReferences references = {}) {
     references.Device = &backend.GetRuntime().Device();
     references.Clock = &backend.GetRuntime().GetClock();
     references.Preferences = &store;
+    references.Resources = &ShippedResources();
+    references.Frames = &backend.GetRuntime().Routines();
     return backend.GetScene().CreateGameObject("Main").AddComponent<M>(std::move(references));
 }
 
@@ -82,7 +95,7 @@ TEST_F(MainTest, LoadingWindowIsShownAsSoonAsTheSceneIsLoaded) {
 TEST_F(MainTest, CompositionWaitsForTheAnalyticsStartupAndResumesOnTheMainThread) {
     Game::Utils::TaskCompletionSource<bool> analytics;
     MainReferences references;
-    references.InitializeAnalytics = [analytics] { return analytics.GetTask(); };
+    references.InitializeAnalytics = [analytics](RemoteConfigParameters&) { return analytics.GetTask(); };
     Main& main = AddMain(std::move(references));
 
     for (int frame = 0; frame < 5; ++frame) {
@@ -104,7 +117,7 @@ TEST_F(MainTest, CompositionWaitsForTheAnalyticsStartupAndResumesOnTheMainThread
 TEST_F(MainTest, AnErrorEndsTheSequenceAndIsLoggedAsUnhandled) {
     Game::Utils::TaskCompletionSource<bool> analytics;
     MainReferences references;
-    references.InitializeAnalytics = [analytics] { return analytics.GetTask(); };
+    references.InitializeAnalytics = [analytics](RemoteConfigParameters&) { return analytics.GetTask(); };
     Main& main = AddMain(std::move(references));
     backend.Step();
     analytics.SetException(std::make_exception_ptr(std::runtime_error("no remote configuration")));
@@ -200,10 +213,86 @@ TEST(MainReferencesTest, WithoutAPreferenceStoreStartupStopsWithAClearError) {
     HeadlessBackend backend;
     MainReferences references;
     references.Clock = &backend.GetRuntime().GetClock();
+    references.Resources = &ShippedResources();
     Main& main = backend.GetScene().CreateGameObject("Main").AddComponent<Main>(std::move(references));
     backend.Step();
     EXPECT_EQ(main.State(), Main::Lifecycle::Composing);
     EXPECT_TRUE(log.Contains("No preference store"));
+}
+
+TEST(MainConfigurationTest, ARemoteStartBalanceGivesANewGameItsCoinsAndASavedBalanceWins) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved balance" : "new game");
+        Engine::MemoryPreferenceStore store;
+        if (saved) {
+            store.SetString(Main::UserRevenueCoinsField, "77");
+        }
+        HeadlessBackend backend;
+        MainReferences references;
+        // The SDK applies the remote values on its own thread, then completes.
+        std::thread sdk;
+        references.InitializeAnalytics = [&sdk](RemoteConfigParameters& remote) -> Game::Utils::Task<bool> {
+            Game::Utils::TaskCompletionSource<bool> done;
+            sdk = std::thread([&remote, done]() mutable {
+                remote.Set("start_user_coins_balance", "500");
+                done.SetResult(true);
+            });
+            return done.GetTask();
+        };
+        Main& main = StartGame(backend, store, std::move(references));
+        backend.Step();
+        sdk.join();
+        backend.Step();
+        ASSERT_EQ(main.State(), Main::Lifecycle::Running);
+        backend.Pause();
+        EXPECT_EQ(store.GetString(Main::UserRevenueCoinsField), saved ? "77" : "500");
+    }
+}
+
+TEST(MainConfigurationTest, AnAnalyticsStartupThatNeverAnswersTimesOutAndLateValuesAreDropped) {
+    Testing::LogCapture log;
+    Engine::MemoryPreferenceStore store;
+    HeadlessBackend backend;
+    RemoteConfigParameters* registry = nullptr;
+    Game::Utils::TaskCompletionSource<bool> never;
+    MainReferences references;
+    references.AnalyticsTimeoutSeconds = 2.0;
+    references.InitializeAnalytics = [&registry, never](RemoteConfigParameters& remote) {
+        registry = &remote;
+        return never.GetTask();
+    };
+    Main& main = StartGame(backend, store, std::move(references));
+    backend.Advance(1.5);
+    EXPECT_EQ(main.State(), Main::Lifecycle::Waiting);
+    backend.Advance(1.0);
+    ASSERT_EQ(main.State(), Main::Lifecycle::Running);
+    EXPECT_TRUE(log.Contains("[Main] The analytics start-up gave no answer within 2 s"));
+
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->Set("start_user_coins_balance", "500"), RemoteConfigParameters::SetResult::Closed);
+    never.SetResult(true);
+    backend.Step();
+    backend.Pause();
+    EXPECT_EQ(store.GetString(Main::UserRevenueCoinsField), "0");
+}
+
+TEST(MainConfigurationTest, WithoutTheBuiltInConfigurationStartupStopsAndSaysWhy) {
+    Testing::LogCapture log;
+    Engine::MemoryPreferenceStore store;
+    HeadlessBackend backend;
+    const Engine::Resources empty(Testing::SourceResources::Root() + "/no-such-folder");
+    MainReferences references;
+    references.Device = &backend.GetRuntime().Device();
+    references.Clock = &backend.GetRuntime().GetClock();
+    references.Preferences = &store;
+    references.Resources = &empty;
+    Main& main = backend.GetScene().CreateGameObject("Main").AddComponent<Main>(std::move(references));
+    backend.Step();
+    backend.Pause();
+    EXPECT_EQ(main.State(), Main::Lifecycle::Waiting);
+    EXPECT_TRUE(log.Contains("Config/DefaultConfig"));
+    EXPECT_TRUE(log.Contains("[Main] Unhandled exception"));
+    EXPECT_FALSE(store.HasKey(Main::SaveTimeField));
 }
 
 } // namespace
