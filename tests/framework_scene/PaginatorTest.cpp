@@ -254,14 +254,19 @@ TEST(PaginatorTest, DisposingTheListPoolsItsRowsForTheNextList) {
         Game::Utils::PaginatorExtension::Dispose(list);
         EXPECT_EQ(InactiveRows(f), 6);
         EXPECT_EQ(list.Views().size(), 6u); // spent: the rows stay listed
-        list.Dispose(*list.Views()[0]);     // pooling twice hands a row out once
-        EXPECT_EQ(list.CreateView(), list.Views()[0]);
-        EXPECT_EQ(list.CreateView(), list.Views()[1]);
+        const std::vector<RowView*> rows = list.Views();
+        list.Dispose(*rows[0]); // pooling twice still hands a row out once
+        std::vector<RowView*> handedOut;
+        for (int i = 0; i < 7; ++i) {
+            handedOut.push_back(list.CreateView());
+        }
+        EXPECT_EQ(std::vector<RowView*>(handedOut.begin(), handedOut.begin() + 6), rows);
+        EXPECT_EQ(Names({handedOut[6]}), std::vector<std::string>{"Made6"});
     }
     ListFixture::List next = f.MakeList();
     next.Refresh(ListFixture::Models(6, 70));
     ExpectBound(next, ListFixture::Models(6, 70));
-    EXPECT_EQ(f.Made, 5);
+    EXPECT_EQ(f.Made, 6);
 }
 
 } // namespace
