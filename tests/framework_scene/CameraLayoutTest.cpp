@@ -15,6 +15,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -116,12 +117,17 @@ TEST(CameraOrthoVerticalLimitTest, ItFollowsTheFittedSizeInEitherOrder) {
 // A camera at (cx, cy) with size 5 over a screen; a widget on a
 // screen-space canvas, placed by its pixel rectangle.
 struct WorldLocationCase {
+    const char* Name;
     int Width, Height;
     Vector3 Eye;
     Engine::Rect Pixels;
     Vector3 Position;
     Vector2 Size;
 };
+
+void PrintTo(const WorldLocationCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class WorldLocationTest : public ::testing::TestWithParam<WorldLocationCase> {};
 
@@ -153,20 +159,23 @@ TEST_P(WorldLocationTest, AWidgetMapsToTheWorldThroughTheCamera) {
 }
 
 // On a 2000-pixel-high screen one pixel is 10 / 2000 = 0.005 world units.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Screens, WorldLocationTest,
     ::testing::Values(
         // Centre (250, 400) is 250 left of and 600 below the screen's centre.
-        WorldLocationCase{
-            1000, 2000, {0, 0, -10}, {100, 200, 300, 400}, {-1.25f, -3.0f, -10.0f}, {1.5f, 2.0f}},
-        WorldLocationCase{
-            1000, 2000, {5, 1, -10}, {100, 200, 300, 400}, {3.75f, -2.0f, -10.0f}, {1.5f, 2.0f}},
+        WorldLocationCase{"Tall", 1000, 2000, {0, 0, -10},
+                          {100, 200, 300, 400}, {-1.25f, -3.0f, -10.0f}, {1.5f, 2.0f}},
+        WorldLocationCase{"TallMovedCamera", 1000, 2000, {5, 1, -10},
+                          {100, 200, 300, 400}, {3.75f, -2.0f, -10.0f}, {1.5f, 2.0f}},
         // The reference screen: 10 / 2272 units per pixel; a centred widget.
-        WorldLocationCase{
-            1280, 2272, {0, 0, 0}, {440, 936, 400, 400}, {0, 0, 0}, {4000.0f / 2272.0f, 4000.0f / 2272.0f}},
+        WorldLocationCase{"Reference", 1280, 2272, {0, 0, 0},
+                          {440, 936, 400, 400}, {0, 0, 0}, {4000.0f / 2272.0f, 4000.0f / 2272.0f}},
         // A landscape window: 10 / 1000 units per pixel.
-        WorldLocationCase{
-            2000, 1000, {0, 0, -10}, {1500, 0, 500, 100}, {7.5f, -4.5f, -10.0f}, {5.0f, 1.0f}}));
+        WorldLocationCase{"Landscape", 2000, 1000, {0, 0, -10},
+                          {1500, 0, 500, 100}, {7.5f, -4.5f, -10.0f}, {5.0f, 1.0f}}),
+    [](const ::testing::TestParamInfo<WorldLocationCase>& info) { return std::string(info.param.Name); });
+// clang-format on
 
 TEST(RectTransformExtensionTest, ASpriteIsScaledToTheRectanglesWorldHeight) {
     Engine::HeadlessBackend backend(1000, 2000);
