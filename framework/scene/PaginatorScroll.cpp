@@ -5,7 +5,9 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "framework/Job.h"
 #include "framework/scene/Line.h"
+#include "framework/scene/SceneJob.h"
 
 #include <algorithm>
 
@@ -49,7 +51,10 @@ Engine::ScrollRect* PaginatorScroll::Enclosing(const Engine::GameObject& object)
 }
 
 void PaginatorScroll::Animate(Engine::ScrollRect& scroll, float position) {
-    scroll.SetVerticalNormalizedPosition(position);
+    if (Job::RunAsync(Job::Scroll(Job::Sequence(), scroll, position, AnimatedScrollSeconds)) == nullptr) {
+        // No job runner in this runtime: jump instead of not scrolling at all.
+        scroll.SetVerticalNormalizedPosition(position);
+    }
 }
 
 } // namespace Game::Utils

@@ -35,9 +35,8 @@ public:
     // The nearest scroll view at or above `object`; nullptr when there is none.
     static Engine::ScrollRect* Enclosing(const Engine::GameObject& object);
 
-    // Moves the scroll view to `position` over AnimatedScrollSeconds. This is
-    // where the job runner's scroll tween plugs in; until the scene-bound
-    // tweens offer it, the position is set at once.
+    // Moves the scroll view to `position` over AnimatedScrollSeconds with the
+    // job runner's scroll tween; with no runner bound it jumps there at once.
     static void Animate(Engine::ScrollRect& scroll, float position);
 };
 
