@@ -1,6 +1,7 @@
 #include "core/Main.h"
 
 #include "core/AnalyticsStartupWait.h"
+#include "core/models/MusicType.h"
 #include "core/PauseDetector.h"
 #include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
@@ -13,6 +14,9 @@
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/Parameter.h"
+#include "platform/haptics/LoggingVibration.h"
+#include "platform/haptics/VibrationService.h"
+#include "platform/sound/SoundsPlayer.h"
 
 #include <stdexcept>
 #include <string>
@@ -152,6 +156,14 @@ void Main::RegisterConfiguration() {
     values.RewLevelUpStartLevel = conf.RewLevelUpStartLevel();
     values.BuksGoldenBoxesCost = conf.BuksGoldenBoxesCost();
     Services::NamedValues::RegisterConfigurationValues(c, values);
+
+    c.Register<Platform::SoundPlayer::SoundsPlayer>([this](Container&) {
+        return std::make_shared<Platform::SoundPlayer::SoundsPlayer>(GetScene(), mReferences.AudioDevice);
+    });
+    // The desktop has no vibration motor: the stand-in writes what a phone would feel to the log.
+    c.Register<Platform::VibrationService>([](Container&) {
+        return std::make_shared<Platform::VibrationService>(std::make_shared<Platform::LoggingVibration>());
+    });
 }
 
 Utils::Task<void> Main::PrepareServiceConf() {
@@ -230,7 +242,16 @@ void Main::InitializeTasks() { Step(10, "ServiceTasks.Initialize"); }
 
 void Main::BindDailyTask() { Step(11, "BindDailyTask"); }
 
-void Main::StartSounds() { Step(12, "SoundsPlayer.Initialize"); }
+void Main::StartSounds() {
+    Step(12, "SoundsPlayer.Initialize");
+    const bool soundOn = Services::ServiceStorage::Named<bool>(*mContainer, IsSoundEnabledField).Value();
+    const bool musicOn = Services::ServiceStorage::Named<bool>(*mContainer, IsMusicEnabledField).Value();
+    std::shared_ptr<Platform::SoundPlayer::SoundsPlayer> player =
+        mContainer->Resolve<Platform::SoundPlayer::SoundsPlayer>();
+    player->Initialize(mServiceConf->Sounds(), !soundOn, !musicOn);
+    // The switch runs on by itself; nothing waits for the music.
+    Utils::RunDetached(player->PlayMusic(std::string(Config::EnumName(Config::MusicType::AwayWeGo60))), "Main");
+}
 
 void Main::RunEditorOfflineCatchUp() {
     Step(13, "OfflineCatchUp");
