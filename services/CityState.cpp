@@ -45,13 +45,14 @@ public:
     }
 
     CityAvailableState Availability(CityAvailableState configured, CityAvailableState saved) const {
-        if (saved == configured) {
-            return saved;
+        // A record without one keeps the configured state as it is.
+        if (saved == configured || saved == CityAvailableState::NotSet) {
+            return configured;
         }
         // A city not built yet never opens, whatever a save says; and a save
         // cannot close a city for good or leave it with no state.
         if (configured == CityAvailableState::InDevelopment || !Config::IsDefined(saved) ||
-            saved == CityAvailableState::NotSet || saved == CityAvailableState::InDevelopment) {
+            saved == CityAvailableState::InDevelopment) {
             Warn("the saved availability " + std::to_string(static_cast<int>(saved)) +
                  " does not apply; it stays " + std::string(Config::EnumName(configured)));
             return configured;

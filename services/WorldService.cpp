@@ -20,7 +20,8 @@ using Utils::Log;
 using Utils::TimeSpan;
 
 std::string NameOf(Config::City alias) {
-    return std::string(Config::EnumName(alias));
+    return Config::IsDefined(alias) ? std::string(Config::EnumName(alias))
+                                    : std::to_string(static_cast<int>(alias));
 }
 
 // A countdown runs for a city with time left, and for one left pending with
