@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/GameLauncher.h"
+#include "app/GameScene.h"
 #include "core/Main.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
@@ -14,10 +15,8 @@ HeadlessRunner::HeadlessRunner(GameLauncher& launcher) : mLauncher(launcher) {}
 int HeadlessRunner::Run(double seconds) {
     Engine::HeadlessBackend backend;
     Engine::Runtime& runtime = backend.GetRuntime();
-
-    Game::MainReferences references;
-    references.Device = &runtime.Device();
-    Game::Main& main = backend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
+    const GameScene scene(runtime);
+    Game::Main& main = scene.GetMain();
 
     backend.Advance(seconds);
     const unsigned long long frames = runtime.GetClock().FrameCount();

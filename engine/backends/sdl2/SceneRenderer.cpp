@@ -1,0 +1,208 @@
+#include "engine/backends/sdl2/SceneRenderer.h"
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/DrawOrder.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "engine/backends/sdl2/ScreenMapping.h"
+
+#include <SDL.h>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+SDL_Color ToSdl(Color color) {
+    const ScreenMapping::Bytes b = ScreenMapping::ToBytes(color);
+    return {b.r, b.g, b.b, b.a};
+}
+
+// The clip rectangle in renderer pixels, from a screen rectangle (y up).
+// None when it covers nothing, so the graphic is skipped.
+std::optional<SDL_Rect> ToClip(const Rect& clip, float screenHeight) {
+    const int left = static_cast<int>(std::floor(clip.x));
+    const int right = static_cast<int>(std::ceil(clip.x + clip.width));
+    const int top = static_cast<int>(std::floor(ScreenMapping::FlipY(clip.y + clip.height, screenHeight)));
+    const int bottom = static_cast<int>(std::ceil(ScreenMapping::FlipY(clip.y, screenHeight)));
+    if (right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+// Cuts drawing to a graphic's clip rectangle for as long as it lives.
+class ClipScope {
+public:
+    ClipScope(SDL_Renderer* renderer, const std::optional<Rect>& clip, float screenHeight)
+        : mRenderer(renderer), mActive(clip.has_value()) {
+        if (mActive) {
+            const std::optional<SDL_Rect> rect = ToClip(*clip, screenHeight);
+            mEmpty = !rect;
+            if (rect) {
+                SDL_RenderSetClipRect(mRenderer, &*rect);
+            }
+        }
+    }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+    ~ClipScope() {
+        if (mActive && !mEmpty) {
+            SDL_RenderSetClipRect(mRenderer, nullptr);
+        }
+    }
+    // Clipped away entirely: draw nothing.
+    bool Empty() const { return mEmpty; }
+
+private:
+    SDL_Renderer* mRenderer;
+    bool mActive;
+    bool mEmpty = false;
+};
+
+} // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Runtime& runtime)
+    : mRenderer(renderer), mRuntime(runtime), mTextures(renderer, runtime.Textures()), mText(renderer) {}
+
+void SceneRenderer::Draw() {
+    Scene& scene = mRuntime.GetScene();
+    const Camera* camera = Camera::Main(scene);
+    const SDL_Color clear = ToSdl(camera != nullptr ? camera->BackgroundColor() : Color::Black());
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(mRenderer);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+
+    // Without a camera there is no world to look at; the canvases still show.
+    if (camera != nullptr) {
+        for (Renderer* renderer : DrawOrder::World(scene)) {
+            if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+                DrawSprite(*sprite, *camera);
+            } else if (const auto* mesh = dynamic_cast<const TextMesh*>(renderer)) {
+                DrawTextMesh(*mesh, *camera);
+            }
+        }
+    }
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    for (const Canvas* canvas : DrawOrder::Canvases(scene)) {
+        for (const Graphic* graphic : canvas->Graphics()) {
+            const ClipScope clip(mRenderer, graphic->ClipRect(), height);
+            if (clip.Empty()) {
+                continue;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+                DrawImage(*image);
+            } else if (const auto* label = dynamic_cast<const Label*>(graphic)) {
+                DrawLabel(*label);
+            }
+        }
+    }
+    mText.EndFrame();
+}
+
+void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera) {
+    if (renderer.GetSprite() == nullptr) {
+        return;
+    }
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    const std::array<Vector3, 4> world = renderer.GetWorldCorners();
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vector3 screen = camera.WorldToScreenPoint(world[i]);
+        quad[i] = {screen.x, ScreenMapping::FlipY(screen.y, height)};
+    }
+    DrawQuad(quad, renderer.GetSprite().get(), renderer.GetColor());
+}
+
+void SceneRenderer::DrawTextMesh(const TextMesh& mesh, const Camera& camera) {
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    const Transform& transform = mesh.GetTransform();
+    const Vector3 at = camera.WorldToScreenPoint(transform.Position());
+    const float lineHeight =
+        mesh.CharacterSize() * std::fabs(transform.LossyScale().y) / camera.WorldUnitsPerPixel();
+    const Color own = mesh.GetColor();
+    std::vector<Color> colors;
+    colors.reserve(mesh.Runs().size());
+    for (const TextRun& run : mesh.Runs()) {
+        colors.push_back(run.TagColor ? run.TagColor->WithAlpha(run.TagColor->a * own.a) : own);
+    }
+    // The alignment says which point of the text sits at the position: a box
+    // of no size there places it so.
+    mText.Draw(mesh.Runs(), colors, lineHeight, mesh.Alignment(),
+               {at.x, ScreenMapping::FlipY(at.y, height), 0.0f, 0.0f}, false);
+}
+
+void SceneRenderer::DrawImage(const Image& image) {
+    const RectTransform* rect = image.GetRectTransform();
+    if (rect == nullptr) {
+        return;
+    }
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = {corners[i].x, ScreenMapping::FlipY(corners[i].y, height)};
+    }
+    DrawQuad(quad, image.GetSprite().get(), image.EffectiveColor());
+}
+
+void SceneRenderer::DrawLabel(const Label& label) {
+    const RectTransform* rect = label.GetRectTransform();
+    if (rect == nullptr) {
+        return;
+    }
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    const Rect box = rect->GetWorldRect();
+    const std::vector<TextRun> runs = label.VisibleRuns();
+    std::vector<Color> colors;
+    colors.reserve(runs.size());
+    for (const TextRun& run : runs) {
+        colors.push_back(label.RunColor(run));
+    }
+    // The label's world scale is the canvas's scale factor, and with it any
+    // scale a window's animator tweens in.
+    const float lineHeight = label.FontSize() * std::fabs(rect->LossyScale().y);
+    mText.Draw(runs, colors, lineHeight, label.Alignment(),
+               {box.x, ScreenMapping::FlipY(box.y + box.height, height), box.width, box.height},
+               label.WordWrap());
+}
+
+void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint) {
+    const SDL_Color color = ToSdl(tint);
+    if (color.a == 0) {
+        return;
+    }
+    const TextureCache::Entry* texture = sprite != nullptr ? mTextures.Get(sprite->Texture()) : nullptr;
+    // Texture coordinates of the engine's corners. The sprite's rectangle is
+    // measured from the texture's bottom; SDL's v runs from the top.
+    std::array<SDL_FPoint, 4> uv{};
+    if (texture != nullptr) {
+        const Rect& r = sprite->PixelRect();
+        const float w = static_cast<float>(texture->Width);
+        const float h = static_cast<float>(texture->Height);
+        const float u0 = r.x / w;
+        const float u1 = (r.x + r.width) / w;
+        const float vTop = 1.0f - (r.y + r.height) / h;
+        const float vBottom = 1.0f - r.y / h;
+        uv = {SDL_FPoint{u0, vBottom}, SDL_FPoint{u0, vTop}, SDL_FPoint{u1, vTop}, SDL_FPoint{u1, vBottom}};
+    }
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {SDL_FPoint{quad[i].x, quad[i].y}, color, uv[i]};
+    }
+    static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(mRenderer, texture != nullptr ? texture->Texture : nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), Indices, 6);
+}
+
+} // namespace Engine
