@@ -13,6 +13,7 @@
 #include "engine/backends/sdl2/ScreenMapping.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -183,18 +184,58 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
         return;
     }
     const TextureCache::Entry* texture = sprite != nullptr ? mTextures.Get(sprite->Texture()) : nullptr;
-    // Texture coordinates of the engine's corners. The sprite's rectangle is
-    // measured from the texture's bottom; SDL's v runs from the top.
-    std::array<SDL_FPoint, 4> uv{};
+    // The sprite's rectangle is measured from the texture's bottom; SDL's
+    // rows run from the top.
+    SDL_Rect source{};
     if (texture != nullptr) {
         const Rect& r = sprite->PixelRect();
+        source = {static_cast<int>(std::lround(r.x)),
+                  static_cast<int>(std::lround(static_cast<float>(texture->Height) - (r.y + r.height))),
+                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+    }
+
+    // Nearly every quad is an upright rectangle, perhaps mirrored: drawn as
+    // a copy, which samples the same on every renderer (the software
+    // renderer's triangles read textures slightly off).
+    const Vector2 bl = quad[0];
+    const Vector2 tl = quad[1];
+    const Vector2 tr = quad[2];
+    const Vector2 br = quad[3];
+    const auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    if (same(bl.x, tl.x) && same(br.x, tr.x) && same(tl.y, tr.y) && same(bl.y, br.y)) {
+        const SDL_FRect target{std::min(bl.x, br.x), std::min(tl.y, bl.y), std::fabs(br.x - bl.x),
+                               std::fabs(bl.y - tl.y)};
+        if (texture == nullptr) {
+            SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(mRenderer, &target);
+            return;
+        }
+        int flip = SDL_FLIP_NONE;
+        if (br.x < bl.x) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (bl.y < tl.y) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        SDL_SetTextureColorMod(texture->Texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture->Texture, color.a);
+        SDL_RenderCopyExF(mRenderer, texture->Texture, &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    // Turned: two triangles, the tint in the vertices.
+    std::array<SDL_FPoint, 4> uv{};
+    if (texture != nullptr) {
         const float w = static_cast<float>(texture->Width);
         const float h = static_cast<float>(texture->Height);
-        const float u0 = r.x / w;
-        const float u1 = (r.x + r.width) / w;
-        const float vTop = 1.0f - (r.y + r.height) / h;
-        const float vBottom = 1.0f - r.y / h;
+        const float u0 = static_cast<float>(source.x) / w;
+        const float u1 = static_cast<float>(source.x + source.w) / w;
+        const float vTop = static_cast<float>(source.y) / h;
+        const float vBottom = static_cast<float>(source.y + source.h) / h;
         uv = {SDL_FPoint{u0, vBottom}, SDL_FPoint{u0, vTop}, SDL_FPoint{u1, vTop}, SDL_FPoint{u1, vBottom}};
+        SDL_SetTextureColorMod(texture->Texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture->Texture, 255);
     }
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < vertices.size(); ++i) {
