@@ -229,6 +229,23 @@ TEST_F(SceneRendererTest, ATextureReplacedInTheStoreIsUploadedAgain) {
     EXPECT_EQ(mDrawer->Textures().UploadCount(), 2u);
 }
 
+TEST_F(SceneRendererTest, ScaledCopiesOfATweenedSpriteAreFreedOnceItSettles) {
+    // The software renderer draws sprites from copies scaled once.
+    const Engine::TextureId id = Runtime().Textures().Register("Dot", 1, 1, {255, 255, 255, 255});
+    Engine::SpriteRenderer& dot = AddSprite("Dot", id, {1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 10.0f);
+    for (int i = 1; i <= 10; ++i) {
+        dot.GetTransform().SetLocalScale({1.0f + 0.1f * static_cast<float>(i), 1.0f, 1.0f});
+        Draw();
+    }
+    EXPECT_EQ(mDrawer->Textures().ScaledCount(), 10u);
+    for (int i = 0; i < 130; ++i) {
+        mDrawer->Draw();
+    }
+    EXPECT_EQ(mDrawer->Textures().ScaledCount(), 1u);
+    EXPECT_EQ(At(109, 50), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At(111, 50), (Rgb{0, 0, 0}));
+}
+
 TEST_F(SceneRendererTest, ASpriteWhoseTextureIsMissingDrawsAsAPlainRectangle) {
     AddSprite("Lost", {42}, {20.0f, 20.0f}, {0.0f, 0.0f, 0.0f}).SetColor({0.0f, 0.0f, 1.0f, 1.0f});
     Draw();

@@ -72,7 +72,10 @@ private:
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Runtime& runtime)
-    : mRenderer(renderer), mRuntime(runtime), mTextures(renderer, runtime.Textures()), mText(renderer) {}
+    : mRenderer(renderer), mRuntime(runtime), mTextures(renderer, runtime.Textures()), mText(renderer) {
+    SDL_RendererInfo info;
+    mSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SceneRenderer::Draw() {
     Scene& scene = mRuntime.GetScene();
@@ -109,6 +112,7 @@ void SceneRenderer::Draw() {
         }
     }
     mText.EndFrame();
+    mTextures.EndFrame();
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera) {
@@ -217,10 +221,33 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
         if (bl.y < tl.y) {
             flip |= SDL_FLIP_VERTICAL;
         }
-        SDL_SetTextureColorMod(texture->Texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture->Texture, color.a);
-        SDL_RenderCopyExF(mRenderer, texture->Texture, &source, &target, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_Texture* drawn = texture->Texture;
+        const SDL_Rect* part = &source;
+        SDL_FRect at = target;
+        if (mSoftware) {
+            // Whole pixels, so the copy is blended at its own size.
+            const int width = static_cast<int>(std::lround(target.w));
+            const int height = static_cast<int>(std::lround(target.h));
+            if (width != source.w || height != source.h) {
+                const TextureCache::Entry* scaled =
+                    mTextures.GetScaled(sprite->Texture(), {source.x, source.y, source.w, source.h}, width, height);
+                if (scaled != nullptr) {
+                    drawn = scaled->Texture;
+                    part = nullptr;
+                }
+            }
+            if (part == nullptr || (width == source.w && height == source.h)) {
+                at = {std::round(target.x), std::round(target.y), static_cast<float>(width),
+                      static_cast<float>(height)};
+            }
+        }
+        SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(drawn, color.a);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(mRenderer, drawn, part, &at);
+        } else {
+            SDL_RenderCopyExF(mRenderer, drawn, part, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
         return;
     }
 

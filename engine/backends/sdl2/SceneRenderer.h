@@ -50,6 +50,8 @@ private:
     void DrawQuad(const Quad& quad, const Sprite* sprite, Color tint);
 
     SDL_Renderer* mRenderer;
+    // The software renderer: sprites are drawn from copies scaled once.
+    bool mSoftware = false;
     Runtime& mRuntime;
     TextureCache mTextures;
     TextRenderer mText;
