@@ -11,7 +11,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,7 +33,8 @@ std::vector<std::uint8_t> Pattern(int size) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             std::uint8_t* p = &pixels[static_cast<std::size_t>((y * size + x) * 4)];
-            const bool inside = (x - size / 2) * (x - size / 2) + (y - size / 2) * (y - size / 2) < size * size / 5;
+            const bool inside =
+                (x - size / 2) * (x - size / 2) + (y - size / 2) * (y - size / 2) < size * size / 5;
             p[0] = static_cast<std::uint8_t>(x * 4);
             p[1] = static_cast<std::uint8_t>(y * 4);
             p[2] = 160;
@@ -56,28 +56,29 @@ public:
 
         Engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
         cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-        cameraObject.AddComponent<Engine::Camera>(runtime.GetScreen()).SetBackgroundColor({0.9f, 0.6f, 0.4f, 1.0f});
+        cameraObject.AddComponent<Engine::Camera>(runtime.GetScreen())
+            .SetBackgroundColor({0.9f, 0.6f, 0.4f, 1.0f});
 
         const Engine::TextureId texture = runtime.Textures().Register("Building", 64, 64, Pattern(64));
-        const auto sprite =
-            std::make_shared<Engine::Sprite>("Building", texture, Engine::Rect{0.0f, 0.0f, 64.0f, 64.0f}, 64.0f);
+        const auto sprite = std::make_shared<Engine::Sprite>("Building", texture,
+                                                             Engine::Rect{0.0f, 0.0f, 64.0f, 64.0f}, 64.0f);
         for (int i = 0; i < Sprites; ++i) {
             Engine::GameObject& object = scene.CreateGameObject("Sprite" + std::to_string(i));
-            object.GetTransform().SetPosition(
-                {-2.2f + static_cast<float>(i % 5) * 1.1f, -3.5f + static_cast<float>(i / 5) * 1.0f,
-                 static_cast<float>(i % 3) * 0.1f});
+            object.GetTransform().SetPosition({-2.2f + static_cast<float>(i % 5) * 1.1f,
+                                               -3.5f + static_cast<float>(i / 5) * 1.0f,
+                                               static_cast<float>(i % 3) * 0.1f});
             object.AddComponent<Engine::SpriteRenderer>(sprite);
         }
 
         Engine::GameObject& canvasObject = scene.CreateUIObject("HUD");
-        canvasObject.AddComponent<Engine::Canvas>(runtime.GetScreen()).SetReferenceResolution({1280.0f, 2272.0f},
-                                                                                              0.5f);
+        canvasObject.AddComponent<Engine::Canvas>(runtime.GetScreen())
+            .SetReferenceResolution({1280.0f, 2272.0f}, 0.5f);
         for (int i = 0; i < Labels; ++i) {
             Engine::GameObject& object = scene.CreateUIObject("Label" + std::to_string(i), &canvasObject);
             Engine::RectTransform& rect = *object.GetRectTransform();
             rect.SetSize({500.0f, 90.0f});
-            rect.SetAnchoredPosition({static_cast<float>(i % 2) * 600.0f - 300.0f,
-                                      static_cast<float>(i / 2) * 200.0f - 900.0f});
+            rect.SetAnchoredPosition(
+                {static_cast<float>(i % 2) * 600.0f - 300.0f, static_cast<float>(i / 2) * 200.0f - 900.0f});
             Engine::Label& label = object.AddComponent<Engine::Label>(Text(i, 0));
             label.SetFontSize(56.0f);
             mLabels.push_back(&label);

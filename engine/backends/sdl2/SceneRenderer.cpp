@@ -229,8 +229,8 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
             const int width = static_cast<int>(std::lround(target.w));
             const int height = static_cast<int>(std::lround(target.h));
             if (width != source.w || height != source.h) {
-                const TextureCache::Entry* scaled =
-                    mTextures.GetScaled(sprite->Texture(), {source.x, source.y, source.w, source.h}, width, height);
+                const TextureCache::Entry* scaled = mTextures.GetScaled(
+                    sprite->Texture(), {source.x, source.y, source.w, source.h}, width, height);
                 if (scaled != nullptr) {
                     drawn = scaled->Texture;
                     part = nullptr;

@@ -74,9 +74,9 @@ TextRenderer::~TextRenderer() {
             SDL_DestroyTexture(cached.Texture);
         }
     }
-    for (auto& [key, font] : mFonts) {
-        if (font != nullptr) {
-            TTF_CloseFont(font);
+    for (auto& [key, open] : mFonts) {
+        if (open.Font != nullptr) {
+            TTF_CloseFont(open.Font);
         }
     }
     if (mTtfStarted) {
@@ -90,20 +90,18 @@ int TextRenderer::PointSize(float lineHeight) const {
 }
 
 _TTF_Font* TextRenderer::Font(int pointSize, bool bold) {
-    const auto key = std::make_pair(pointSize, bold);
-    if (auto found = mFonts.find(key); found != mFonts.end()) {
-        return found->second;
+    OpenFont& open = mFonts[std::make_pair(pointSize, bold)];
+    if (open.LastUsed == 0) {
+        open.Font = TTF_OpenFont(bold ? mBoldPath : mRegularPath, pointSize);
+        if (open.Font == nullptr) {
+            Game::Utils::Log::Error("[TextRenderer] could not open the font at size " +
+                                    std::to_string(pointSize) + ": " + TTF_GetError());
+        } else {
+            TTF_SetFontHinting(open.Font, TTF_HINTING_LIGHT);
+        }
     }
-    _TTF_Font* font = TTF_OpenFont(bold ? mBoldPath : mRegularPath, pointSize);
-    if (font == nullptr) {
-        // Kept as a null entry so the failure is reported once per size.
-        Game::Utils::Log::Error("[TextRenderer] could not open the font at size " +
-                                std::to_string(pointSize) + ": " + TTF_GetError());
-    } else {
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    }
-    mFonts.emplace(key, font);
-    return font;
+    open.LastUsed = mFrame + 1;
+    return open.Font;
 }
 
 float TextRenderer::Measure(const std::string& text, int pointSize, bool bold) {
@@ -124,8 +122,7 @@ const TextRenderer::Cached* TextRenderer::Texture(const std::string& text, int p
                                                   Color color) {
     const ScreenMapping::Bytes bytes = ScreenMapping::ToBytes(color);
     std::string key = Key(text, pointSize, bold);
-    key.insert(0, {static_cast<char>(bytes.r), static_cast<char>(bytes.g), static_cast<char>(bytes.b),
-                   static_cast<char>(bytes.a)});
+    key.insert(0, {static_cast<char>(bytes.r), static_cast<char>(bytes.g), static_cast<char>(bytes.b)});
     Cached& cached = mTextures[key];
     if (cached.LastUsed == 0) {
         _TTF_Font* font = Font(pointSize, bold);
@@ -141,10 +138,12 @@ const TextRenderer::Cached* TextRenderer::Texture(const std::string& text, int p
         }
         if (cached.Texture != nullptr) {
             SDL_SetTextureBlendMode(cached.Texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureAlphaMod(cached.Texture, bytes.a);
         }
     }
     cached.LastUsed = mFrame + 1;
+    if (cached.Texture != nullptr) {
+        SDL_SetTextureAlphaMod(cached.Texture, bytes.a);
+    }
     return cached.Texture != nullptr ? &cached : nullptr;
 }
 
@@ -192,6 +191,11 @@ void TextRenderer::EndFrame() {
         }
     });
     Evict(mWidths, mFrame, [](Measured&) {});
+    Evict(mFonts, mFrame, [](OpenFont& open) {
+        if (open.Font != nullptr) {
+            TTF_CloseFont(open.Font);
+        }
+    });
 }
 
 } // namespace Engine

@@ -19,9 +19,10 @@ namespace Engine {
 
 // Draws text with SDL2_ttf in DejaVu Sans (bold runs in DejaVu Sans Bold).
 // Each stretch of one run on one line becomes a texture, cached by its text,
-// size, weight and colour, so a label that does not change costs a copy per
-// frame; entries unused for a few seconds of frames are freed, so a counter
-// that changes every frame does not pile textures up.
+// size, weight and colour (its alpha is applied as it is drawn, so a fading
+// label keeps its textures), and a label that does not change costs a copy
+// per frame. Entries unused for two seconds of frames are freed, so a
+// counter that changes every frame does not pile textures up.
 //
 // With no font file the text is left out (reported once) and the rest of the
 // frame still draws.
@@ -66,6 +67,12 @@ private:
         int Width = 0;
         std::uint64_t LastUsed = 0;
     };
+    struct OpenFont {
+        // Null when opening failed, so that is tried once in a while, not
+        // every frame.
+        _TTF_Font* Font = nullptr;
+        std::uint64_t LastUsed = 0;
+    };
 
     // The TTF size that gives lines `lineHeight` pixels apart.
     int PointSize(float lineHeight) const;
@@ -79,7 +86,9 @@ private:
     bool mTtfStarted = false;
     // DejaVu's line spacing per point, measured once.
     float mLineSkipPerPoint = 1.0f;
-    std::map<std::pair<int, bool>, _TTF_Font*> mFonts;
+    // A label scaled in by a tween passes through many sizes; the fonts of
+    // sizes no longer drawn are closed like the textures.
+    std::map<std::pair<int, bool>, OpenFont> mFonts;
     std::unordered_map<std::string, Measured> mWidths;
     std::unordered_map<std::string, Cached> mTextures;
     std::uint64_t mFrame = 0;

@@ -85,8 +85,8 @@ const TextureCache::Entry* TextureCache::Get(TextureId id) {
 const TextureCache::Entry* TextureCache::GetScaled(TextureId id, Part part, int width, int height) {
     const TextureStore::Texture* source = mStore.Find(id);
     if (source == nullptr || width <= 0 || height <= 0 || width > MaxScaledSide || height > MaxScaledSide ||
-        part.Width <= 0 || part.Height <= 0 || part.X < 0 || part.Y < 0 || part.X + part.Width > source->Width ||
-        part.Y + part.Height > source->Height) {
+        part.Width <= 0 || part.Height <= 0 || part.X < 0 || part.Y < 0 ||
+        part.X + part.Width > source->Width || part.Y + part.Height > source->Height) {
         return nullptr;
     }
     const ScaledKey key{id.Value, source->Version, part.X, part.Y, part.Width, part.Height, width, height};
@@ -101,10 +101,9 @@ const TextureCache::Entry* TextureCache::GetScaled(TextureId id, Part part, int 
     }
     scaled.Copy.Version = source->Version;
     // The store's pixels are read in place, never written.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source->Pixels.data()),
-                                                           source->Width, source->Height, 32,
-                                                           source->Width * TextureStore::Channels,
-                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(source->Pixels.data()), source->Width, source->Height, 32,
+        source->Width * TextureStore::Channels, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (from != nullptr && to != nullptr) {
         const SDL_Rect rect{part.X, part.Y, part.Width, part.Height};
