@@ -5,6 +5,8 @@
 #include "core/PauseDetector.h"
 #include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
+#include "services/WorldService.h"
+#include "services/WorldState.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
 #include "engine/GameObject.h"
@@ -101,6 +103,7 @@ void Main::RegisterEntries() {
     // nothing is resolved yet, factories run on first resolve.
     RegisterNamedValues();
     RegisterPauseAndStorage();
+    PrepareWorldService();
 }
 
 Services::NamedValues::Now Main::LocalNow() const {
@@ -132,7 +135,9 @@ void Main::RegisterPauseAndStorage() {
             throw std::logic_error("No preference store: the game could not be saved");
         }
         auto storage = std::make_shared<Services::ServiceStorage>(*mReferences.Preferences);
-        Services::StoredKeys::AddTo(*storage, c, LocalNow());
+        Services::StoredKeys::StateItems states;
+        states.push_back(Services::WorldState::Prepare(c));
+        Services::StoredKeys::AddTo(*storage, c, LocalNow(), std::move(states));
         storage->SetPauseDetector(c.Resolve<Services::PauseDetector>().get());
         return storage;
     });
@@ -208,7 +213,8 @@ void Main::ResolvePopups() {
     // until it exists they are resolved here, in the order they come into
     // being, which is the order of the pause subscribers.
     mContainer->Resolve<Services::PauseDetector>();
-    // Pause subscriber 1: WorldService.OnPauseChanged, by the world service's factory.
+    // Pause subscriber 1: the world service's factory subscribes it.
+    mContainer->Resolve<Services::WorldService>();
     // Pause subscriber 2: the ad session restart on resume, by the ad mediator factory.
     // Pause subscriber 3: the opened-notification report on resume, by the notification plan.
     // Pause subscriber 4: the offline catch-up on resume, by the offline-income window.
@@ -227,7 +233,10 @@ void Main::InitializeStorage() {
     }
 }
 
-void Main::InitializeWorld() { Step(6, "WorldService.Initialize"); }
+void Main::InitializeWorld() {
+    Step(6, "WorldService.Initialize");
+    mContainer->Resolve<Services::WorldService>()->Initialize();
+}
 
 void Main::InitializeField() { Step(7, "ViewLevel.Initialize"); }
 
