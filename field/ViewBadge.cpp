@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/TextMesh.h"
 #include "field/IFieldWorld.h"
+#include "field/OptionalHandle.h"
 #include "field/ViewBuilding.h"
 
 #include <cstdint>
@@ -12,8 +13,7 @@
 namespace Game::Views {
 
 void ViewBadge::SetTextLevel(Engine::TextMesh* text) {
-    mTextLevel =
-        text != nullptr ? Engine::Scene::HandleOf(*text) : Engine::ComponentHandle<Engine::TextMesh>{};
+    mTextLevel = OptionalHandle(text);
 }
 
 Engine::TextMesh* ViewBadge::TextLevel() const {

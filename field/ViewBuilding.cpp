@@ -11,36 +11,25 @@
 #include "engine/Transform.h"
 #include "field/IFieldWindows.h"
 #include "field/IUpgradeOffer.h"
+#include "field/OptionalHandle.h"
 #include "field/ViewLevel.h"
 #include "framework/Log.h"
 #include "framework/scene/TaskExtensions.h"
 
 namespace Game::Views {
 
-namespace {
-
-template <class T> Engine::ComponentHandle<T> HandleOrNone(const T* component) {
-    return component != nullptr ? Engine::Scene::HandleOf(*component) : Engine::ComponentHandle<T>{};
-}
-
-Engine::ObjectHandle HandleOrNone(const Engine::GameObject* object) {
-    return object != nullptr ? object->Handle() : Engine::ObjectHandle{};
-}
-
-} // namespace
-
 void ViewBuilding::SetParts(const Parts& parts) {
-    mSpriteBuilding = HandleOrNone(parts.SpriteBuilding);
-    mSpriteShadow = HandleOrNone(parts.SpriteShadow);
-    mSpritePacking = HandleOrNone(parts.SpritePacking);
-    mRevenue = HandleOrNone(parts.Revenue);
-    mRevenueFx = HandleOrNone(parts.RevenueFx);
-    mRevenueTouristsFx = HandleOrNone(parts.RevenueTouristsFx);
-    mSpriteBuildingTo = HandleOrNone(parts.SpriteBuildingTo);
-    mSpriteBuildingFrom = HandleOrNone(parts.SpriteBuildingFrom);
-    mSpriteTourists = HandleOrNone(parts.SpriteTourists);
-    mBoxOpenFxRenderer = HandleOrNone(parts.BoxOpenFxRenderer);
-    mAnimator = HandleOrNone(parts.Animator);
+    mSpriteBuilding = OptionalHandle(parts.SpriteBuilding);
+    mSpriteShadow = OptionalHandle(parts.SpriteShadow);
+    mSpritePacking = OptionalHandle(parts.SpritePacking);
+    mRevenue = OptionalHandle(parts.Revenue);
+    mRevenueFx = OptionalHandle(parts.RevenueFx);
+    mRevenueTouristsFx = OptionalHandle(parts.RevenueTouristsFx);
+    mSpriteBuildingTo = OptionalHandle(parts.SpriteBuildingTo);
+    mSpriteBuildingFrom = OptionalHandle(parts.SpriteBuildingFrom);
+    mSpriteTourists = OptionalHandle(parts.SpriteTourists);
+    mBoxOpenFxRenderer = OptionalHandle(parts.BoxOpenFxRenderer);
+    mAnimator = OptionalHandle(parts.Animator);
     mUnpackEnded.Reset();
     if (parts.Animator != nullptr) {
         // Our animator has no clip events: the end of the opening state
@@ -109,7 +98,7 @@ void ViewBuilding::Initialize(ViewLevel* level, const Models::ModelBuilding& mod
                               const Models::ModelPacking& packing,
                               std::shared_ptr<IUpgradeOffer> serviceUpgrade) {
     ++mGeneration;
-    mLevel = HandleOrNone(level);
+    mLevel = OptionalHandle(level);
     GetTransform().SetLocalPosition(Engine::Vector3::Zero());
     SetBuilding(model, packing);
 

@@ -9,6 +9,7 @@
 #include "engine/Vector3.h"
 #include "field/IFieldAnalytics.h"
 #include "field/IFieldSounds.h"
+#include "field/OptionalHandle.h"
 #include "field/ServiceFactory.h"
 #include "field/ViewBadge.h"
 #include "field/ViewBuilding.h"
@@ -20,12 +21,11 @@
 namespace Game::Views {
 
 void ViewField::SetSpriteField(Engine::SpriteRenderer* renderer) {
-    mSpriteField = renderer != nullptr ? Engine::Scene::HandleOf(*renderer)
-                                       : Engine::ComponentHandle<Engine::SpriteRenderer>{};
+    mSpriteField = OptionalHandle(renderer);
 }
 
 void ViewField::SetBadge(ViewBadge* badge) {
-    mBadge = badge != nullptr ? Engine::Scene::HandleOf(*badge) : Engine::ComponentHandle<ViewBadge>{};
+    mBadge = OptionalHandle(badge);
 }
 
 Engine::SpriteRenderer* ViewField::SpriteField() const {

@@ -20,6 +20,7 @@
 #include "field/ISpeedUpTimer.h"
 #include "field/ITutorialDirector.h"
 #include "field/IUpgradeOffer.h"
+#include "field/OptionalHandle.h"
 #include "field/ServiceFactory.h"
 #include "field/ViewBuilding.h"
 #include "field/ViewCollider.h"
@@ -50,10 +51,6 @@ const char* SkipText(Helpers::RestoreSkip reason) {
     return "was skipped";
 }
 
-template <class T> Engine::ComponentHandle<T> HandleOrNone(const T* component) {
-    return component != nullptr ? Engine::Scene::HandleOf(*component) : Engine::ComponentHandle<T>{};
-}
-
 } // namespace
 
 ViewLevel::ViewLevel()
@@ -80,13 +77,13 @@ void ViewLevel::SetRandom(std::shared_ptr<Utils::IRandom> random) {
 }
 
 void ViewLevel::SetSceneParts(const SceneParts& parts) {
-    mIconFinger = HandleOrNone(parts.IconFinger);
-    mIconFingerUI = HandleOrNone(parts.IconFingerUI);
-    mTrash = HandleOrNone(parts.Trash);
-    mTrashButton = HandleOrNone(parts.TrashButton);
-    mFxCoinsRain = parts.FxCoinsRain != nullptr ? parts.FxCoinsRain->Handle() : Engine::ObjectHandle{};
-    mBackground = HandleOrNone(parts.Background);
-    mTouristsBus = parts.TouristsBus != nullptr ? parts.TouristsBus->Handle() : Engine::ObjectHandle{};
+    mIconFinger = OptionalHandle(parts.IconFinger);
+    mIconFingerUI = OptionalHandle(parts.IconFingerUI);
+    mTrash = OptionalHandle(parts.Trash);
+    mTrashButton = OptionalHandle(parts.TrashButton);
+    mFxCoinsRain = OptionalHandle(parts.FxCoinsRain);
+    mBackground = OptionalHandle(parts.Background);
+    mTouristsBus = OptionalHandle(parts.TouristsBus);
 }
 
 Engine::SpriteRenderer* ViewLevel::IconFinger() const {

@@ -1,6 +1,6 @@
-#include "FieldFixture.h"
-
 #include "field/plugins/ContainerPlugin.h"
+
+#include "FieldFixture.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -9,8 +9,8 @@
 namespace FieldTesting {
 namespace {
 
-using ::testing::ElementsAre;
 using Game::Plugins::ContainerPlugin;
+using ::testing::ElementsAre;
 
 class Throwing final : public Game::Plugins::IPlugin {
 public:
@@ -42,10 +42,11 @@ TEST_F(PipelineTest, EveryEventReachesEveryPluginInRegistrationOrder) {
     container.OnMerged(*a, *b);
     container.OnTrashed(*a);
     container.OnClick(*b);
-    EXPECT_THAT(events, ElementsAre("one.OnMerged(1@Field0,1@Field1)", "two.OnMerged(1@Field0,1@Field1)",
-                                    "three.OnMerged(1@Field0,1@Field1)", "one.OnTrashed(1@Field0)",
-                                    "two.OnTrashed(1@Field0)", "three.OnTrashed(1@Field0)",
-                                    "one.OnClick(1@Field1)", "two.OnClick(1@Field1)", "three.OnClick(1@Field1)"));
+    EXPECT_THAT(events,
+                ElementsAre("one.OnMerged(1@Field0,1@Field1)", "two.OnMerged(1@Field0,1@Field1)",
+                            "three.OnMerged(1@Field0,1@Field1)", "one.OnTrashed(1@Field0)",
+                            "two.OnTrashed(1@Field0)", "three.OnTrashed(1@Field0)", "one.OnClick(1@Field1)",
+                            "two.OnClick(1@Field1)", "three.OnClick(1@Field1)"));
 }
 
 TEST_F(PipelineTest, OnlyUpdatesAndTapsWaitOnTheContainersOwnPause) {

@@ -61,7 +61,8 @@ using Events = std::vector<std::string>;
 // left it); " box" for an unopened one, " pooled" once it is back in the pool.
 inline std::string Describe(const ViewBuilding& building) {
     const Engine::GameObject* parent = building.GetGameObject().Parent();
-    std::string text = std::to_string(building.Model().Level) + "@" + (parent != nullptr ? parent->Name() : "-");
+    std::string text =
+        std::to_string(building.Model().Level) + "@" + (parent != nullptr ? parent->Name() : "-");
     if (!building.IsUnpacked()) {
         text += " box";
     }
@@ -163,8 +164,8 @@ public:
     int GlobalBuildingLevel = 0;
 
 private:
-    std::unique_ptr<Game::Models::ModelCity> MakeCity(Game::Config::City alias, std::string background, int first,
-                                                      int end) {
+    std::unique_ptr<Game::Models::ModelCity> MakeCity(Game::Config::City alias, std::string background,
+                                                      int first, int end) {
         auto city = std::make_unique<Game::Models::ModelCity>(
             alias, "", std::move(background), "", std::string(Game::Config::EnumName(alias)),
             Game::Config::CityAvailableState::Available, Game::Utils::TimeSpan::Zero());
@@ -259,13 +260,13 @@ inline void RegisterBuildingTemplate(Engine::Resources& resources) {
     for (const char* trigger : {"Appear", "Merge", "Drag", "Drop", "Rewenue"}) {
         controller->AddTrigger(trigger);
     }
-    controller->AddTransition({.From = std::string(Engine::AnimatorController::AnyState),
-                               .To = "Unpack",
-                               .Trigger = "Unpack"});
+    controller->AddTransition(
+        {.From = std::string(Engine::AnimatorController::AnyState), .To = "Unpack", .Trigger = "Unpack"});
     controller->AddTransition({.From = "Unpack", .To = "Idle", .HasExitTime = true});
 
     resources.Templates().Register(
-        "ViewBuilding", [controller](Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
+        "ViewBuilding",
+        [controller](Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
             Engine::GameObject& root = scene.CreateGameObject("ViewBuilding", parent);
             const auto sprite = [&scene, &root](const char* name) {
                 return &scene.CreateGameObject(name, &root).AddComponent<Engine::SpriteRenderer>();
@@ -313,7 +314,8 @@ protected:
     std::shared_ptr<RecordingPlugin> plugin = std::make_shared<RecordingPlugin>(events, "plugin");
     std::shared_ptr<Game::Utils::Parameter<Game::Views::FieldList>> updatedFields =
         std::make_shared<Game::Utils::Parameter<Game::Views::FieldList>>();
-    std::shared_ptr<Game::Utils::Parameter<bool>> firstMergeDone = std::make_shared<Game::Utils::Parameter<bool>>();
+    std::shared_ptr<Game::Utils::Parameter<bool>> firstMergeDone =
+        std::make_shared<Game::Utils::Parameter<bool>>();
     Engine::SpriteRenderer* background = nullptr;
     ViewLevel* level = nullptr;
     std::vector<ViewField*> plots;
@@ -345,7 +347,8 @@ protected:
     // The board with one plot per entry, each configured in that state;
     // `unconfigured` plots get no configuration row. The city opens
     // `openPlots` plots. Not started yet: call Start().
-    void Build(const std::vector<FieldState>& configured, int openPlots, const std::vector<int>& unconfigured = {}) {
+    void Build(const std::vector<FieldState>& configured, int openPlots,
+               const std::vector<int>& unconfigured = {}) {
         Engine::GameObject& board = scene.CreateGameObject("Board");
         background = &scene.CreateGameObject("Background").AddComponent<Engine::SpriteRenderer>();
         std::vector<Game::Models::ModelField> rows;
@@ -358,7 +361,8 @@ protected:
             badge.AddComponent<Engine::TextMesh>();
             badge.AddComponent<Game::Views::ViewBadge>().SetTextLevel(badge.GetComponent<Engine::TextMesh>());
             plots.push_back(&plot.AddComponent<ViewField>());
-            if (std::find(unconfigured.begin(), unconfigured.end(), static_cast<int>(i)) == unconfigured.end()) {
+            if (std::find(unconfigured.begin(), unconfigured.end(), static_cast<int>(i)) ==
+                unconfigured.end()) {
                 rows.emplace_back(name, "field_01", "field_03", "field_04", configured[i]);
             }
         }
@@ -395,8 +399,8 @@ protected:
     // reaching the plugins as a placement would.
     ViewBuilding* Put(int plot, int buildingLevel, bool box = false) {
         ViewBuilding* b =
-            plots[plot]->Create(world->Ladder[buildingLevel], box ? ModelPacking::UsualPacking() : ModelPacking::None(),
-                                false, upgrade);
+            plots[plot]->Create(world->Ladder[buildingLevel],
+                                box ? ModelPacking::UsualPacking() : ModelPacking::None(), false, upgrade);
         level->Plugins().OnCreated(*b);
         return b;
     }

@@ -66,7 +66,8 @@ TEST(FieldRulesTest, TheDropOrderHoldsWhereTwoRulesMeet) {
     const std::vector<Case> cases = {
         {"a locked target refuses before anything", MakeBoard({"-", "x"}, 3), 0, 1, DropResult::Refused,
          DropRefusal::TargetNotAvailable},
-        {"a box moves to an empty plot", MakeBoard({"1b", "-"}, 3), 0, 1, DropResult::Moved, DropRefusal::None},
+        {"a box moves to an empty plot", MakeBoard({"1b", "-"}, 3), 0, 1, DropResult::Moved,
+         DropRefusal::None},
         {"the top level moves to an empty plot", MakeBoard({"3", "-"}, 3), 0, 1, DropResult::Moved,
          DropRefusal::None},
         {"a top-level box is refused as top", MakeBoard({"1", "3b"}, 3), 0, 1, DropResult::Refused,
@@ -137,11 +138,13 @@ TEST(FieldRulesTest, ARestoreClampsToTheCityAndTheLadderAndSkipsTheRest) {
 
 TEST(FieldRulesTest, PlacementAndHints) {
     EXPECT_EQ(FieldRules::FirstFreePlot(MakeBoard({"1", "x", "-", "-"}, 5)), 2);
-    EXPECT_EQ(FieldRules::Place(MakeBoard({"1", "x"}, 5), true).Result, Game::Helpers::PlacementResult::Queued);
+    EXPECT_EQ(FieldRules::Place(MakeBoard({"1", "x"}, 5), true).Result,
+              Game::Helpers::PlacementResult::Queued);
     EXPECT_EQ(FieldRules::Place(MakeBoard({"1", "x"}, 5), false).Result,
               Game::Helpers::PlacementResult::NoFreePlot);
     EXPECT_EQ(FieldRules::Unpack(MakeBoard({"1b", "1", "-"}, 5), 0), Game::Helpers::UnpackResult::Open);
-    EXPECT_EQ(FieldRules::Unpack(MakeBoard({"1b", "1", "-"}, 5), 1), Game::Helpers::UnpackResult::AlreadyOpen);
+    EXPECT_EQ(FieldRules::Unpack(MakeBoard({"1b", "1", "-"}, 5), 1),
+              Game::Helpers::UnpackResult::AlreadyOpen);
     EXPECT_EQ(FieldRules::Unpack(MakeBoard({"1b", "1", "-"}, 5), 2), Game::Helpers::UnpackResult::NoBuilding);
 
     // Boxes never count for the merge hint; the lowest pair wins.

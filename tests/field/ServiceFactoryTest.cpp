@@ -1,5 +1,4 @@
 #include "FieldFixture.h"
-
 #include "engine/ParticleEffects.h"
 #include "support/LogCapture.h"
 

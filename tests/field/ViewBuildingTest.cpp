@@ -1,5 +1,4 @@
 #include "FieldFixture.h"
-
 #include "engine/Material.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,4 @@
 #include "FieldFixture.h"
-
 #include "field/FieldRules.h"
 #include "support/LogCapture.h"
 
@@ -10,10 +9,10 @@
 namespace FieldTesting {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using Game::Models::ViewLevelState;
 using Game::Views::MergeProcessorDragState;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 // Six plots: Field0..Field3 open, Field4 configured Available but locked by
 // the plot count, Field5 never usable.
@@ -138,8 +137,8 @@ TEST_F(BoardTest, TrashAndTapReachThePluginsInOrder) {
     level->OnClick(*plots[2]);
     level->OnClick(*plots[0]);
     level->OnTag(*plots[2], "Trash");
-    EXPECT_EQ(Board(), (Events{"plugin.OnClick(3@Field2)", "analytics.OnBuildingRemoved(4)", "sound.HouseDeleted",
-                               "plugin.OnTrashed(3@-)"}));
+    EXPECT_EQ(Board(), (Events{"plugin.OnClick(3@Field2)", "analytics.OnBuildingRemoved(4)",
+                               "sound.HouseDeleted", "plugin.OnTrashed(3@-)"}));
     EXPECT_EQ(Layout(), "-,-,-,-,-,-");
     EXPECT_FALSE(b->GetGameObject().ActiveSelf()) << "back in the pool";
     EXPECT_EQ(BadgeText(2), "hidden");
@@ -159,7 +158,8 @@ TEST_F(BoardTest, DragReportsGoToThePluginsAndThePlot) {
     level->OnDrag(MergeProcessorDragState::Click, *plots[1]);
     EXPECT_FALSE(plots[1]->IsDragged());
     EXPECT_EQ(BadgeText(1), "3");
-    EXPECT_THAT(Lines("plugin."), ElementsAre("plugin.OnDragged(true,2@Field1)", "plugin.OnDragged(false,2@Field1)"));
+    EXPECT_THAT(Lines("plugin."),
+                ElementsAre("plugin.OnDragged(true,2@Field1)", "plugin.OnDragged(false,2@Field1)"));
 
     EXPECT_THROW(level->OnDrag(MergeProcessorDragState::Unknown, *plots[1]), std::out_of_range);
     EXPECT_THROW(level->OnDrag(static_cast<MergeProcessorDragState>(7), *plots[1]), std::out_of_range);
@@ -244,13 +244,10 @@ TEST_F(BoardTest, ARestoreRebuildsTheLayoutOpenedAndSkipsWhatItCannotPlace) {
     world->Active = world->London.get();
     level->ChangeCity();
     world->NewYork->State = {
-        {"Field1", 2},
-        {"Nowhere", 1},
-        {"Field1", 3},        // the plot already took the first entry
-        {"Field2", -1},
-        {"Field3", 7},        // London's level in New York: New York's top
-        {"Field0", INT_MAX},  // a corrupted save: the top too, without overflow
-        {"Field4", 1},        // a locked plot still holds what was saved there
+        {"Field1", 2},       {"Nowhere", 1}, {"Field1", 3}, // the plot already took the first entry
+        {"Field2", -1},      {"Field3", 7},                 // London's level in New York: New York's top
+        {"Field0", INT_MAX},                                // a corrupted save: the top too, without overflow
+        {"Field4", 1},                                      // a locked plot still holds what was saved there
     };
     world->Active = world->NewYork.get();
     level->ChangeCity();
@@ -274,8 +271,8 @@ TEST_F(BoardTest, ASavedBoxComesBackAsItsOpenedBuilding) {
     level->ChangeCity();
     EXPECT_EQ(Layout(), "3,-,-,-,-,-");
     EXPECT_EQ(BadgeText(0), "4");
-    EXPECT_THAT(Lines("plugin."), ElementsAre("plugin.OnTrashed(3@- box)", "plugin.OnCreated(3@Field0)",
-                                              "plugin.Initialize"));
+    EXPECT_THAT(Lines("plugin."),
+                ElementsAre("plugin.OnTrashed(3@- box)", "plugin.OnCreated(3@Field0)", "plugin.Initialize"));
     EXPECT_THAT(Lines("analytics."), IsEmpty()) << "a restore places without animation";
 }
 
@@ -288,8 +285,8 @@ TEST_F(BoardTest, ChangingCityKeepsTheOutgoingLayoutAndFollowsOnlyTheNewCity) {
     level->ChangeCity();
     EXPECT_EQ(world->NewYork->State, (std::vector<ViewLevelState>{{"Field0", 1}, {"Field2", 3}}));
     EXPECT_EQ(Layout(), "-,-,-,-,-,-");
-    EXPECT_THAT(Lines("plugin."), ElementsAre("plugin.OnTrashed(1@-)", "plugin.OnTrashed(3@-)",
-                                              "plugin.Initialize"));
+    EXPECT_THAT(Lines("plugin."),
+                ElementsAre("plugin.OnTrashed(1@-)", "plugin.OnTrashed(3@-)", "plugin.Initialize"));
     EXPECT_EQ(background->GetSprite()->Name(), "london_back");
 
     // New York's values no longer reach the board.
