@@ -35,7 +35,9 @@ std::shared_ptr<const Engine::AnimatorController> MessageAnimatorController::Cre
                               SetAlpha(a, 1.0f - t);
                           }});
     controller->AddState(
-        {.Name = "Hidden", .Loop = true, .Motion = [](Engine::Animator& a, float) { SetAlpha(a, 0.0f); }});
+        {.Name = "Hidden", .Length = 1.0f, .Loop = true, .Motion = [](Engine::Animator& a, float) {
+             SetAlpha(a, 0.0f);
+         }});
     controller->SetEntryState(show);
     controller->AddTransition({.From = show, .To = "Hidden", .HasExitTime = true});
     controller->AddTransition({.From = std::string(Engine::AnimatorController::AnyState),

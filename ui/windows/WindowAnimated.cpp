@@ -124,9 +124,19 @@ void WindowAnimated::Hide() {
 }
 
 void WindowAnimated::Close(const std::any& result) {
-    if (!GetGameObject().ActiveSelf() || mState == WindowState::Closing) {
-        Utils::Log::Debug("[" + Name() + "] Close ignored: the window is " +
-                          (mState == WindowState::Closing ? "closing already" : "not on screen"));
+    if (mState == WindowState::Closing) {
+        Utils::Log::Debug("[" + Name() + "] Close ignored: the window is closing already");
+        return;
+    }
+    if (!GetGameObject().ActiveSelf()) {
+        // Hidden under another window (the map when a new city is chosen over
+        // it): nothing to animate and its showing was disposed when it was
+        // hidden, so only the listeners hear of it, and the manager lets go
+        // of its entry.
+        Guarded("Close", [&] {
+            mOnClosing.Invoke(*this, result);
+            mOnClosed.Invoke(*this, result);
+        });
         return;
     }
     Utils::RunDetached(CloseRoutine(result), Name());
@@ -234,7 +244,7 @@ void WindowAnimated::SetSortOrder(int order) {
     if (Engine::Canvas* canvas = FindCanvas()) {
         canvas->SetSortOrder(order);
     } else {
-        Utils::Log::Error(kNoCanvas);
+        Utils::Log::Error(std::string("[WindowAnimated] ") + kNoCanvas);
     }
 }
 

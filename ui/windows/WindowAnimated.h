@@ -44,9 +44,11 @@ namespace Game::UI::Windows {
 //                deactivate, raise OnClosed.
 //
 // What the flows add to that, so the queue of windows stays sound:
-// - Close is taken once: while the window is closing (or inactive) another
-//   Close does nothing, so a second press of a close button during the exit
-//   animation cannot pay a reward twice (Window also ignores the press).
+// - Close is taken once: while the window is closing another Close does
+//   nothing, so a second press of a close button during the exit animation
+//   cannot pay a reward twice (Window also ignores the press). Closing a
+//   window that is not on screen (hidden under another) runs no hook: it only
+//   raises OnClosing and OnClosed, so the manager drops its entry.
 // - Each flow has a run number. Hide, Close, Sight or a new Show supersede a
 //   Show still animating: it stops at its next step, without OnAppeared or
 //   OnShowed. A Sight, Show or Hide of a closing window first ends the close
@@ -78,7 +80,7 @@ public:
     const std::string& Name() const;
     // Whether Hide takes the window off the screen; the HUD stays behind.
     virtual bool CanBeHide() const { return true; }
-    // Ignored while closing or inactive.
+    // Ignored while closing; see above for a window not on screen.
     virtual void Close(const std::any& result = {});
 
     WindowSubscriptionId AddOnSighted(SightedCallback callback);

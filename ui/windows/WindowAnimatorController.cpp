@@ -38,17 +38,21 @@ float EaseOut(float t) {
 std::shared_ptr<const Engine::AnimatorController> WindowAnimatorController::Create(float showingTime,
                                                                                    float hiddingTime) {
     auto controller = std::make_shared<Engine::AnimatorController>("Window");
-    controller->AddState(
-        {.Name = std::string(StateVisible), .Loop = true, .Motion = [](Engine::Animator& a, float) {
-             const bool leaving = a.IsTriggerSet(TriggerSetHide);
-             ApplyPose(a, leaving ? 0.0f : 1.0f);
-             SetVisible(a, !leaving);
-         }});
-    controller->AddState(
-        {.Name = std::string(StateHidden), .Loop = true, .Motion = [](Engine::Animator& a, float) {
-             ApplyPose(a, 0.0f);
-             SetVisible(a, false);
-         }});
+    controller->AddState({.Name = std::string(StateVisible),
+                          .Length = 1.0f,
+                          .Loop = true,
+                          .Motion = [](Engine::Animator& a, float) {
+                              const bool leaving = a.IsTriggerSet(TriggerSetHide);
+                              ApplyPose(a, leaving ? 0.0f : 1.0f);
+                              SetVisible(a, !leaving);
+                          }});
+    controller->AddState({.Name = std::string(StateHidden),
+                          .Length = 1.0f,
+                          .Loop = true,
+                          .Motion = [](Engine::Animator& a, float) {
+                              ApplyPose(a, 0.0f);
+                              SetVisible(a, false);
+                          }});
     controller->AddState({.Name = std::string(StateShowing),
                           .Length = showingTime,
                           .Motion = [](Engine::Animator& a, float t) {
