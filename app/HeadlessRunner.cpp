@@ -1,10 +1,10 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/GameLauncher.h"
+#include "app/GameScene.h"
 #include "core/Main.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "framework/scene/RuntimeBinding.h"
 
 #include <cstdio>
 #include <string>
@@ -20,16 +20,8 @@ int HeadlessRunner::Run(double seconds) {
     Engine::MemoryPreferenceStore preferences;
     Engine::HeadlessBackend backend;
     Engine::Runtime& runtime = backend.GetRuntime();
-    // Jobs and routines started anywhere in the game run in this runtime.
-    Game::Utils::RuntimeBinding binding(runtime, &mLauncher.GameResources());
-
-    Game::MainReferences references;
-    references.Device = &runtime.Device();
-    references.Clock = &runtime.GetClock();
-    references.Preferences = &preferences;
-    references.Resources = &mLauncher.GameResources();
-    references.Frames = &runtime.Routines();
-    Game::Main& main = backend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
+    const GameScene scene(runtime, preferences, mLauncher.GameResources(), {});
+    Game::Main& main = scene.GetMain();
 
     backend.Advance(seconds);
     const unsigned long long frames = runtime.GetClock().FrameCount();

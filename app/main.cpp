@@ -1,12 +1,13 @@
 // The game's executable: reads the command line, prepares the data folder and
-// starts the game, or the headless runner that plays the same frame loop on a
-// simulated clock.
+// opens the game's window, or runs the headless runner that plays the same
+// frame loop on a simulated clock.
 #include "app/GameLauncher.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
+#include "app/WindowRunner.h"
+#include "engine/backends/sdl2/Sdl2Backend.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <string>
 
@@ -16,18 +17,32 @@ int main(int argc, char** argv) {
 
     App::LaunchOptions options;
     std::string dataDir;
+    std::string screenshot;
     app.add_option("--data-dir", dataDir, "Folder for saves, logs and analytics (default: the XDG folders)");
-    app.add_flag("--headless", options.Headless, "Run the frame loop without a window on a simulated clock");
+    CLI::Option* headless = app.add_flag("--headless", options.Headless,
+                                         "Run the frame loop without a window on a simulated clock");
     app.add_option("--seconds", options.Seconds, "Simulated seconds for --headless")
         ->check(CLI::Range(0.0, 86400.0 * 30));
+    CLI::Option* frames =
+        app.add_option("--frames", options.Frames, "Run this many frames in the window, then quit")
+            ->check(CLI::Range(1, 100'000'000))
+            ->excludes(headless);
+    app.add_option("--screenshot", screenshot, "Write the last of the --frames frames to this PNG file")
+        ->needs(frames)
+        ->excludes(headless);
 
     CLI11_PARSE(app, argc, argv);
     if (!dataDir.empty()) {
         options.DataDir = dataDir;
     }
+    if (!screenshot.empty()) {
+        options.Screenshot = screenshot;
+    }
 
-    if (!options.Headless) {
-        std::puts("The window is not built yet; running the headless runner instead.");
+    // Before anything is written: with nowhere to show the window, say so.
+    if (!options.Headless && !Engine::Sdl2Backend::DisplayAvailable()) {
+        App::WindowRunner::ReportNoDisplay("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+        return 1;
     }
 
     App::GameLauncher launcher(options);
@@ -35,6 +50,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quayvale: %s\n", launcher.Error().c_str());
         return 1;
     }
-    App::HeadlessRunner runner(launcher);
-    return runner.Run(options.Seconds);
+    if (options.Headless) {
+        App::HeadlessRunner runner(launcher);
+        return runner.Run(options.Seconds);
+    }
+    App::WindowRunner runner(launcher);
+    return runner.Run();
 }

@@ -1,9 +1,12 @@
 #include "core/Main.h"
 
 #include "core/AnalyticsStartupWait.h"
+#include "core/models/MusicType.h"
 #include "core/PauseDetector.h"
 #include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
+#include "services/WorldService.h"
+#include "services/WorldState.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
 #include "engine/GameObject.h"
@@ -13,6 +16,9 @@
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/Parameter.h"
+#include "platform/haptics/LoggingVibration.h"
+#include "platform/haptics/VibrationService.h"
+#include "platform/sound/SoundsPlayer.h"
 
 #include <stdexcept>
 #include <string>
@@ -97,6 +103,7 @@ void Main::RegisterEntries() {
     // nothing is resolved yet, factories run on first resolve.
     RegisterNamedValues();
     RegisterPauseAndStorage();
+    PrepareWorldService();
 }
 
 Services::NamedValues::Now Main::LocalNow() const {
@@ -128,7 +135,9 @@ void Main::RegisterPauseAndStorage() {
             throw std::logic_error("No preference store: the game could not be saved");
         }
         auto storage = std::make_shared<Services::ServiceStorage>(*mReferences.Preferences);
-        Services::StoredKeys::AddTo(*storage, c, LocalNow());
+        Services::StoredKeys::StateItems states;
+        states.push_back(Services::WorldState::Prepare(c));
+        Services::StoredKeys::AddTo(*storage, c, LocalNow(), std::move(states));
         storage->SetPauseDetector(c.Resolve<Services::PauseDetector>().get());
         return storage;
     });
@@ -152,6 +161,14 @@ void Main::RegisterConfiguration() {
     values.RewLevelUpStartLevel = conf.RewLevelUpStartLevel();
     values.BuksGoldenBoxesCost = conf.BuksGoldenBoxesCost();
     Services::NamedValues::RegisterConfigurationValues(c, values);
+
+    c.Register<Platform::SoundPlayer::SoundsPlayer>([this](Container&) {
+        return std::make_shared<Platform::SoundPlayer::SoundsPlayer>(GetScene(), mReferences.AudioDevice);
+    });
+    // The desktop has no vibration motor: the stand-in writes what a phone would feel to the log.
+    c.Register<Platform::VibrationService>([](Container&) {
+        return std::make_shared<Platform::VibrationService>(std::make_shared<Platform::LoggingVibration>());
+    });
 }
 
 Utils::Task<void> Main::PrepareServiceConf() {
@@ -196,7 +213,8 @@ void Main::ResolvePopups() {
     // until it exists they are resolved here, in the order they come into
     // being, which is the order of the pause subscribers.
     mContainer->Resolve<Services::PauseDetector>();
-    // Pause subscriber 1: WorldService.OnPauseChanged, by the world service's factory.
+    // Pause subscriber 1: the world service's factory subscribes it.
+    mContainer->Resolve<Services::WorldService>();
     // Pause subscriber 2: the ad session restart on resume, by the ad mediator factory.
     // Pause subscriber 3: the opened-notification report on resume, by the notification plan.
     // Pause subscriber 4: the offline catch-up on resume, by the offline-income window.
@@ -215,7 +233,10 @@ void Main::InitializeStorage() {
     }
 }
 
-void Main::InitializeWorld() { Step(6, "WorldService.Initialize"); }
+void Main::InitializeWorld() {
+    Step(6, "WorldService.Initialize");
+    mContainer->Resolve<Services::WorldService>()->Initialize();
+}
 
 void Main::InitializeField() { Step(7, "ViewLevel.Initialize"); }
 
@@ -230,7 +251,16 @@ void Main::InitializeTasks() { Step(10, "ServiceTasks.Initialize"); }
 
 void Main::BindDailyTask() { Step(11, "BindDailyTask"); }
 
-void Main::StartSounds() { Step(12, "SoundsPlayer.Initialize"); }
+void Main::StartSounds() {
+    Step(12, "SoundsPlayer.Initialize");
+    const bool soundOn = Services::ServiceStorage::Named<bool>(*mContainer, IsSoundEnabledField).Value();
+    const bool musicOn = Services::ServiceStorage::Named<bool>(*mContainer, IsMusicEnabledField).Value();
+    std::shared_ptr<Platform::SoundPlayer::SoundsPlayer> player =
+        mContainer->Resolve<Platform::SoundPlayer::SoundsPlayer>();
+    player->Initialize(mServiceConf->Sounds(), !soundOn, !musicOn);
+    // The switch runs on by itself; nothing waits for the music.
+    Utils::RunDetached(player->PlayMusic(std::string(Config::EnumName(Config::MusicType::AwayWeGo60))), "Main");
+}
 
 void Main::RunEditorOfflineCatchUp() {
     Step(13, "OfflineCatchUp");

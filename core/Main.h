@@ -62,6 +62,8 @@ private:
     void RegisterNamedValues();
     void RegisterConfiguration();
     void RegisterPauseAndStorage();
+    // The services' factories, one each (MainServices.cpp).
+    void PrepareWorldService();
 
     void SetTargetFrameRate();              // 1
     void RegisterEntries();                 // 2

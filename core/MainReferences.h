@@ -3,11 +3,13 @@
 #include "framework/Task.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
 class Clock;
 class DeviceInfo;
 class GameObject;
+class IAudioDevice;
 class IPreferenceStore;
 class Resources;
 } // namespace Engine
@@ -46,6 +48,8 @@ struct MainReferences {
     // AnalyticsTimeoutSeconds; its result is not used. None: nothing to wait for.
     std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> InitializeAnalytics;
     double AnalyticsTimeoutSeconds = 10.0;
+    // Where sounds and music play; none (or gone): the game runs silent.
+    std::weak_ptr<Engine::IAudioDevice> AudioDevice;
 };
 
 } // namespace Game

@@ -9,6 +9,7 @@
 #include "engine/PointerSampler.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/TextureStore.h"
 #include "framework/MainThreadDispatcher.h"
 #include "framework/NextFrameQueue.h"
 
@@ -22,7 +23,7 @@ namespace Engine {
 class IMonotonicClock;
 class IWallClock;
 
-// Owns the scene, the clock, the input and the screen, and runs the frame: the
+// Owns the scene, the clock, the input, the screen and the textures, and runs the frame: the
 // phases of FramePhase in their order, each doing its own work first and then
 // calling its handlers in the order they were added. Animators advance as the
 // Animators phase's own work; the job runner, the routine queue, the
@@ -45,6 +46,9 @@ public:
     BackKey& Back() { return mBack; }
     Screen& GetScreen() { return mScreen; }
     DeviceInfo& Device() { return mDevice; }
+    // The pictures sprites name by TextureId; the window backend draws from it.
+    TextureStore& Textures() { return mTextures; }
+    const TextureStore& Textures() const { return mTextures; }
     // Completions posted from other threads run here, in the Dispatch phase.
     // While a frame runs it is the main thread's current context, so awaiters
     // suspended during the frame resume on the main thread.
@@ -87,6 +91,7 @@ private:
     DeviceInfo mDevice;
     PointerSampler mPointer;
     BackKey mBack;
+    TextureStore mTextures;
     // The hooks outlive the scene, so components may drop their connections
     // in OnDestroy while the scene is torn down.
     std::array<HookList<float>, FramePhaseCount> mPhaseHandlers;

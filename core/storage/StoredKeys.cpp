@@ -8,12 +8,55 @@
 #include "framework/DateTime.h"
 #include "framework/TimeSpan.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Game::Services {
 
-void StoredKeys::AddTo(ServiceStorage& storage, Container& container, NamedValues::Now now) {
+namespace {
+
+constexpr const char* StateKeys[] = {StoredKeys::WorldStateKey, StoredKeys::StoreStateKey,
+                                     StoredKeys::PlayerStatLevelKey, StoredKeys::ServiceTasksStateKey,
+                                     StoredKeys::ScheduledNotificationsStateKey};
+
+// Refuses what would put a key out of the save's order: no item, a key with
+// no state row, or one key twice.
+void CheckStates(const StoredKeys::StateItems& states) {
+    std::vector<std::string> seen;
+    for (const std::unique_ptr<IStoragable>& item : states) {
+        if (!item) {
+            throw std::logic_error("a service state was given without its item");
+        }
+        const std::string& key = item->Key();
+        if (std::find(std::begin(StateKeys), std::end(StateKeys), key) == std::end(StateKeys)) {
+            throw std::logic_error("\"" + key + "\" is not a service state of the save");
+        }
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+            throw std::logic_error("the service state \"" + key + "\" was given twice");
+        }
+        seen.push_back(key);
+    }
+}
+
+} // namespace
+
+void StoredKeys::AddTo(ServiceStorage& storage, Container& container, NamedValues::Now now,
+                       StateItems states) {
+    CheckStates(states);
+    const auto state = [&storage, &states](const char* key) {
+        for (std::unique_ptr<IStoragable>& item : states) {
+            if (item && item->Key() == key) {
+                storage.Add(std::move(item));
+                return;
+            }
+        }
+    };
+
     using F = MainFields;
     using Utils::BigInteger;
     using Utils::DateTime;
@@ -24,14 +67,15 @@ void StoredKeys::AddTo(ServiceStorage& storage, Container& container, NamedValue
         storage.Add(ServiceStorage::PrepareSimple<T>(c, key));
     };
 
-    // A service state joins by one line in its place here, once its service
-    // exists: storage.Add<T>(key, load, save), with load and save resolving
-    // the service from the container each time they run.
-    //  1 "WorldState" (the cities with their field layouts): with the world service.
+    // A service state joins through `states`, from the layer that holds its
+    // service; its load and save resolve the service each time they run.
+    // The cities with their field layouts.
+    state(WorldStateKey);
     simple(Config::City{}, F::ActiveCityField);
     simple(BigInteger{}, F::UserRevenueCoinsField);
     simple(BigInteger{}, F::UserRevenueBucksField);
-    //  5 "StoreState" (the shop's purchase counts): with the shop service.
+    // The shop's purchase counts.
+    state(StoreStateKey);
     // The speed-up timer's state is this very value, so the timer needs no item.
     simple(States::ServiceTimerState{}, F::XTimerStateField);
     // Launches count from 0: a first launch saves 0, each later one loads the
@@ -40,7 +84,8 @@ void StoredKeys::AddTo(ServiceStorage& storage, Container& container, NamedValue
         F::SessionNumberField,
         [&c](const int& saved) { ServiceStorage::Named<int>(c, F::SessionNumberField).SetValue(saved + 1); },
         [&c] { return ServiceStorage::Named<int>(c, F::SessionNumberField).Value(); });
-    //  8 "PlayerStatLevel" (the level statistics): with the player statistics.
+    // The level statistics.
+    state(PlayerStatLevelKey);
     simple(std::string{}, F::LastAdWatchedAtField);
     for (const char* key : {F::TutorialPassedField, F::IsDailyShownOnceField,
                             F::TutorialMoveToTrashPassedField, F::TutorialMapIntroducePassedField,
@@ -63,10 +108,12 @@ void StoredKeys::AddTo(ServiceStorage& storage, Container& container, NamedValue
                             F::FirstTimeLondonOpenedField, F::FirstTimeTokyoOpenedField}) {
         simple(bool{}, key);
     }
-    // 25 "ServiceTasksState" (the task engine's state): with the task engine.
+    // The task engine's state.
+    state(ServiceTasksStateKey);
     simple(bool{}, F::TutorialShopPassedField);
     simple(bool{}, F::TutorialFirstMergeDoneField);
-    // 28 "ScheduledNotificationsState" (the notification plan): with the notification plan.
+    // The notification plan.
+    state(ScheduledNotificationsStateKey);
     simple(bool{}, F::TutorialFirstTouristArrivedDoneField);
     simple(DateTime{}, F::ShipDepartureTimeField);
     simple(int{}, F::ShipJourneyCountField);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AudioClip.h"
+#include "framework/Task.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,13 @@ public:
 
     const std::string& Resource() const { return mResource; }
 
+    // The clip, loaded through the bound resources the first time it is asked
+    // for and kept from then on. A path that holds no clip is looked for once:
+    // it is logged, and from then on the sound gives none (plays silent) at
+    // once. Two requests made while a load is still under way may each load;
+    // the last one loaded stays. The row must outlive the returned task.
+    Game::Utils::Task<std::shared_ptr<const Engine::AudioClip>> GetClip();
+
     bool operator==(const Sound&) const = default;
 
     std::string Name;
@@ -26,6 +34,8 @@ public:
 
 private:
     std::string mResource;
+    // The load found nothing; it is not tried again.
+    bool mMissing = false;
 };
 
 } // namespace Platform::SoundPlayer

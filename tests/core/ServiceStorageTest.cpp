@@ -6,6 +6,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -279,6 +280,45 @@ TEST(ServiceStorageTest, AServiceRecordJoinsTheSaveWithOneLine) {
     EXPECT_FALSE(load(R"({"Name":"StoreState","Value":[{"PurchaseCount":"four"}]})"));
     EXPECT_FALSE(load(R"({"Name":"StoreState","Value":{"PurchaseCount":4}})"));
     EXPECT_TRUE(loaded.empty());
+}
+
+// A service state's item is made by the layer of its service, above this
+// one; the save still keeps it in its own row.
+TEST(ServiceStorageTest, ServiceStatesTakeTheirRowsInTheSaveOrder) {
+    using Game::Services::StoredKeys;
+    const auto item = [](const char* key) {
+        return std::make_unique<ServiceStorage::Storagable<int>>(
+            key, [](const int&) {}, [] { return 0; });
+    };
+    Game::Container values;
+    Game::Services::NamedValues::Register(values, [] { return Testing::SaveTimeOf(0); });
+    MemoryPreferenceStore store;
+    ServiceStorage storage(store);
+    StoredKeys::StateItems states;
+    states.push_back(item(StoredKeys::ScheduledNotificationsStateKey));
+    states.push_back(item(StoredKeys::WorldStateKey));
+    StoredKeys::AddTo(
+        storage, values, [] { return Testing::SaveTimeOf(0); }, std::move(states));
+
+    std::vector<std::string> expected = KeysOf(Launch(store).Rows());
+    expected.insert(expected.begin(), "WorldState");
+    const auto before = std::find(expected.begin(), expected.end(), F::TutorialFirstTouristArrivedDoneField);
+    expected.insert(before, "ScheduledNotificationsState");
+    EXPECT_EQ(storage.Keys(), expected);
+
+    // A key the save has no state row for, or one given twice, would put the
+    // save out of its order.
+    for (const std::vector<const char*>& keys :
+         {std::vector<const char*>{"ShopState"}, {StoredKeys::StoreStateKey, StoredKeys::StoreStateKey}}) {
+        StoredKeys::StateItems wrong;
+        for (const char* key : keys) {
+            wrong.push_back(item(key));
+        }
+        ServiceStorage other(store);
+        EXPECT_THROW(StoredKeys::AddTo(
+                         other, values, [] { return Testing::SaveTimeOf(0); }, std::move(wrong)),
+                     std::logic_error);
+    }
 }
 
 TEST(ServiceStorageTest, ALoadThatFailsInItsCallbackLeavesTheOtherKeysLoaded) {

@@ -8,6 +8,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "framework/DateTime.h"
 #include "framework/TaskCompletionSource.h"
+#include "framework/scene/RuntimeBinding.h"
 #include "platform/analytics/RemoteConfigParameters.h"
 #include "support/LogCapture.h"
 #include "support/SourceResources.h"
@@ -61,6 +62,8 @@ protected:
     Testing::LogCapture log;
     Engine::MemoryPreferenceStore store;
     HeadlessBackend backend;
+    // Fades and clip loads of the sound player run in this runtime.
+    Game::Utils::RuntimeBinding binding{backend.GetRuntime(), &ShippedResources()};
 };
 
 TEST_F(MainTest, StartupBeginsAtTheFirstFrameAndRunsEverySixteenStepsInOrder) {
@@ -144,8 +147,8 @@ TEST_F(MainTest, AColdStartSavesNothingUntilThePauseWhichWritesTheGameAndEndsThe
         backend.GetScene().FindComponent<Game::Services::PauseDetector>();
     ASSERT_NE(detector, nullptr);
     EXPECT_EQ(detector->GetGameObject().Name(), "PauseDetector");
-    // Save on pause is its one subscriber until the services join.
-    EXPECT_EQ(detector->HandlerCount(), 1u);
+    // The world service first, then save on pause; the other services join later.
+    EXPECT_EQ(detector->HandlerCount(), 2u);
     // The detector's first run: a resume, which saves nothing.
     backend.Step();
     EXPECT_FALSE(store.HasKey(Main::SaveTimeField));
@@ -153,6 +156,8 @@ TEST_F(MainTest, AColdStartSavesNothingUntilThePauseWhichWritesTheGameAndEndsThe
     const std::int64_t leftAt = backend.NowTicks();
     backend.Pause();
     EXPECT_EQ(store.GetString(Main::SaveTimeField), Game::Utils::DateTime(leftAt).ToInvariantString());
+    // The world's record is the first key of the save.
+    EXPECT_NE(store.GetString("WorldState").find("\"Name\":\"WorldState\""), std::string::npos);
     EXPECT_EQ(store.GetInt(Main::IsFirstSessionField, -1), 0);
     EXPECT_EQ(store.GetInt(Main::SessionNumberField, -1), 0);
     EXPECT_EQ(store.GetInt(Main::IsSoundEnabledField, -1), 1);

@@ -1,0 +1,26 @@
+#include "app/GameScene.h"
+
+#include "app/PlaceholderScene.h"
+#include "core/Main.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+
+#include <utility>
+
+namespace App {
+
+GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences,
+                     const Engine::Resources& resources, std::weak_ptr<Engine::IAudioDevice> audio)
+    : mBinding(runtime, &resources), mInput(runtime) {
+    Game::MainReferences references;
+    references.Device = &runtime.Device();
+    references.Clock = &runtime.GetClock();
+    references.Preferences = &preferences;
+    references.Resources = &resources;
+    references.Frames = &runtime.Routines();
+    references.AudioDevice = std::move(audio);
+    references.UILoad = &PlaceholderScene::Build(runtime);
+    mMain = &runtime.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
+}
+
+} // namespace App

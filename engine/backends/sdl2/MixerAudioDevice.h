@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/IAudioDevice.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+// The window's sound output, mixed by SDL2_mixer: every voice plays on a
+// mixer channel of its own, one-shots on any free one, looping voices (the
+// music) on the channel kept for music while it is free. A clip's samples are
+// converted to the output's format once, when it first plays, and kept while
+// the game holds the clip.
+//
+// With no sound card (or no audio driver) the device stays closed: Start
+// returns 0 and the game plays on in silence. Main thread only.
+class MixerAudioDevice : public IAudioDevice {
+public:
+    // Channels to mix on; the first is kept for music.
+    static constexpr int ChannelCount = 32;
+    static constexpr int MusicChannel = 0;
+
+    MixerAudioDevice();
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+    ~MixerAudioDevice() override;
+
+    bool IsOpen() const { return mOpen; }
+
+    Voice Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+    void Stop(Voice voice) override;
+    void SetVolume(Voice voice, float volume) override;
+    bool IsPlaying(Voice voice) const override;
+
+private:
+    struct Converted {
+        std::shared_ptr<const AudioClip> Clip;
+        std::vector<std::uint8_t> Bytes;
+        Mix_Chunk* Chunk = nullptr;
+    };
+
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    // The channel a voice plays on, or -1 once it ended.
+    int ChannelOf(Voice voice) const;
+    // Frees the conversions of clips nobody else holds and nothing plays.
+    void Prune();
+
+    bool mOpen = false;
+    int mFrequency = 0;
+    std::uint16_t mFormat = 0;
+    int mChannels = 0;
+    std::unordered_map<const AudioClip*, Converted> mConverted;
+    // The voice each mixer channel plays, 0 for none.
+    std::vector<Voice> mChannelVoices;
+    std::vector<const AudioClip*> mChannelClips;
+    std::unordered_map<Voice, int> mVoiceChannels;
+    Voice mNextVoice = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,276 @@
+#include "engine/backends/sdl2/SceneRenderer.h"
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/DrawOrder.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "engine/backends/sdl2/ScreenMapping.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+SDL_Color ToSdl(Color color) {
+    const ScreenMapping::Bytes b = ScreenMapping::ToBytes(color);
+    return {b.r, b.g, b.b, b.a};
+}
+
+// The clip rectangle in renderer pixels, from a screen rectangle (y up).
+// None when it covers nothing, so the graphic is skipped.
+std::optional<SDL_Rect> ToClip(const Rect& clip, float screenHeight) {
+    const int left = static_cast<int>(std::floor(clip.x));
+    const int right = static_cast<int>(std::ceil(clip.x + clip.width));
+    const int top = static_cast<int>(std::floor(ScreenMapping::FlipY(clip.y + clip.height, screenHeight)));
+    const int bottom = static_cast<int>(std::ceil(ScreenMapping::FlipY(clip.y, screenHeight)));
+    if (right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+// Cuts drawing to a graphic's clip rectangle for as long as it lives.
+class ClipScope {
+public:
+    ClipScope(SDL_Renderer* renderer, const std::optional<Rect>& clip, float screenHeight)
+        : mRenderer(renderer), mActive(clip.has_value()) {
+        if (mActive) {
+            const std::optional<SDL_Rect> rect = ToClip(*clip, screenHeight);
+            mEmpty = !rect;
+            if (rect) {
+                SDL_RenderSetClipRect(mRenderer, &*rect);
+            }
+        }
+    }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+    ~ClipScope() {
+        if (mActive && !mEmpty) {
+            SDL_RenderSetClipRect(mRenderer, nullptr);
+        }
+    }
+    // Clipped away entirely: draw nothing.
+    bool Empty() const { return mEmpty; }
+
+private:
+    SDL_Renderer* mRenderer;
+    bool mActive;
+    bool mEmpty = false;
+};
+
+} // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Runtime& runtime)
+    : mRenderer(renderer), mRuntime(runtime), mTextures(renderer, runtime.Textures()), mText(renderer) {
+    SDL_RendererInfo info;
+    mSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SceneRenderer::Draw() {
+    Scene& scene = mRuntime.GetScene();
+    const Camera* camera = Camera::Main(scene);
+    const SDL_Color clear = ToSdl(camera != nullptr ? camera->BackgroundColor() : Color::Black());
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(mRenderer);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+
+    // Without a camera there is no world to look at; the canvases still show.
+    if (camera != nullptr) {
+        for (Renderer* renderer : DrawOrder::World(scene)) {
+            if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+                DrawSprite(*sprite, *camera);
+            } else if (const auto* mesh = dynamic_cast<const TextMesh*>(renderer)) {
+                DrawTextMesh(*mesh, *camera);
+            }
+        }
+    }
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    for (const Canvas* canvas : DrawOrder::Canvases(scene)) {
+        for (const Graphic* graphic : canvas->Graphics()) {
+            const ClipScope clip(mRenderer, graphic->ClipRect(), height);
+            if (clip.Empty()) {
+                continue;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+                DrawImage(*image);
+            } else if (const auto* label = dynamic_cast<const Label*>(graphic)) {
+                DrawLabel(*label);
+            }
+        }
+    }
+    mText.EndFrame();
+    mTextures.EndFrame();
+}
+
+void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera) {
+    if (renderer.GetSprite() == nullptr) {
+        return;
+    }
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    const std::array<Vector3, 4> world = renderer.GetWorldCorners();
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vector3 screen = camera.WorldToScreenPoint(world[i]);
+        quad[i] = {screen.x, ScreenMapping::FlipY(screen.y, height)};
+    }
+    DrawQuad(quad, renderer.GetSprite().get(), renderer.GetColor());
+}
+
+void SceneRenderer::DrawTextMesh(const TextMesh& mesh, const Camera& camera) {
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    const Transform& transform = mesh.GetTransform();
+    const Vector3 at = camera.WorldToScreenPoint(transform.Position());
+    const float lineHeight =
+        mesh.CharacterSize() * std::fabs(transform.LossyScale().y) / camera.WorldUnitsPerPixel();
+    const Color own = mesh.GetColor();
+    std::vector<Color> colors;
+    colors.reserve(mesh.Runs().size());
+    for (const TextRun& run : mesh.Runs()) {
+        colors.push_back(run.TagColor ? run.TagColor->WithAlpha(run.TagColor->a * own.a) : own);
+    }
+    // The alignment says which point of the text sits at the position: a box
+    // of no size there places it so.
+    mText.Draw(mesh.Runs(), colors, lineHeight, mesh.Alignment(),
+               {at.x, ScreenMapping::FlipY(at.y, height), 0.0f, 0.0f}, false);
+}
+
+void SceneRenderer::DrawImage(const Image& image) {
+    const RectTransform* rect = image.GetRectTransform();
+    if (rect == nullptr) {
+        return;
+    }
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = {corners[i].x, ScreenMapping::FlipY(corners[i].y, height)};
+    }
+    DrawQuad(quad, image.GetSprite().get(), image.EffectiveColor());
+}
+
+void SceneRenderer::DrawLabel(const Label& label) {
+    const RectTransform* rect = label.GetRectTransform();
+    if (rect == nullptr) {
+        return;
+    }
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    const Rect box = rect->GetWorldRect();
+    const std::vector<TextRun> runs = label.VisibleRuns();
+    std::vector<Color> colors;
+    colors.reserve(runs.size());
+    for (const TextRun& run : runs) {
+        colors.push_back(label.RunColor(run));
+    }
+    // The label's world scale is the canvas's scale factor, and with it any
+    // scale a window's animator tweens in.
+    const float lineHeight = label.FontSize() * std::fabs(rect->LossyScale().y);
+    mText.Draw(runs, colors, lineHeight, label.Alignment(),
+               {box.x, ScreenMapping::FlipY(box.y + box.height, height), box.width, box.height},
+               label.WordWrap());
+}
+
+void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint) {
+    const SDL_Color color = ToSdl(tint);
+    if (color.a == 0) {
+        return;
+    }
+    const TextureCache::Entry* texture = sprite != nullptr ? mTextures.Get(sprite->Texture()) : nullptr;
+    // The sprite's rectangle is measured from the texture's bottom; SDL's
+    // rows run from the top.
+    SDL_Rect source{};
+    if (texture != nullptr) {
+        const Rect& r = sprite->PixelRect();
+        source = {static_cast<int>(std::lround(r.x)),
+                  static_cast<int>(std::lround(static_cast<float>(texture->Height) - (r.y + r.height))),
+                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+    }
+
+    // Nearly every quad is an upright rectangle, perhaps mirrored: drawn as
+    // a copy, which samples the same on every renderer (the software
+    // renderer's triangles read textures slightly off).
+    const Vector2 bl = quad[0];
+    const Vector2 tl = quad[1];
+    const Vector2 tr = quad[2];
+    const Vector2 br = quad[3];
+    const auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    if (same(bl.x, tl.x) && same(br.x, tr.x) && same(tl.y, tr.y) && same(bl.y, br.y)) {
+        const SDL_FRect target{std::min(bl.x, br.x), std::min(tl.y, bl.y), std::fabs(br.x - bl.x),
+                               std::fabs(bl.y - tl.y)};
+        if (texture == nullptr) {
+            SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(mRenderer, &target);
+            return;
+        }
+        int flip = SDL_FLIP_NONE;
+        if (br.x < bl.x) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (bl.y < tl.y) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        SDL_Texture* drawn = texture->Texture;
+        const SDL_Rect* part = &source;
+        SDL_FRect at = target;
+        if (mSoftware) {
+            // Whole pixels, so the copy is blended at its own size.
+            const int width = static_cast<int>(std::lround(target.w));
+            const int height = static_cast<int>(std::lround(target.h));
+            if (width != source.w || height != source.h) {
+                const TextureCache::Entry* scaled = mTextures.GetScaled(
+                    sprite->Texture(), {source.x, source.y, source.w, source.h}, width, height);
+                if (scaled != nullptr) {
+                    drawn = scaled->Texture;
+                    part = nullptr;
+                }
+            }
+            if (part == nullptr || (width == source.w && height == source.h)) {
+                at = {std::round(target.x), std::round(target.y), static_cast<float>(width),
+                      static_cast<float>(height)};
+            }
+        }
+        SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(drawn, color.a);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(mRenderer, drawn, part, &at);
+        } else {
+            SDL_RenderCopyExF(mRenderer, drawn, part, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+
+    // Turned: two triangles, the tint in the vertices.
+    std::array<SDL_FPoint, 4> uv{};
+    if (texture != nullptr) {
+        const float w = static_cast<float>(texture->Width);
+        const float h = static_cast<float>(texture->Height);
+        const float u0 = static_cast<float>(source.x) / w;
+        const float u1 = static_cast<float>(source.x + source.w) / w;
+        const float vTop = static_cast<float>(source.y) / h;
+        const float vBottom = static_cast<float>(source.y + source.h) / h;
+        uv = {SDL_FPoint{u0, vBottom}, SDL_FPoint{u0, vTop}, SDL_FPoint{u1, vTop}, SDL_FPoint{u1, vBottom}};
+        SDL_SetTextureColorMod(texture->Texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture->Texture, 255);
+    }
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {SDL_FPoint{quad[i].x, quad[i].y}, color, uv[i]};
+    }
+    static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(mRenderer, texture != nullptr ? texture->Texture : nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), Indices, 6);
+}
+
+} // namespace Engine

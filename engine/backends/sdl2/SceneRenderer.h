@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/backends/sdl2/TextRenderer.h"
+#include "engine/backends/sdl2/TextureCache.h"
+
+#include <array>
+
+struct SDL_Renderer;
+
+namespace Engine {
+
+class Camera;
+class Image;
+class Label;
+class Runtime;
+class Sprite;
+class SpriteRenderer;
+class TextMesh;
+
+// Draws a runtime's scene with an SDL renderer, the way docs/drawing.md lays
+// out: clear to the main camera's colour, the world's renderers far first,
+// then the canvases in order with each one's graphics, cut to their clip
+// rectangles. It draws at the runtime's screen size and does not present, so
+// the same drawing serves the window, a screenshot and a benchmark on a
+// software surface. Main thread only; must go before the SDL renderer.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, Runtime& runtime);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Draw();
+
+    TextRenderer& Text() { return mText; }
+    TextureCache& Textures() { return mTextures; }
+
+private:
+    // Corners in renderer pixels (top-left origin), in the engine's order:
+    // bottom-left, top-left, top-right, bottom-right.
+    using Quad = std::array<Vector2, 4>;
+
+    void DrawSprite(const SpriteRenderer& renderer, const Camera& camera);
+    void DrawTextMesh(const TextMesh& mesh, const Camera& camera);
+    void DrawImage(const Image& image);
+    void DrawLabel(const Label& label);
+    // The sprite's part of its texture over the quad, tinted; a plain quad of
+    // the tint when there is no sprite or no texture for it.
+    void DrawQuad(const Quad& quad, const Sprite* sprite, Color tint);
+
+    SDL_Renderer* mRenderer;
+    // The software renderer: sprites are drawn from copies scaled once.
+    bool mSoftware = false;
+    Runtime& mRuntime;
+    TextureCache mTextures;
+    TextRenderer mText;
+};
+
+} // namespace Engine

@@ -1,0 +1,201 @@
+#include "engine/backends/sdl2/TextRenderer.h"
+
+#include "engine/backends/sdl2/ScreenMapping.h"
+#include "engine/backends/sdl2/TextLayout.h"
+#include "framework/Log.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Engine {
+
+namespace {
+
+// The sizes the font is opened at are bounded: a tween that scales a label
+// to nothing or to a whole screen must not ask for a glyph cache that size.
+constexpr int MinPointSize = 1;
+constexpr int MaxPointSize = 400;
+// The size the line spacing is measured at.
+constexpr int ProbePointSize = 100;
+// An entry not drawn for this many frames (two seconds at 60 fps) is freed.
+constexpr std::uint64_t KeepFrames = 120;
+
+bool Readable(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
+std::string Key(const std::string& text, int pointSize, bool bold) {
+    return std::to_string(pointSize) + (bold ? "b" : "r") + '|' + text;
+}
+
+template <class Map, class Free> void Evict(Map& map, std::uint64_t frame, Free free) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (frame - it->second.LastUsed > KeepFrames) {
+            free(it->second);
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
+    if (TTF_Init() != 0) {
+        Game::Utils::Log::Error(std::string("[TextRenderer] SDL_ttf did not start: ") + TTF_GetError() +
+                                "; text is left out");
+        return;
+    }
+    mTtfStarted = true;
+    if (!Readable(RegularFontPath)) {
+        Game::Utils::Log::Error(std::string("[TextRenderer] no font at ") + RegularFontPath +
+                                " (package fonts-dejavu-core); text is left out");
+        return;
+    }
+    mRegularPath = RegularFontPath;
+    mBoldPath = Readable(BoldFontPath) ? BoldFontPath : RegularFontPath;
+    if (_TTF_Font* probe = Font(ProbePointSize, false)) {
+        mLineSkipPerPoint = static_cast<float>(TTF_FontLineSkip(probe)) / static_cast<float>(ProbePointSize);
+    }
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, cached] : mTextures) {
+        if (cached.Texture != nullptr) {
+            SDL_DestroyTexture(cached.Texture);
+        }
+    }
+    for (auto& [key, open] : mFonts) {
+        if (open.Font != nullptr) {
+            TTF_CloseFont(open.Font);
+        }
+    }
+    if (mTtfStarted) {
+        TTF_Quit();
+    }
+}
+
+int TextRenderer::PointSize(float lineHeight) const {
+    const long size = std::lround(lineHeight / mLineSkipPerPoint);
+    return static_cast<int>(std::clamp<long>(size, MinPointSize, MaxPointSize));
+}
+
+_TTF_Font* TextRenderer::Font(int pointSize, bool bold) {
+    OpenFont& open = mFonts[std::make_pair(pointSize, bold)];
+    if (open.LastUsed == 0) {
+        open.Font = TTF_OpenFont(bold ? mBoldPath : mRegularPath, pointSize);
+        if (open.Font == nullptr) {
+            Game::Utils::Log::Error("[TextRenderer] could not open the font at size " +
+                                    std::to_string(pointSize) + ": " + TTF_GetError());
+        } else {
+            TTF_SetFontHinting(open.Font, TTF_HINTING_LIGHT);
+        }
+    }
+    open.LastUsed = mFrame + 1;
+    return open.Font;
+}
+
+float TextRenderer::Measure(const std::string& text, int pointSize, bool bold) {
+    Measured& measured = mWidths[Key(text, pointSize, bold)];
+    if (measured.LastUsed == 0) {
+        _TTF_Font* font = Font(pointSize, bold);
+        int width = 0;
+        int height = 0;
+        if (font != nullptr && !text.empty() && TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0) {
+            measured.Width = width;
+        }
+    }
+    measured.LastUsed = mFrame + 1;
+    return static_cast<float>(measured.Width);
+}
+
+const TextRenderer::Cached* TextRenderer::Texture(const std::string& text, int pointSize, bool bold,
+                                                  Color color) {
+    const ScreenMapping::Bytes bytes = ScreenMapping::ToBytes(color);
+    std::string key = Key(text, pointSize, bold);
+    key.insert(0, {static_cast<char>(bytes.r), static_cast<char>(bytes.g), static_cast<char>(bytes.b)});
+    Cached& cached = mTextures[key];
+    if (cached.LastUsed == 0) {
+        _TTF_Font* font = Font(pointSize, bold);
+        SDL_Surface* surface =
+            font != nullptr
+                ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{bytes.r, bytes.g, bytes.b, 255})
+                : nullptr;
+        if (surface != nullptr) {
+            cached.Texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+            cached.Width = surface->w;
+            cached.Height = surface->h;
+            SDL_FreeSurface(surface);
+        }
+        if (cached.Texture != nullptr) {
+            SDL_SetTextureBlendMode(cached.Texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    cached.LastUsed = mFrame + 1;
+    if (cached.Texture != nullptr) {
+        SDL_SetTextureAlphaMod(cached.Texture, bytes.a);
+    }
+    return cached.Texture != nullptr ? &cached : nullptr;
+}
+
+void TextRenderer::Draw(const std::vector<TextRun>& runs, const std::vector<Color>& colors, float lineHeight,
+                        TextAlignment alignment, Box box, bool wrap) {
+    if (!HasFont() || runs.empty() || !(lineHeight >= 1.0f)) {
+        return;
+    }
+    const int pointSize = PointSize(lineHeight);
+    _TTF_Font* regular = Font(pointSize, false);
+    if (regular == nullptr) {
+        return;
+    }
+    const float skip = static_cast<float>(TTF_FontLineSkip(regular));
+    const TextLayout layout(
+        runs,
+        [this, pointSize](std::string_view text, bool bold) {
+            return Measure(std::string(text), pointSize, bold);
+        },
+        wrap ? box.Width : 0.0f);
+    const float top = layout.BlockTop(alignment, box.Y, box.Height, skip);
+    for (const TextLayout::Piece& piece : layout.Pieces()) {
+        const Color color = piece.Run < colors.size() ? colors[piece.Run] : Color::White();
+        if (color.a <= 0.0f || piece.Text.find_first_not_of(' ') == std::string::npos) {
+            continue;
+        }
+        const Cached* cached = Texture(piece.Text, pointSize, runs[piece.Run].Bold, color);
+        if (cached == nullptr) {
+            continue;
+        }
+        // Whole pixels keep the glyphs as crisp as they were rendered.
+        const float left = layout.LineLeft(piece.Line, alignment, box.X, box.Width) + piece.X;
+        const SDL_Rect target{static_cast<int>(std::lround(left)),
+                              static_cast<int>(std::lround(top + skip * static_cast<float>(piece.Line))),
+                              cached->Width, cached->Height};
+        SDL_RenderCopy(mRenderer, cached->Texture, nullptr, &target);
+    }
+}
+
+void TextRenderer::EndFrame() {
+    ++mFrame;
+    Evict(mTextures, mFrame, [](Cached& cached) {
+        if (cached.Texture != nullptr) {
+            SDL_DestroyTexture(cached.Texture);
+        }
+    });
+    Evict(mWidths, mFrame, [](Measured&) {});
+    Evict(mFonts, mFrame, [](OpenFont& open) {
+        if (open.Font != nullptr) {
+            TTF_CloseFont(open.Font);
+        }
+    });
+}
+
+} // namespace Engine

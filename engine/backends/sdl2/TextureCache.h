@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/TextureId.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class TextureStore;
+
+// The renderer's copies of the store's textures: uploaded the first time one
+// is drawn, uploaded again when its version moved on, freed with the cache
+// (which must go before the SDL renderer).
+class TextureCache {
+public:
+    struct Entry {
+        SDL_Texture* Texture = nullptr;
+        int Width = 0;
+        int Height = 0;
+        std::uint64_t Version = 0;
+    };
+
+    TextureCache(SDL_Renderer* renderer, const TextureStore& store);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    // A part of a texture (in SDL's pixels, rows from the top) in a box of
+    // its own.
+    struct Part {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+
+    // nullptr for id 0, an id the store does not know (reported once) or a
+    // texture the renderer refused; the caller then draws a plain rectangle.
+    const Entry* Get(TextureId id);
+    // `part` of the texture already scaled to width × height, for the
+    // software renderer, which blends a scaled copy many times slower than
+    // a copy at size. Made when first asked for and kept while it is drawn;
+    // nullptr as for Get, or when the size is out of reason.
+    const Entry* GetScaled(TextureId id, Part part, int width, int height);
+    // Frees the scaled copies not drawn for a while; once per frame.
+    void EndFrame();
+
+    std::size_t UploadCount() const { return mUploads; }
+    std::size_t ScaledCount() const { return mScaled.size(); }
+
+private:
+    using ScaledKey = std::tuple<int, std::uint64_t, int, int, int, int, int, int>;
+    struct Scaled {
+        Entry Copy;
+        std::uint64_t LastUsed = 0;
+    };
+
+    SDL_Renderer* mRenderer;
+    const TextureStore& mStore;
+    std::unordered_map<int, Entry> mEntries;
+    std::set<int> mReported;
+    std::map<ScaledKey, Scaled> mScaled;
+    std::uint64_t mFrame = 0;
+    std::size_t mUploads = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/TextureStore.h"
+
+#include "support/LogCapture.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Engine::TextureId;
+using Engine::TextureStore;
+
+std::vector<std::uint8_t> Pixels(int width, int height, std::uint8_t value = 7) {
+    return std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * TextureStore::Channels),
+                                     value);
+}
+
+TEST(TextureStoreTest, RegisteredImagesAreFoundByTheirOwnIds) {
+    TextureStore store;
+    const TextureId plot = store.Register("Plot", 2, 3, Pixels(2, 3, 1));
+    const TextureId box = store.Register("Box", 4, 1, Pixels(4, 1, 2));
+    ASSERT_TRUE(plot.IsSet());
+    ASSERT_TRUE(box.IsSet());
+    EXPECT_NE(plot, box);
+    const TextureStore::Texture* found = store.Find(box);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Name, "Box");
+    EXPECT_EQ(found->Width, 4);
+    EXPECT_EQ(found->Height, 1);
+    EXPECT_EQ(found->Pixels, Pixels(4, 1, 2));
+    EXPECT_EQ(found->Version, 1u);
+    EXPECT_EQ(store.Find(TextureId{}), nullptr);
+    EXPECT_EQ(store.Find(TextureId{99}), nullptr);
+    EXPECT_EQ(store.Find(TextureId{-1}), nullptr);
+}
+
+TEST(TextureStoreTest, ImagesThatDoNotAddUpAreRefusedAndLogged) {
+    Testing::LogCapture log;
+    TextureStore store;
+    EXPECT_FALSE(store.Register("Empty", 0, 4, {}).IsSet());
+    EXPECT_FALSE(store.Register("Negative", -2, 2, Pixels(2, 2)).IsSet());
+    // Three bytes a pixel is RGB, not RGBA.
+    EXPECT_FALSE(store.Register("Short", 2, 2, std::vector<std::uint8_t>(12)).IsSet());
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_EQ(log.Count("[TextureStore]"), 3);
+}
+
+TEST(TextureStoreTest, ReplacingPixelsMovesTheVersionOnAndKeepsTheId) {
+    Testing::LogCapture log;
+    TextureStore store;
+    const TextureId id = store.Register("Sky", 1, 1, Pixels(1, 1, 0));
+    ASSERT_TRUE(store.Replace(id, 2, 2, Pixels(2, 2, 9)));
+    const TextureStore::Texture* sky = store.Find(id);
+    ASSERT_NE(sky, nullptr);
+    EXPECT_EQ(sky->Width, 2);
+    EXPECT_EQ(sky->Version, 2u);
+    EXPECT_EQ(sky->Pixels, Pixels(2, 2, 9));
+
+    // A bad image leaves the old one in place; an unknown id changes nothing.
+    EXPECT_FALSE(store.Replace(id, 3, 3, Pixels(2, 2)));
+    EXPECT_EQ(store.Find(id)->Version, 2u);
+    EXPECT_FALSE(store.Replace(TextureId{5}, 1, 1, Pixels(1, 1)));
+    EXPECT_EQ(store.Count(), 1u);
+}
+
+} // namespace

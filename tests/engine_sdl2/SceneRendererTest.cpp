@@ -1,0 +1,255 @@
+#include "engine/backends/sdl2/SceneRenderer.h"
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Rect;
+using Engine::Vector2;
+
+struct Rgb {
+    int r;
+    int g;
+    int b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// The scene renderer drawing into a 200×100 software surface, no window: a
+// headless runtime of that size, its camera showing one world unit from
+// bottom to top (100 pixels a unit), and a canvas of screen pixels.
+class SceneRendererTest : public ::testing::Test {
+protected:
+    static constexpr int Width = 200;
+    static constexpr int Height = 100;
+
+    SceneRendererTest() {
+        mSurface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
+        mRenderer = SDL_CreateSoftwareRenderer(mSurface);
+        GameObject& cameraObject = Scene().CreateGameObject("Camera");
+        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        Engine::Camera& camera = cameraObject.AddComponent<Engine::Camera>(Runtime().GetScreen());
+        camera.SetOrthographicSize(0.5f);
+        camera.SetBackgroundColor(Color::Black());
+        GameObject& canvasObject = Scene().CreateUIObject("Canvas");
+        canvasObject.AddComponent<Engine::Canvas>(Runtime().GetScreen());
+        mCanvas = &canvasObject;
+        mDrawer = std::make_unique<Engine::SceneRenderer>(mRenderer, Runtime());
+    }
+
+    ~SceneRendererTest() override {
+        mDrawer.reset();
+        SDL_DestroyRenderer(mRenderer);
+        SDL_FreeSurface(mSurface);
+    }
+
+    Engine::Runtime& Runtime() { return mBackend.GetRuntime(); }
+    Engine::Scene& Scene() { return mBackend.GetScene(); }
+
+    // A sprite `pixels` in size at a world point, `ppu` pixels a unit.
+    Engine::SpriteRenderer& AddSprite(const std::string& name, Engine::TextureId texture, Vector2 pixels,
+                                      Engine::Vector3 at, float ppu = 100.0f) {
+        GameObject& object = Scene().CreateGameObject(name);
+        object.GetTransform().SetPosition(at);
+        return object.AddComponent<Engine::SpriteRenderer>(
+            std::make_shared<Engine::Sprite>(name, texture, Rect{0.0f, 0.0f, pixels.x, pixels.y}, ppu));
+    }
+
+    // A UI object covering `rect` in screen pixels (origin bottom-left).
+    GameObject& AddBox(GameObject& parent, const std::string& name, Rect rect) {
+        GameObject& object = Scene().CreateUIObject(name, &parent);
+        Engine::RectTransform& t = *object.GetRectTransform();
+        t.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        t.SetPivot({0.0f, 0.0f});
+        t.SetAnchoredPosition(rect.Min());
+        t.SetSizeDelta(rect.Size());
+        return object;
+    }
+
+    void Draw() {
+        mBackend.Step();
+        mDrawer->Draw();
+    }
+
+    // x from the left, y from the top, as the surface stores rows.
+    Rgb At(int x, int y) const {
+        const auto* p = static_cast<const std::uint8_t*>(mSurface->pixels) + y * mSurface->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    int CountBright(int left, int top, int right, int bottom) const {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Rgb c = At(x, y);
+                count += c.r + c.g + c.b > 300 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    Engine::HeadlessBackend mBackend{Width, Height};
+    SDL_Surface* mSurface = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    GameObject* mCanvas = nullptr;
+    std::unique_ptr<Engine::SceneRenderer> mDrawer;
+};
+
+TEST_F(SceneRendererTest, ClearsToTheMainCameraColour) {
+    Scene().FindComponent<Engine::Camera>()->SetBackgroundColor({0.0f, 0.5f, 1.0f, 1.0f});
+    Draw();
+    EXPECT_EQ(At(0, 0), (Rgb{0, 128, 255}));
+    EXPECT_EQ(At(Width - 1, Height - 1), (Rgb{0, 128, 255}));
+}
+
+TEST_F(SceneRendererTest, SpritesShowTheirTextureTheRightWayUpFarFirstAndTinted) {
+    // Two rows: red on top, blue below, as an image file stores them.
+    const Engine::TextureId stripes =
+        Runtime().Textures().Register("Stripes", 1, 2, {255, 0, 0, 255, /* bottom row */ 0, 0, 255, 255});
+    // 10×20 pixels around the screen's centre (100, 50).
+    AddSprite("Stripes", stripes, {1.0f, 2.0f}, {0.0f, 0.0f, 1.0f}, 10.0f);
+    // Nearer, and so drawn over it: a plain green square, 6 pixels, at the
+    // centre, then a half-red tinted stripe sprite to the right.
+    AddSprite("Plain", {}, {6.0f, 6.0f}, {0.0f, 0.0f, 0.0f}).SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    AddSprite("Tinted", stripes, {1.0f, 2.0f}, {0.5f, 0.0f, 1.0f}, 10.0f).SetColor({0.5f, 1.0f, 1.0f, 1.0f});
+    Draw();
+
+    EXPECT_EQ(At(100, 44), (Rgb{255, 0, 0})) << "the texture's top row is the sprite's top";
+    EXPECT_EQ(At(100, 56), (Rgb{0, 0, 255}));
+    EXPECT_EQ(At(100, 50), (Rgb{0, 255, 0})) << "the nearer sprite is drawn over the farther";
+    EXPECT_EQ(At(150, 44), (Rgb{128, 0, 0})) << "tinted by its colour";
+    EXPECT_EQ(At(100, 30), (Rgb{0, 0, 0}));
+}
+
+TEST_F(SceneRendererTest, MirroredAndTurnedSpritesKeepTheirShape) {
+    // Red on the left, blue on the right; mirrored, blue shows on the left.
+    const Engine::TextureId pair =
+        Runtime().Textures().Register("Pair", 2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+    AddSprite("Mirrored", pair, {2.0f, 1.0f}, {-0.5f, 0.0f, 0.0f}, 10.0f)
+        .GetTransform()
+        .SetLocalScale({-1.0f, 1.0f, 1.0f});
+    // A flat bar 40×4 turned upright: 4 wide, 40 tall.
+    Engine::SpriteRenderer& bar = AddSprite("Bar", {}, {40.0f, 4.0f}, {0.0f, 0.0f, 0.0f});
+    bar.SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    bar.GetTransform().SetLocalEulerZ(90.0f);
+    Draw();
+
+    EXPECT_EQ(At(45, 50), (Rgb{0, 0, 255}));
+    EXPECT_EQ(At(55, 50), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At(100, 35), (Rgb{0, 255, 0}));
+    EXPECT_EQ(At(100, 65), (Rgb{0, 255, 0}));
+    EXPECT_EQ(At(110, 50), (Rgb{0, 0, 0}));
+}
+
+TEST_F(SceneRendererTest, CanvasImagesAreFlippedToTheTopAndBlendByTheirAlpha) {
+    // The bottom-left 50×20 pixels, white at half alpha over black.
+    AddBox(*mCanvas, "Shade", {0.0f, 0.0f, 50.0f, 20.0f})
+        .AddComponent<Engine::Image>()
+        .SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    Draw();
+    const Rgb shade = At(10, 90);
+    EXPECT_NEAR(shade.r, 128, 1);
+    EXPECT_EQ(shade.r, shade.b);
+    EXPECT_EQ(At(10, 70), (Rgb{0, 0, 0}));
+    EXPECT_EQ(At(60, 90), (Rgb{0, 0, 0}));
+}
+
+TEST_F(SceneRendererTest, AScrollViewCutsOffWhatLiesOutsideItsViewport) {
+    // A viewport over the right quarter's lower half, holding an image far
+    // larger than itself.
+    GameObject& viewport = AddBox(*mCanvas, "Viewport", {150.0f, 0.0f, 50.0f, 50.0f});
+    viewport.AddComponent<Engine::ScrollRect>();
+    AddBox(viewport, "Content", {-100.0f, 0.0f, 150.0f, 100.0f})
+        .AddComponent<Engine::Image>()
+        .SetColor({1.0f, 1.0f, 0.0f, 1.0f});
+    Draw();
+    EXPECT_EQ(At(175, 75), (Rgb{255, 255, 0}));
+    EXPECT_EQ(At(140, 75), (Rgb{0, 0, 0})) << "left of the viewport";
+    EXPECT_EQ(At(175, 25), (Rgb{0, 0, 0})) << "above the viewport";
+}
+
+TEST_F(SceneRendererTest, LabelsDrawTheirTextInsideTheirBoxInTheRunColours) {
+    // The top-left quarter, "Hi" in white then "!!" in pure red.
+    Engine::Label& label = AddBox(*mCanvas, "Title", {0.0f, 50.0f, 100.0f, 50.0f})
+                               .AddComponent<Engine::Label>("Hi<color=#ff0000>!!</color>");
+    label.SetFontSize(40.0f);
+    label.SetAlignment(Engine::TextAlignment::UpperLeft);
+    Draw();
+    EXPECT_GT(CountBright(0, 0, 100, 50), 30);
+    EXPECT_EQ(CountBright(0, 50, Width, Height), 0) << "nothing below the box";
+    EXPECT_EQ(CountBright(100, 0, Width, 50), 0) << "nothing right of the box";
+    int red = 0;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const Rgb c = At(x, y);
+            red += c.r > 200 && c.g < 40 && c.b < 40 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 10);
+
+    // Fading the label out draws nothing at all.
+    label.SetAlpha(0.0f);
+    Draw();
+    EXPECT_EQ(CountBright(0, 0, Width, Height), 0);
+}
+
+TEST_F(SceneRendererTest, ATextureReplacedInTheStoreIsUploadedAgain) {
+    Engine::TextureStore& store = Runtime().Textures();
+    const Engine::TextureId id = store.Register("Swatch", 1, 1, {255, 0, 0, 255});
+    AddSprite("Swatch", id, {1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 5.0f);
+    Draw();
+    EXPECT_EQ(At(100, 50), (Rgb{255, 0, 0}));
+    Draw();
+    EXPECT_EQ(mDrawer->Textures().UploadCount(), 1u) << "an unchanged texture is uploaded once";
+
+    ASSERT_TRUE(store.Replace(id, 1, 1, {0, 255, 0, 255}));
+    Draw();
+    EXPECT_EQ(At(100, 50), (Rgb{0, 255, 0}));
+    EXPECT_EQ(mDrawer->Textures().UploadCount(), 2u);
+}
+
+TEST_F(SceneRendererTest, ScaledCopiesOfATweenedSpriteAreFreedOnceItSettles) {
+    // The software renderer draws sprites from copies scaled once.
+    const Engine::TextureId id = Runtime().Textures().Register("Dot", 1, 1, {255, 255, 255, 255});
+    Engine::SpriteRenderer& dot = AddSprite("Dot", id, {1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 10.0f);
+    for (int i = 1; i <= 10; ++i) {
+        dot.GetTransform().SetLocalScale({1.0f + 0.1f * static_cast<float>(i), 1.0f, 1.0f});
+        Draw();
+    }
+    EXPECT_EQ(mDrawer->Textures().ScaledCount(), 10u);
+    for (int i = 0; i < 130; ++i) {
+        mDrawer->Draw();
+    }
+    EXPECT_EQ(mDrawer->Textures().ScaledCount(), 1u);
+    EXPECT_EQ(At(109, 50), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At(111, 50), (Rgb{0, 0, 0}));
+}
+
+TEST_F(SceneRendererTest, ASpriteWhoseTextureIsMissingDrawsAsAPlainRectangle) {
+    AddSprite("Lost", {42}, {20.0f, 20.0f}, {0.0f, 0.0f, 0.0f}).SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+    Draw();
+    EXPECT_EQ(At(100, 50), (Rgb{0, 0, 255}));
+}
+
+} // namespace
