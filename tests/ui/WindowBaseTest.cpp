@@ -153,13 +153,13 @@ TEST_F(WindowBaseTest, ButtonsAndTheBackKeyPlayTheirSoundThenRunTheHandler) {
 
     bool bought = false;
     EXPECT_TRUE(shop.Act(Game::Config::SoundType::Purchase, [&] {
-        EXPECT_THAT(sounds, ElementsAre("Purchase"));
+        EXPECT_THAT(Sounds(), ElementsAre("Purchase"));
         bought = true;
     }));
     EXPECT_TRUE(bought);
 
     PressBack();
-    EXPECT_THAT(sounds, ElementsAre("Purchase", "ButtonClick"));
+    EXPECT_THAT(Sounds(), ElementsAre("Purchase", "ButtonClick"));
     EXPECT_EQ(shop.Credited, 1);
     EXPECT_EQ(shop.State(), WindowState::Closing);
 }
@@ -172,7 +172,7 @@ TEST_F(WindowBaseTest, TheBackKeyDoesNothingWhileATutorialPanelIsUp) {
 
     PressBack();
     EXPECT_EQ(shop.Credited, 0);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
 
     tutorialActive->SetValue(false);
     PressBack();
@@ -187,7 +187,7 @@ TEST_F(WindowBaseTest, AWindowKeptBehindIgnoresTheBackKeyAndItsButtons) {
     PressBack();
     EXPECT_TRUE(CloseButton(hud).Click());
     EXPECT_EQ(hud.Credited, 0);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
 }
 
 // A second press during the exit animation must not pay the reward again.
@@ -205,7 +205,7 @@ TEST_F(WindowBaseTest, AWindowIsClosedOnceHoweverOftenItsCloseIsPressed) {
 
     Settle();
     EXPECT_EQ(shop.Credited, 1);
-    EXPECT_THAT(sounds, ElementsAre("ButtonClick"));
+    EXPECT_THAT(Sounds(), ElementsAre("ButtonClick"));
     EXPECT_THAT(events, ElementsAre("Closing@1", "Closed"));
 }
 

@@ -2,19 +2,23 @@
 
 #include "core/models/SoundType.h"
 #include "engine/Animator.h"
+#include "engine/AudioClip.h"
 #include "engine/BackKey.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/backends/headless/RecordingAudioDevice.h"
 #include "framework/Binding.h"
 #include "framework/MainThreadDispatcher.h"
 #include "framework/Parameter.h"
 #include "framework/scene/RuntimeBinding.h"
+#include "platform/sound/SoundsPlayer.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/WindowAnimated.h"
 #include "ui/windows/WindowAnimatorController.h"
@@ -103,8 +107,9 @@ public:
 
 // A headless game with windows built in code the way the scene builds them:
 // a canvas with a canvas group, a panel, a close button on the panel, and the
-// shared window animator. The test's dispatcher scope owns the window flows
-// started from the test body, as the engine's does inside a frame.
+// shared window animator; the game's sound player on a recording device. The
+// test's dispatcher scope owns the window flows started from the test body,
+// as the engine's does inside a frame.
 class WindowFixture : public ::testing::Test {
 public:
     static constexpr int SettleLimit = 600;
@@ -112,13 +117,35 @@ public:
     Engine::HeadlessBackend backend;
     Engine::Runtime& runtime = backend.GetRuntime();
     Engine::Scene& scene = backend.GetScene();
-    Game::Utils::RuntimeBinding binding{runtime};
+    Engine::Resources resources{"/nonexistent-resources"};
+    Game::Utils::RuntimeBinding binding{runtime, &resources};
     Game::Utils::MainThreadDispatcher::Scope scope{runtime.Dispatcher()};
+    std::shared_ptr<Engine::RecordingAudioDevice> device =
+        std::make_shared<Engine::RecordingAudioDevice>(runtime.GetClock());
+    Platform::SoundPlayer::SoundsPlayer player{scene, device};
     std::shared_ptr<const Engine::AnimatorController> controller =
         Game::UI::Windows::WindowAnimatorController::Create();
     std::vector<std::string> trace;
-    // The sounds the windows played, by name.
-    std::vector<std::string> sounds;
+
+    WindowFixture() {
+        std::vector<Platform::SoundPlayer::Sound> table;
+        for (const char* name : {"ButtonClick", "Purchase", "OnAchieve"}) {
+            const std::string path = std::string("Sounds/") + name;
+            resources.Register<Engine::AudioClip>(path,
+                                                  std::make_shared<const Engine::AudioClip>(name, 0.2f));
+            table.emplace_back(name, path);
+        }
+        player.Initialize(table, false, false);
+    }
+
+    // The sounds played so far, by name.
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> names;
+        for (const Engine::RecordingAudioDevice::Record& record : device->Records()) {
+            names.push_back(record.ClipName());
+        }
+        return names;
+    }
 
     struct Options {
         bool Animated = true;
@@ -146,9 +173,7 @@ public:
         }
         if constexpr (std::is_base_of_v<TraceWindow, W>) {
             window->Trace = &trace;
-            window->SetPlaySound([this](Game::Config::SoundType sound) {
-                sounds.emplace_back(Game::Config::EnumName(sound));
-            });
+            window->SetSoundsPlayer(&player);
             window->AddCloseButton(button);
         }
         object.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/BackKey.h"
 #include "engine/Button.h"
+#include "platform/sound/SoundsPlayer.h"
 
 #include <stdexcept>
 #include <utility>
@@ -45,8 +46,8 @@ bool Window::HandleInput(Config::SoundType sound, const std::function<void()>& h
 }
 
 void Window::PlaySoundEffect(Config::SoundType sound) const {
-    if (mPlaySound && sound != Config::SoundType::None) {
-        mPlaySound(sound);
+    if (mSoundsPlayer != nullptr && sound != Config::SoundType::None) {
+        mSoundsPlayer->Play(Config::EnumName(sound));
     }
 }
 

@@ -15,6 +15,10 @@ class BackKey;
 class Button;
 } // namespace Engine
 
+namespace Platform::SoundPlayer {
+class SoundsPlayer;
+}
+
 namespace Game::UI::Windows {
 
 // A window the player can close: every screen but the loading screen. It
@@ -30,8 +34,6 @@ namespace Game::UI::Windows {
 // screen's handlers, ClickClose included, do not play the click themselves.
 class Window : public WindowAnimated, public IWindowClosable {
 public:
-    using PlaySound = std::function<void(Config::SoundType sound)>;
-
     // Without a back key the window only closes through its buttons.
     Window() = default;
     // The back key belongs to the runtime, which outlives every window.
@@ -44,9 +46,10 @@ public:
     // What the close button and the back key call; nothing in the base.
     virtual void ClickClose() {}
 
-    // How the window's sounds are played (the game's sound player); none
-    // plays nothing.
-    void SetPlaySound(PlaySound playSound) { mPlaySound = std::move(playSound); }
+    // The game's sound player, set by the composition root; without one the
+    // window plays nothing. It outlives the windows.
+    Platform::SoundPlayer::SoundsPlayer* GetSoundsPlayer() const { return mSoundsPlayer; }
+    void SetSoundsPlayer(Platform::SoundPlayer::SoundsPlayer* player) { mSoundsPlayer = player; }
 
     // Binds a button of this window to a handler, for the window's lifetime.
     void AddClickHandler(Engine::Button& button, std::function<void()> handler,
@@ -71,7 +74,7 @@ protected:
 private:
     const Engine::BackKey* mBackKey = nullptr;
     std::shared_ptr<IEscBlockStrategy> mEscBlocker;
-    PlaySound mPlaySound;
+    Platform::SoundPlayer::SoundsPlayer* mSoundsPlayer = nullptr;
     std::vector<Engine::HookConnection> mButtons;
 };
 
