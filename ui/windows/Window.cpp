@@ -1,0 +1,54 @@
+#include "ui/windows/Window.h"
+
+#include "engine/BackKey.h"
+#include "engine/Button.h"
+#include "platform/sound/SoundsPlayer.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Game::UI::Windows {
+
+void Window::OnInitialize(const std::any&) {
+    throw std::logic_error("[" + Name() + "] OnInitialize is not implemented");
+}
+
+void Window::Awake() {
+    SetUpdating(true);
+}
+
+void Window::Update(float) {
+    if (mBackKey == nullptr || !mBackKey->WentDown()) {
+        return;
+    }
+    if (mEscBlocker != nullptr && mEscBlocker->IsBlocked()) {
+        return;
+    }
+    HandleInput(Config::SoundType::ButtonClick, [this] { ClickClose(); });
+}
+
+void Window::AddClickHandler(Engine::Button& button, std::function<void()> handler, Config::SoundType sound) {
+    mButtons.push_back(button.AddClickListener(
+        [this, handler = std::move(handler), sound] { HandleInput(sound, handler); }));
+}
+
+void Window::AddCloseButton(Engine::Button& button) {
+    AddClickHandler(button, [this] { ClickClose(); });
+}
+
+bool Window::HandleInput(Config::SoundType sound, const std::function<void()>& handler) {
+    if (!IsOpen()) {
+        return false;
+    }
+    PlaySoundEffect(sound);
+    handler();
+    return true;
+}
+
+void Window::PlaySoundEffect(Config::SoundType sound) const {
+    if (mSoundsPlayer != nullptr && sound != Config::SoundType::None) {
+        mSoundsPlayer->Play(Config::EnumName(sound));
+    }
+}
+
+} // namespace Game::UI::Windows

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/models/SoundType.h"
+#include "engine/HookConnection.h"
+#include "ui/windows/IEscBlockStrategy.h"
+#include "ui/windows/IWindowClosable.h"
+#include "ui/windows/WindowAnimated.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class BackKey;
+class Button;
+} // namespace Engine
+
+namespace Platform::SoundPlayer {
+class SoundsPlayer;
+}
+
+namespace Game::UI::Windows {
+
+// A window the player can close: every screen but the loading screen. It
+// takes the back key and the clicks of its own buttons, and only while it is
+// open (appearing or on screen): a press during the exit animation, or on a
+// window kept behind the top one, does nothing. So a reward paid by a close
+// button can only be paid once.
+//
+// Every player action on the window goes the same way: ignored unless the
+// window is open, then the action's sound (ButtonClick unless told), then the
+// handler. The back key does this for ClickClose every frame it goes down,
+// unless the back-key blocker says no (a tutorial panel is on screen). So a
+// screen's handlers, ClickClose included, do not play the click themselves.
+class Window : public WindowAnimated, public IWindowClosable {
+public:
+    // Without a back key the window only closes through its buttons.
+    Window() = default;
+    // The back key belongs to the runtime, which outlives every window.
+    explicit Window(const Engine::BackKey& backKey) : mBackKey(&backKey) {}
+
+    // Set by the window manager when the window is registered.
+    const std::shared_ptr<IEscBlockStrategy>& EscBlocker() const { return mEscBlocker; }
+    void SetEscBlocker(std::shared_ptr<IEscBlockStrategy> blocker) { mEscBlocker = std::move(blocker); }
+
+    // What the close button and the back key call; nothing in the base.
+    virtual void ClickClose() {}
+
+    // The game's sound player, set by the composition root; without one the
+    // window plays nothing. It outlives the windows.
+    Platform::SoundPlayer::SoundsPlayer* GetSoundsPlayer() const { return mSoundsPlayer; }
+    void SetSoundsPlayer(Platform::SoundPlayer::SoundsPlayer* player) { mSoundsPlayer = player; }
+
+    // Binds a button of this window to a handler, for the window's lifetime.
+    void AddClickHandler(Engine::Button& button, std::function<void()> handler,
+                         Config::SoundType sound = Config::SoundType::ButtonClick);
+    // Binds a button to ClickClose.
+    void AddCloseButton(Engine::Button& button);
+
+protected:
+    // Every concrete window has its own.
+    void OnInitialize(const std::any& data) override;
+    // A screen that overrides these calls the base: the back key is polled
+    // from here.
+    void Awake() override;
+    void Update(float deltaTime) override;
+
+    // Plays a sound outside a button handler (a claim that succeeded, a
+    // window that opens with a fanfare).
+    void PlaySoundEffect(Config::SoundType sound) const;
+    // Runs a player's action as described above; false when it was ignored.
+    bool HandleInput(Config::SoundType sound, const std::function<void()>& handler);
+
+private:
+    const Engine::BackKey* mBackKey = nullptr;
+    std::shared_ptr<IEscBlockStrategy> mEscBlocker;
+    Platform::SoundPlayer::SoundsPlayer* mSoundsPlayer = nullptr;
+    std::vector<Engine::HookConnection> mButtons;
+};
+
+} // namespace Game::UI::Windows

@@ -1,0 +1,312 @@
+#include "ui/windows/WindowAnimated.h"
+
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "framework/DetachedTask.h"
+#include "framework/Log.h"
+#include "framework/scene/SceneJob.h"
+#include "ui/windows/WindowAnimatorController.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace Game::UI::Windows {
+
+namespace {
+
+const char* const kNoCanvas =
+    "Please, put WindowAnimated script (or its descendants) on the node with Canvas script!";
+
+} // namespace
+
+void WindowAnimated::Sight(const std::any& data) {
+    Guarded("Sight", [&] {
+        FinishPendingClose();
+        const std::uint64_t run = BeginRun(WindowState::OnScreen);
+        SetSortOrder(PrevSortOrder);
+        GetGameObject().SetActive(true);
+        if (Utils::AnimatorBehaviour* show = GetScene().Resolve(OnShow)) {
+            show->Default();
+        }
+        Initialize(data);
+        if (mRun != run) {
+            return;
+        }
+        OnAppearing();
+        if (mRun != run) {
+            return;
+        }
+        OnAppeared();
+        if (mRun != run) {
+            return;
+        }
+        mOnSighted.Invoke(*this);
+    });
+}
+
+void WindowAnimated::Show(const std::any& data) {
+    Utils::RunDetached(ShowRoutine(data), Name());
+}
+
+Utils::Task<void> WindowAnimated::ShowRoutine(std::any data) {
+    // Asked after every wait: the window may have been destroyed, or another
+    // flow may have taken over, while this one waited.
+    Engine::Scene& scene = GetScene();
+    const Engine::ObjectHandle self = Handle();
+    FinishPendingClose();
+    const std::uint64_t run = BeginRun(WindowState::Appearing);
+    const auto stillOurs = [&scene, self, this, run] {
+        return scene.ResolveComponent(self) == this && mRun == run;
+    };
+    SetSortOrder(NextSortOrder);
+    GetGameObject().SetActive(true);
+    Initialize(data);
+    if (!stillOurs()) {
+        co_return;
+    }
+    OnAppearing();
+    if (!stillOurs()) {
+        co_return;
+    }
+    if (Engine::Animator* animator = FindAnimator()) {
+        animator->SetTrigger(WindowAnimatorController::TriggerSetHide);
+        animator->SetTrigger(WindowAnimatorController::TriggerShow);
+        co_await Utils::Job::WaitForAnimationEnds(*animator,
+                                                  std::string(WindowAnimatorController::StateShowing));
+        if (!stillOurs()) {
+            co_return;
+        }
+    }
+    if (Utils::AnimatorBehaviour* show = scene.Resolve(OnShow)) {
+        co_await Utils::Job::Async(show->Play());
+        if (!stillOurs()) {
+            co_return;
+        }
+    }
+    // A window sent to the background while it came in stays there.
+    if (mState == WindowState::Appearing) {
+        mState = WindowState::OnScreen;
+    }
+    OnAppeared();
+    if (!stillOurs()) {
+        co_return;
+    }
+    mOnShowed.Invoke(*this);
+}
+
+void WindowAnimated::Hide() {
+    if (!GetGameObject().ActiveSelf()) {
+        return;
+    }
+    Guarded("Hide", [&] {
+        if (mState == WindowState::Closing) {
+            FinishPendingClose();
+            return;
+        }
+        if (!CanBeHide()) {
+            OnShowInBackground();
+            SetSortOrder(BackgroundSortOrder);
+            mState = WindowState::Background;
+            return;
+        }
+        BeginRun(WindowState::Inactive);
+        SetSortOrder(PrevSortOrder);
+        OnDisappearing();
+        OnDisappeared();
+        OnDispose();
+        DisposeBindings();
+        GetGameObject().SetActive(false);
+        mOnHidden.Invoke(*this);
+    });
+}
+
+void WindowAnimated::Close(const std::any& result) {
+    if (mState == WindowState::Closing) {
+        Utils::Log::Debug("[" + Name() + "] Close ignored: the window is closing already");
+        return;
+    }
+    if (!GetGameObject().ActiveSelf()) {
+        // Hidden under another window (the map when a new city is chosen over
+        // it): nothing to animate and its showing was disposed when it was
+        // hidden, so only the listeners hear of it, and the manager lets go
+        // of its entry.
+        Guarded("Close", [&] {
+            mOnClosing.Invoke(*this, result);
+            mOnClosed.Invoke(*this, result);
+        });
+        return;
+    }
+    Utils::RunDetached(CloseRoutine(result), Name());
+}
+
+Utils::Task<void> WindowAnimated::CloseRoutine(std::any result) {
+    Engine::Scene& scene = GetScene();
+    const Engine::ObjectHandle self = Handle();
+    const std::uint64_t run = BeginRun(WindowState::Closing);
+    const auto stillOurs = [&scene, self, this, run] {
+        return scene.ResolveComponent(self) == this && mRun == run;
+    };
+    mCloseResult = result;
+    mCloseDisappearing = false;
+    SetSortOrder(NextSortOrder);
+    mOnClosing.Invoke(*this, result);
+    if (!stillOurs()) {
+        co_return;
+    }
+    mCloseDisappearing = true;
+    OnDisappearing();
+    if (!stillOurs()) {
+        co_return;
+    }
+    if (Engine::Animator* animator = FindAnimator()) {
+        animator->SetTrigger(WindowAnimatorController::TriggerHide);
+        co_await Utils::Job::WaitForAnimationEnds(*animator,
+                                                  std::string(WindowAnimatorController::StateHidding));
+        if (!stillOurs()) {
+            co_return;
+        }
+    }
+    if (Utils::AnimatorBehaviour* hide = scene.Resolve(OnHide)) {
+        co_await Utils::Job::Async(hide->Play());
+        if (!stillOurs()) {
+            co_return;
+        }
+    }
+    CompleteClose();
+}
+
+void WindowAnimated::CompleteClose() {
+    const std::uint64_t run = mRun;
+    const std::any result = std::exchange(mCloseResult, std::any{});
+    if (!std::exchange(mCloseDisappearing, true)) {
+        OnDisappearing();
+    }
+    OnDisappeared();
+    OnDispose();
+    DisposeBindings();
+    GetGameObject().SetActive(false);
+    if (mRun == run) {
+        mState = WindowState::Inactive;
+    }
+    mOnClosed.Invoke(*this, result);
+}
+
+void WindowAnimated::FinishPendingClose() {
+    if (mState != WindowState::Closing) {
+        return;
+    }
+    BeginRun(WindowState::Closing);
+    CompleteClose();
+}
+
+std::uint64_t WindowAnimated::BeginRun(WindowState state) {
+    mState = state;
+    return ++mRun;
+}
+
+void WindowAnimated::Initialize(const std::any& data) {
+    DisposeBindings();
+    OnInitialize(data);
+}
+
+void WindowAnimated::DisposeBindings() {
+    if (mBindings != nullptr) {
+        mBindings->Dispose();
+        mBindings.reset();
+    }
+}
+
+Utils::BindingContainer& WindowAnimated::Bindings() {
+    if (mBindings == nullptr) {
+        mBindings = std::make_unique<Utils::BindingContainer>();
+    }
+    return *mBindings;
+}
+
+void WindowAnimated::Guarded(const char* flow, const std::function<void()>& steps) {
+    try {
+        steps();
+    } catch (const std::exception& e) {
+        Utils::Log::Error("[" + Name() + "] " + flow + " threw: " + e.what());
+    } catch (...) {
+        Utils::Log::Error("[" + Name() + "] " + flow + " threw an unknown error");
+    }
+}
+
+const std::string& WindowAnimated::Name() const {
+    return GetGameObject().Name();
+}
+
+void WindowAnimated::SetSortOrder(int order) {
+    if (Engine::Canvas* canvas = FindCanvas()) {
+        canvas->SetSortOrder(order);
+    } else {
+        Utils::Log::Error(std::string("[WindowAnimated] ") + kNoCanvas);
+    }
+}
+
+Engine::Animator* WindowAnimated::FindAnimator() {
+    Engine::Animator* animator = GetScene().Resolve(mAnimator);
+    if (animator == nullptr) {
+        animator = GetComponent<Engine::Animator>();
+        mAnimator = animator != nullptr ? Engine::Scene::HandleOf(*animator)
+                                        : Engine::ComponentHandle<Engine::Animator>{};
+    }
+    return animator;
+}
+
+Engine::Canvas* WindowAnimated::FindCanvas() {
+    Engine::Canvas* canvas = GetScene().Resolve(mCanvas);
+    if (canvas == nullptr) {
+        canvas = GetComponent<Engine::Canvas>();
+        if (canvas != nullptr) {
+            mCanvas = Engine::Scene::HandleOf(*canvas);
+        }
+    }
+    return canvas;
+}
+
+WindowSubscriptionId WindowAnimated::AddOnShowed(ShowedCallback callback) {
+    return mOnShowed.Add(std::move(callback));
+}
+
+void WindowAnimated::RemoveOnShowed(WindowSubscriptionId id) {
+    mOnShowed.Remove(id);
+}
+
+WindowSubscriptionId WindowAnimated::AddOnClosing(ClosingCallback callback) {
+    return mOnClosing.Add(std::move(callback));
+}
+
+void WindowAnimated::RemoveOnClosing(WindowSubscriptionId id) {
+    mOnClosing.Remove(id);
+}
+
+WindowSubscriptionId WindowAnimated::AddOnSighted(SightedCallback callback) {
+    return mOnSighted.Add(std::move(callback));
+}
+
+void WindowAnimated::RemoveOnSighted(WindowSubscriptionId id) {
+    mOnSighted.Remove(id);
+}
+
+WindowSubscriptionId WindowAnimated::AddOnHidden(HiddenCallback callback) {
+    return mOnHidden.Add(std::move(callback));
+}
+
+void WindowAnimated::RemoveOnHidden(WindowSubscriptionId id) {
+    mOnHidden.Remove(id);
+}
+
+WindowSubscriptionId WindowAnimated::AddOnClosed(ClosedCallback callback) {
+    return mOnClosed.Add(std::move(callback));
+}
+
+void WindowAnimated::RemoveOnClosed(WindowSubscriptionId id) {
+    mOnClosed.Remove(id);
+}
+
+} // namespace Game::UI::Windows
