@@ -29,6 +29,8 @@ public:
     // The game's text resources: $QUAYVALE_RESOURCES, else the folder the
     // game was built with.
     const Engine::Resources& GameResources() const { return *mResources; }
+    // The scene registers its templates and art here.
+    Engine::Resources& GameResources() { return *mResources; }
 
 private:
     LaunchOptions mOptions;

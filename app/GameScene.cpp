@@ -1,6 +1,5 @@
 #include "app/GameScene.h"
 
-#include "app/PlaceholderScene.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -10,8 +9,9 @@
 namespace App {
 
 GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences,
-                     const Engine::Resources& resources, std::weak_ptr<Engine::IAudioDevice> audio)
-    : mBinding(runtime, &resources), mInput(runtime) {
+                     Engine::Resources& resources, std::weak_ptr<Engine::IAudioDevice> audio)
+    : mBinding(runtime, &resources), mInput(runtime),
+      mContent(Game::Scenes::SceneContent::Build(runtime, resources)) {
     Game::MainReferences references;
     references.Device = &runtime.Device();
     references.Clock = &runtime.GetClock();
@@ -19,7 +19,9 @@ GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& prefere
     references.Resources = &resources;
     references.Frames = &runtime.Routines();
     references.AudioDevice = std::move(audio);
-    references.UILoad = &PlaceholderScene::Build(runtime);
+    references.UILoad = mContent.UILoad;
+    references.ViewLevel = mContent.Field.Level;
+    references.AtlasMega = mContent.AtlasMega;
     mMain = &runtime.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
 }
 

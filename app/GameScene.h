@@ -2,6 +2,7 @@
 
 #include "engine/UIInput.h"
 #include "framework/scene/RuntimeBinding.h"
+#include "scene/SceneContent.h"
 
 #include <memory>
 
@@ -20,21 +21,24 @@ namespace App {
 
 // The scene both runners play, made the one way: jobs and routines bound to
 // the runtime, the engine's UI input, what the scene holds before start-up
-// (for now the placeholder loading screen) and the composition root, handed
-// what it needs. Lives for the whole run, inside the lifetime of the runtime
-// it was built in; `preferences` and `resources` outlive it.
+// (the board, the HUD's frame, the loading window, the building template and
+// the art: scene/SceneContent) and the composition root, handed what it
+// needs. Lives for the whole run, inside the lifetime of the runtime it was
+// built in; `preferences` and `resources` outlive it.
 class GameScene {
 public:
-    GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences, const Engine::Resources& resources,
+    GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences, Engine::Resources& resources,
               std::weak_ptr<Engine::IAudioDevice> audio);
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
     Game::Main& GetMain() const { return *mMain; }
+    const Game::Scenes::SceneContent& Content() const { return mContent; }
 
 private:
     Game::Utils::RuntimeBinding mBinding;
     Engine::UIInput mInput;
+    Game::Scenes::SceneContent mContent;
     Game::Main* mMain = nullptr;
 };
 

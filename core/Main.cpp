@@ -1,24 +1,25 @@
 #include "core/Main.h"
 
 #include "core/AnalyticsStartupWait.h"
-#include "core/models/MusicType.h"
 #include "core/PauseDetector.h"
+#include "core/models/MusicType.h"
 #include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
-#include "services/WorldService.h"
-#include "services/WorldState.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/TextAsset.h"
 #include "engine/Scene.h"
+#include "engine/TextAsset.h"
+#include "field/ViewLevel.h"
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/Parameter.h"
 #include "platform/haptics/LoggingVibration.h"
 #include "platform/haptics/VibrationService.h"
 #include "platform/sound/SoundsPlayer.h"
+#include "services/WorldService.h"
+#include "services/WorldState.h"
 
 #include <stdexcept>
 #include <string>
@@ -116,9 +117,12 @@ void Main::RegisterNamedValues() {
         throw std::logic_error("No clock: the save cannot be stamped");
     }
     Services::NamedValues::Register(*mContainer, LocalNow());
-    // Values whose types are not built yet register with them: "UpdatedFields"
-    // (the field), "ShopState" (the shop), "ShipState" and "ShipUpgrade" (the
-    // ship) and "AtlasMega" (the sprite atlas); see NamedValues::Register.
+    // The board's plots, an empty list until the board publishes them.
+    mContainer->Register<Utils::Parameter<Views::FieldList>>(
+        UpdatedFieldsField, std::make_shared<Utils::Parameter<Views::FieldList>>());
+    // Values whose types are not built yet register with them: "ShopState"
+    // (the shop), "ShipState" and "ShipUpgrade" (the ship); see
+    // NamedValues::Register.
 }
 
 void Main::RegisterPauseAndStorage() {
@@ -197,8 +201,8 @@ Utils::Task<void> Main::PrepareServiceConf() {
         std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> initialize =
             mReferences.InitializeAnalytics;
         Utils::Task<bool> startup = initialize(mServiceConf->RemoteConfigParameters());
-        Utils::Task<bool> waited = AnalyticsStartupWait::Run(std::move(startup), *mReferences.Frames,
-                                                             *mReferences.Clock, mReferences.AnalyticsTimeoutSeconds);
+        Utils::Task<bool> waited = AnalyticsStartupWait::Run(
+            std::move(startup), *mReferences.Frames, *mReferences.Clock, mReferences.AnalyticsTimeoutSeconds);
         co_await waited;
     }
     // Nothing may change the tables once they are read.
@@ -238,18 +242,27 @@ void Main::InitializeWorld() {
     mContainer->Resolve<Services::WorldService>()->Initialize();
 }
 
-void Main::InitializeField() { Step(7, "ViewLevel.Initialize"); }
+void Main::InitializeField() {
+    Step(7, "ViewLevel.Initialize");
+    PrepareField();
+}
 
-void Main::InitializeShop() { Step(8, "UIShopService.Initialize"); }
+void Main::InitializeShop() {
+    Step(8, "UIShopService.Initialize");
+}
 
 void Main::InitializeTourists() {
     Step(9, "ServiceTourist.Initialize");
     // Ship trips leave and arrive two seconds after they are asked to.
 }
 
-void Main::InitializeTasks() { Step(10, "ServiceTasks.Initialize"); }
+void Main::InitializeTasks() {
+    Step(10, "ServiceTasks.Initialize");
+}
 
-void Main::BindDailyTask() { Step(11, "BindDailyTask"); }
+void Main::BindDailyTask() {
+    Step(11, "BindDailyTask");
+}
 
 void Main::StartSounds() {
     Step(12, "SoundsPlayer.Initialize");
@@ -259,7 +272,8 @@ void Main::StartSounds() {
         mContainer->Resolve<Platform::SoundPlayer::SoundsPlayer>();
     player->Initialize(mServiceConf->Sounds(), !soundOn, !musicOn);
     // The switch runs on by itself; nothing waits for the music.
-    Utils::RunDetached(player->PlayMusic(std::string(Config::EnumName(Config::MusicType::AwayWeGo60))), "Main");
+    Utils::RunDetached(player->PlayMusic(std::string(Config::EnumName(Config::MusicType::AwayWeGo60))),
+                       "Main");
 }
 
 void Main::RunEditorOfflineCatchUp() {
@@ -268,10 +282,20 @@ void Main::RunEditorOfflineCatchUp() {
     // runs the same catch-up.
 }
 
-void Main::RunBaseTutorial() { Step(14, "UITutorial.RunBaseTutorial"); }
+void Main::RunBaseTutorial() {
+    Step(14, "UITutorial.RunBaseTutorial");
+}
 
-void Main::ShowHud() { Step(15, "Popups.Show(UIHud)"); }
+void Main::ShowHud() {
+    Step(15, "Popups.Show(UIHud)");
+    // The loading window makes way for the HUD and the board.
+    if (mReferences.UILoad != nullptr) {
+        mReferences.UILoad->SetActive(false);
+    }
+}
 
-void Main::ScheduleOfflineReminder() { Step(16, "ServiceNotification.OnOffline"); }
+void Main::ScheduleOfflineReminder() {
+    Step(16, "ServiceNotification.OnOffline");
+}
 
 } // namespace Game

@@ -11,6 +11,10 @@
 #include <memory>
 #include <string_view>
 
+namespace Game::Services {
+class IViewLevel;
+}
+
 namespace Game {
 
 // The composition root: the one scene component that builds the game. When
@@ -64,6 +68,8 @@ private:
     void RegisterPauseAndStorage();
     // The services' factories, one each (MainServices.cpp).
     void PrepareWorldService();
+    // Step 7's wiring of the scene's board (MainServices.cpp).
+    void PrepareField();
 
     void SetTargetFrameRate();              // 1
     void RegisterEntries();                 // 2
@@ -75,6 +81,8 @@ private:
     Lifecycle mState = Lifecycle::NotStarted;
     std::shared_ptr<Container> mContainer;
     std::shared_ptr<Services::ServiceConf> mServiceConf;
+    // The world's view of the board, kept for the whole run.
+    std::shared_ptr<Services::IViewLevel> mFieldLevel;
 };
 
 } // namespace Game

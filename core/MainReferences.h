@@ -12,11 +12,17 @@ class GameObject;
 class IAudioDevice;
 class IPreferenceStore;
 class Resources;
+class SpriteAtlas;
 } // namespace Engine
 
 namespace Game::Utils {
 class NextFrameQueue;
 }
+
+namespace Game::Views {
+class IDragDropControl;
+class ViewLevel;
+} // namespace Game::Views
 
 namespace Platform::Analytics {
 class RemoteConfigParameters;
@@ -25,8 +31,8 @@ class RemoteConfigParameters;
 namespace Game {
 
 // What the scene hands the composition root before it starts: the objects it
-// was built with and the platform start-up it waits for. The field, drag and
-// drop, the sprite atlas and the windows join this list as they are built.
+// was built with and the platform start-up it waits for. The windows join
+// this list as they are built.
 struct MainReferences {
     // Frame rate and the "inside the editor" switch.
     Engine::DeviceInfo* Device = nullptr;
@@ -50,6 +56,15 @@ struct MainReferences {
     double AnalyticsTimeoutSeconds = 10.0;
     // Where sounds and music play; none (or gone): the game runs silent.
     std::weak_ptr<Engine::IAudioDevice> AudioDevice;
+    // The board of the scene, its plots already under it; step 7 gives it
+    // its services and initialises it. None: a game without a board (the
+    // start-up goes on, logged).
+    Views::ViewLevel* ViewLevel = nullptr;
+    // "AtlasMega": the sprites of plots, buildings and boxes.
+    std::shared_ptr<const Engine::SpriteAtlas> AtlasMega;
+    // The world's drag and drop; none until it is built (the board then
+    // takes no gestures).
+    std::shared_ptr<Views::IDragDropControl> DragDrop;
 };
 
 } // namespace Game

@@ -1,12 +1,20 @@
 // The composition root's factories for the game services, one each: what it
 // builds, with which collaborators and named values, and the hooks it installs.
 #include "core/Main.h"
-
 #include "core/PauseDetector.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/City.h"
+#include "field/ServiceFactory.h"
+#include "field/ViewLevel.h"
+#include "framework/BigDecimal.h"
+#include "framework/BigInteger.h"
 #include "framework/DateTime.h"
+#include "framework/Log.h"
 #include "framework/Parameter.h"
+#include "platform/sound/SoundsPlayer.h"
+#include "scene/FieldLevelAdapter.h"
+#include "scene/FieldSoundsAdapter.h"
+#include "scene/FieldWorldAdapter.h"
 #include "services/WorldService.h"
 
 #include <memory>
@@ -30,6 +38,44 @@ void Main::PrepareWorldService() {
         // window behind the HUD, each with the service that owns it.
         return world;
     });
+}
+
+void Main::PrepareField() {
+    Views::ViewLevel* level = mReferences.ViewLevel;
+    if (level == nullptr) {
+        Utils::Log::Warning("[Main] No board in the scene: the game goes on without a field");
+        return;
+    }
+    Container& c = *mContainer;
+    const Services::ServiceConf& conf = *mServiceConf;
+    // The pool belongs to the board's own factory: it must not outlive the scene.
+    level->SetFactory(std::make_shared<Helpers::ServiceFactory>(*mReferences.Resources));
+    level->SetAtlasMega(mReferences.AtlasMega);
+    level->SetDragDrop(mReferences.DragDrop);
+    level->SetModelFields(conf.ModelFields());
+    level->SetModelGenerators(conf.ModelGenerators());
+    level->SetUserRevenueCoins(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField));
+    level->SetUserRevenueCoinsSec(
+        c.Resolve<Utils::Parameter<Platform::Utils::BigDecimal>>(UserRevenueCoinsSecField));
+    level->SetUpdatedFields(c.Resolve<Utils::Parameter<Views::FieldList>>(UpdatedFieldsField));
+    level->SetTutorialFirstMergeDone(c.Resolve<Utils::Parameter<bool>>(TutorialFirstMergeDoneField));
+    level->SetTimeCoef(c.Resolve<Utils::Parameter<float>>(TimeCoefField));
+
+    std::shared_ptr<Services::WorldService> world = c.Resolve<Services::WorldService>();
+    auto worldView = std::make_shared<Scenes::FieldWorldAdapter>(world);
+    level->SetWorldService(worldView);
+    level->SetCityLayouts(worldView);
+    level->SetSoundsPlayer(
+        std::make_shared<Scenes::FieldSoundsAdapter>(c.Resolve<Platform::SoundPlayer::SoundsPlayer>()));
+    // Still to come with their services: the task counters, the windows, the
+    // speed-up timer, analytics, player stats, the upgrade offer, the
+    // tutorial, the field animator and the plugins (in the game's order).
+
+    // From now on a change of city reaches the board, and the save reads its
+    // live layout.
+    mFieldLevel = std::make_shared<Scenes::FieldLevelAdapter>(*level);
+    world->SetLevel(mFieldLevel.get());
+    level->Initialize();
 }
 
 } // namespace Game

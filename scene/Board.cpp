@@ -1,0 +1,105 @@
+#include "scene/Board.h"
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "field/FieldBalancer.h"
+#include "field/ViewBadge.h"
+#include "field/ViewField.h"
+#include "field/ViewLevel.h"
+#include "framework/scene/CameraOrthoFitWidth.h"
+#include "scene/PlaceholderArt.h"
+#include "scene/SceneLayout.h"
+
+namespace Game::Scenes {
+
+namespace {
+
+using L = SceneLayout;
+
+constexpr Engine::Color BadgeDisc{0.14f, 0.16f, 0.30f, 0.9f};
+
+void BuildCamera(Engine::Runtime& runtime) {
+    Engine::GameObject& object = runtime.GetScene().CreateGameObject(std::string(Board::CameraName));
+    object.GetTransform().SetPosition({0.0f, 0.0f, Board::CameraDepth});
+    Engine::Camera& camera = object.AddComponent<Engine::Camera>(runtime.GetScreen());
+    camera.SetBackgroundColor(L::Sky);
+    camera.SetOrthographicSize(L::OrthographicSize);
+    Platform::Utils::CameraOrthoFitWidth& fit =
+        object.AddComponent<Platform::Utils::CameraOrthoFitWidth>(runtime.GetScreen());
+    fit.ResolutionWidth = L::ReferenceResolution.x;
+    fit.ResolutionHeight = L::ReferenceResolution.y;
+    fit.OrthographicSize = L::OrthographicSize;
+    fit.Initialize();
+}
+
+// The badge: the plot's own first child. Its number is what shows and
+// hides; the disc behind it goes with it.
+void BuildBadge(Engine::Runtime& runtime, Engine::GameObject& plot,
+                const std::shared_ptr<const Engine::Sprite>& disc) {
+    Engine::Scene& scene = runtime.GetScene();
+    Engine::GameObject& badge = scene.CreateGameObject("Badge", &plot);
+    badge.GetTransform().SetLocalPosition(
+        {L::ToWorld(-L::PlotSize.x * 0.38f), L::ToWorld(-L::PlotSize.y * 0.28f), -0.4f});
+    Engine::GameObject& number = scene.CreateGameObject("TextLevel", &badge);
+    Engine::TextMesh& text = number.AddComponent<Engine::TextMesh>();
+    text.SetCharacterSize(Board::BadgeCharacterSize);
+    text.SetColor(Engine::Color::White());
+    text.SetSortOrder(11);
+    Engine::GameObject& back = scene.CreateGameObject("Disc", &number);
+    back.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.01f});
+    Engine::SpriteRenderer& renderer = back.AddComponent<Engine::SpriteRenderer>(disc);
+    renderer.SetSortOrder(10);
+    badge.AddComponent<Views::ViewBadge>().SetTextLevel(&text);
+}
+
+} // namespace
+
+std::string Board::PlotName(int index) {
+    return "Field" + std::to_string(index);
+}
+
+Board::Objects Board::Build(Engine::Runtime& runtime) {
+    Engine::Scene& scene = runtime.GetScene();
+    Objects objects;
+    BuildCamera(runtime);
+
+    Engine::GameObject& background = scene.CreateGameObject("Background");
+    background.GetTransform().SetPosition({0.0f, 0.0f, BackgroundDepth});
+    objects.Background = &background.AddComponent<Engine::SpriteRenderer>();
+    objects.Background->SetSortOrder(-100);
+
+    const std::shared_ptr<const Engine::Sprite> disc =
+        PlaceholderArt::Tile(runtime.Textures(), "BadgeDisc", {70.0f, 70.0f}, BadgeDisc, {0.5f, 0.5f}, 0.5f);
+    Engine::GameObject& field = scene.CreateGameObject(std::string(FieldName));
+    objects.Level = &field.AddComponent<Views::ViewLevel>();
+    for (int i = 0; i < L::PlotCount; ++i) {
+        Engine::GameObject& plot = scene.CreateGameObject(PlotName(i), &field);
+        const Engine::Vector2 at = L::PlotWorldCenter(i);
+        plot.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
+        plot.AddComponent<Engine::SpriteRenderer>();
+        plot.AddComponent<Engine::BoxCollider2D>(
+            Engine::Vector2{L::ToWorld(L::PlotSize.x), L::ToWorld(L::PlotSize.y)});
+        BuildBadge(runtime, plot, disc);
+        plot.AddComponent<Views::ViewField>();
+    }
+    // Lower plots nearer the camera, from the first frame on.
+    field.AddComponent<Views::FieldBalancer>().Balance();
+
+    Engine::GameObject& finger = scene.CreateGameObject("IconFinger");
+    finger.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
+    objects.IconFinger = &finger.AddComponent<Engine::SpriteRenderer>();
+    finger.SetActive(false);
+
+    Engine::GameObject& drag = scene.CreateGameObject("DragIcon");
+    drag.GetTransform().SetPosition({0.0f, 0.0f, -3.0f});
+    objects.DragIcon = &drag.AddComponent<Engine::SpriteRenderer>();
+    drag.SetActive(false);
+    return objects;
+}
+
+} // namespace Game::Scenes

@@ -1,0 +1,22 @@
+#include "scene/FieldLevelAdapter.h"
+
+#include "engine/Scene.h"
+#include "field/ViewLevel.h"
+
+namespace Game::Scenes {
+
+FieldLevelAdapter::FieldLevelAdapter(Views::ViewLevel& level)
+    : mScene(level.GetScene()), mLevel(Engine::Scene::HandleOf(level)) {}
+
+void FieldLevelAdapter::ChangeCity() {
+    if (Views::ViewLevel* level = mScene.Resolve(mLevel)) {
+        level->ChangeCity();
+    }
+}
+
+std::vector<Models::ViewLevelState> FieldLevelAdapter::GetState() const {
+    const Views::ViewLevel* level = mScene.Resolve(mLevel);
+    return level != nullptr ? level->GetState() : std::vector<Models::ViewLevelState>{};
+}
+
+} // namespace Game::Scenes

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Label;
+class Runtime;
+class Slider;
+} // namespace Engine
+
+namespace Game::Views {
+class ViewCollider;
+}
+
+namespace Game::Scenes {
+
+// The HUD's frame on its own screen-space canvas "UIHud" (reference
+// 1280×2272): a top bar with the coins (icon, money text, coins per second
+// under them), the buks, the level star with its number and the experience
+// bar; a bottom bar of buttons, each at least 120 reference pixels square.
+// Only objects and widgets, named for the HUD work that fills them in.
+// Counters are white on the dark bars; captions dark on the light buttons.
+class HudFrame {
+public:
+    static constexpr int CanvasSortOrder = 10;
+    // The tag the trash's drop target carries.
+    static constexpr std::string_view TrashTag = "Trash";
+    // Buttons of the bottom bar, left to right.
+    static constexpr std::string_view ButtonNames[] = {"ButtonShop",    "ButtonQuickBuild", "ButtonTrash",
+                                                       "ButtonShip",    "ButtonTasks",      "ButtonMap",
+                                                       "ButtonSpeedUp", "ButtonSettings"};
+
+    struct Widgets {
+        Engine::GameObject* Root = nullptr;
+        Engine::GameObject* TopBar = nullptr;
+        Engine::GameObject* BottomBar = nullptr;
+        Engine::Image* CoinsIcon = nullptr;
+        Engine::Label* CoinsText = nullptr;
+        Engine::Label* CoinsPerSecondText = nullptr;
+        Engine::Image* BuksIcon = nullptr;
+        Engine::Label* BuksText = nullptr;
+        Engine::Image* LevelStar = nullptr;
+        Engine::Label* LevelText = nullptr;
+        Engine::Slider* ExperienceBar = nullptr;
+        Engine::Button* Shop = nullptr;
+        Engine::Button* QuickBuild = nullptr;
+        Engine::Label* QuickBuildPrice = nullptr;
+        Engine::Button* Trash = nullptr;
+        Engine::Animator* TrashAnimator = nullptr;
+        Views::ViewCollider* TrashTarget = nullptr;
+        Engine::Button* Ship = nullptr;
+        Engine::Label* ShipState = nullptr;
+        Engine::Label* ShipTimer = nullptr;
+        Engine::Button* Tasks = nullptr;
+        Engine::Button* Map = nullptr;
+        Engine::Button* SpeedUp = nullptr;
+        Engine::Button* Settings = nullptr;
+    };
+
+    static Widgets Build(Engine::Runtime& runtime);
+};
+
+} // namespace Game::Scenes

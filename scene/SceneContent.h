@@ -1,0 +1,34 @@
+#pragma once
+
+#include "scene/Board.h"
+#include "scene/HudFrame.h"
+
+#include <memory>
+
+namespace Engine {
+class GameObject;
+class Resources;
+class Runtime;
+class SpriteAtlas;
+} // namespace Engine
+
+namespace Game::Scenes {
+
+// The game's scene, built in code the way a scene file would hold it: the
+// board, the HUD's frame, the loading window, the building template on the
+// resources, and the art. The board's own scene references (background,
+// trash target and can, hint hand) are set on it here, as a scene file would
+// store them; what the services give it is left to the composition root.
+class SceneContent {
+public:
+    Board::Objects Field;
+    HudFrame::Widgets Hud;
+    Engine::GameObject* UILoad = nullptr;
+    // "AtlasMega": until the generated art is built, flat stand-ins by the
+    // names the tables use.
+    std::shared_ptr<const Engine::SpriteAtlas> AtlasMega;
+
+    static SceneContent Build(Engine::Runtime& runtime, Engine::Resources& resources);
+};
+
+} // namespace Game::Scenes

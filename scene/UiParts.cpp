@@ -1,0 +1,60 @@
+#include "scene/UiParts.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+
+namespace Game::Scenes {
+
+Engine::GameObject& UiParts::Place(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                                   Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size) {
+    Engine::GameObject& object = scene.CreateUIObject(name, &parent);
+    Engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+Engine::GameObject& UiParts::Stretch(Engine::Scene& scene, const std::string& name,
+                                     Engine::GameObject& parent) {
+    Engine::GameObject& object = scene.CreateUIObject(name, &parent);
+    Engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return object;
+}
+
+Engine::Image& UiParts::Panel(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                              Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                              Engine::Color color) {
+    Engine::Image& image = Place(scene, name, parent, anchor, position, size).AddComponent<Engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+Engine::Label& UiParts::Text(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                             Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                             const std::string& text, float fontSize, Engine::Color color,
+                             Engine::TextAlignment alignment) {
+    Engine::Label& label =
+        Place(scene, name, parent, anchor, position, size).AddComponent<Engine::Label>(text);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    return label;
+}
+
+Engine::Button& UiParts::ImageButton(Engine::Scene& scene, const std::string& name,
+                                     Engine::GameObject& parent, Engine::Vector2 anchor,
+                                     Engine::Vector2 position, Engine::Vector2 size, Engine::Color color) {
+    Engine::Image& image = Panel(scene, name, parent, anchor, position, size, color);
+    return image.GetGameObject().AddComponent<Engine::Button>();
+}
+
+} // namespace Game::Scenes
