@@ -27,7 +27,7 @@ void BuildCamera(Engine::Runtime& runtime) {
     Engine::GameObject& object = runtime.GetScene().CreateGameObject(std::string(Board::CameraName));
     object.GetTransform().SetPosition({0.0f, 0.0f, Board::CameraDepth});
     Engine::Camera& camera = object.AddComponent<Engine::Camera>(runtime.GetScreen());
-    camera.SetBackgroundColor(L::Sky);
+    camera.SetBackgroundColor(L::Backdrop);
     camera.SetOrthographicSize(L::OrthographicSize);
     Platform::Utils::CameraOrthoFitWidth& fit =
         object.AddComponent<Platform::Utils::CameraOrthoFitWidth>(runtime.GetScreen());

@@ -56,30 +56,17 @@ Engine::Color FromHsv(float hue, float saturation, float value) {
     return {r + m, g + m, b + m, 1.0f};
 }
 
-struct CityPalette {
-    Engine::Color Sky;
-    Engine::Color Ground;
-};
-
-CityPalette PaletteOf(Config::City city) {
-    switch (city) {
-    case Config::City::London:
-        return {{0.62f, 0.74f, 0.66f, 1.0f}, {0.44f, 0.52f, 0.47f, 1.0f}};
-    case Config::City::Tokyo:
-        return {{0.22f, 0.20f, 0.42f, 1.0f}, {0.36f, 0.24f, 0.46f, 1.0f}};
-    default:
-        return {{0.96f, 0.62f, 0.38f, 1.0f}, {0.45f, 0.52f, 0.62f, 1.0f}};
-    }
-}
-
 std::shared_ptr<const Engine::Sprite> Background(Engine::TextureStore& textures, const std::string& name,
-                                                 const CityPalette& palette) {
+                                                 const PlaceholderArt::CityPalette& palette) {
     // Sky above, the city's ground below: one light-to-dark step.
     const int width = 32;
     const int height = 57;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4));
     for (int y = 0; y < height; ++y) {
-        const Engine::Color c = y < height * 3 / 10 ? palette.Sky : palette.Ground;
+        // Rows count from the top.
+        const Engine::Color c = static_cast<float>(y) < static_cast<float>(height) * PlaceholderArt::SkyShare
+                                    ? palette.Sky
+                                    : palette.Ground;
         for (int x = 0; x < width; ++x) {
             std::uint8_t* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
             p[0] = Channel(c.r);
@@ -95,6 +82,17 @@ std::shared_ptr<const Engine::Sprite> Background(Engine::TextureStore& textures,
 }
 
 } // namespace
+
+PlaceholderArt::CityPalette PlaceholderArt::PaletteOf(Config::City city) {
+    switch (city) {
+    case Config::City::London:
+        return {{0.62f, 0.74f, 0.66f, 1.0f}, {0.44f, 0.52f, 0.47f, 1.0f}};
+    case Config::City::Tokyo:
+        return {{0.22f, 0.20f, 0.42f, 1.0f}, {0.36f, 0.24f, 0.46f, 1.0f}};
+    default:
+        return {{0.96f, 0.62f, 0.38f, 1.0f}, {0.45f, 0.52f, 0.62f, 1.0f}};
+    }
+}
 
 std::shared_ptr<const Engine::Sprite> PlaceholderArt::Tile(Engine::TextureStore& textures,
                                                            const std::string& name, Engine::Vector2 size,

@@ -44,6 +44,14 @@ public:
                                                       Engine::Vector2 pivot = {0.5f, 0.5f},
                                                       float cornerRadius = 0.2f);
 
+    // A city's background: sky over the top share of the screen, then its ground.
+    struct CityPalette {
+        Engine::Color Sky;
+        Engine::Color Ground;
+    };
+    static constexpr float SkyShare = 0.3f;
+    static CityPalette PaletteOf(Config::City city);
+
     // The colour a placeholder plot takes in each state, for the window check.
     static constexpr Engine::Color PlotAvailable{0.97f, 0.93f, 0.80f, 1.0f};
     static constexpr Engine::Color PlotLocked{0.62f, 0.62f, 0.64f, 1.0f};

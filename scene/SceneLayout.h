@@ -42,7 +42,8 @@ struct SceneLayout {
     static constexpr float ToWorld(float referencePixels) { return referencePixels / PixelsPerUnit; }
 
     // Placeholder colours while the artwork is not there.
-    static constexpr Engine::Color Sky{0.96f, 0.62f, 0.38f, 1.0f};
+    // What the camera clears to, where no background is drawn.
+    static constexpr Engine::Color Backdrop{0.08f, 0.09f, 0.12f, 1.0f};
     static constexpr Engine::Color BarColor{0.13f, 0.17f, 0.27f, 0.92f};
     static constexpr Engine::Color ButtonColor{0.98f, 0.80f, 0.33f, 1.0f};
     static constexpr Engine::Color PanelTextColor{0.16f, 0.12f, 0.10f, 1.0f};

@@ -1,9 +1,15 @@
-// Looks at the PNG the window test wrote: the size of the window, the
-// placeholder's background all round, and the loading line where it should
-// be, the game's name in gold before the rest in white. Exits 0 when the
-// picture is right; otherwise prints what is wrong and exits 1.
-#include "app/PlaceholderScene.h"
+// Looks at the PNG the window test wrote after start-up: the size of the
+// window, the city's background drawn round the board, every usable plot
+// drawn where the scene lays it out (free or locked), the HUD's bars, coin
+// icon, coin counter and bottom buttons where the HUD frame puts them. The
+// places come from the scene's own layout numbers, mapped the way the camera
+// (fitted to the reference width) and the canvas (match 0.5) map them.
+// Exits 0 when the picture is right; otherwise prints what is wrong and exits 1.
+#include "core/models/City.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
+#include "scene/HudFrame.h"
+#include "scene/PlaceholderArt.h"
+#include "scene/SceneLayout.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +20,9 @@
 
 namespace {
 
+using Game::Scenes::PlaceholderArt;
+using Game::Scenes::SceneLayout;
+
 struct Rgb {
     int r = 0;
     int g = 0;
@@ -23,6 +32,13 @@ struct Rgb {
 Rgb FromColor(Engine::Color c) {
     return {static_cast<int>(std::lround(c.r * 255.0f)), static_cast<int>(std::lround(c.g * 255.0f)),
             static_cast<int>(std::lround(c.b * 255.0f))};
+}
+
+// `top` drawn with its alpha over `under`.
+Rgb Over(Engine::Color top, Engine::Color under) {
+    const float a = top.a;
+    return FromColor(
+        {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1.0f});
 }
 
 int Distance(Rgb a, Rgb b) {
@@ -56,11 +72,11 @@ std::string Text(Rgb c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
-// Exact but for rounding: the clear colour is not blended with anything.
-constexpr int BackgroundTolerance = 3;
+// Flat fills, scaled with filtering: exact away from their edges but for rounding.
+constexpr int FillTolerance = 12;
 // Glyph stems at full coverage; renderers differ on the anti-aliased edges.
 constexpr int InkTolerance = 60;
-constexpr int MinInkPixels = 40;
+constexpr int MinInkPixels = 20;
 
 } // namespace
 
@@ -81,102 +97,100 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Picture picture(surface);
-    using App::PlaceholderScene;
     const int width = picture.Width();
     const int height = picture.Height();
-
     if (width != Engine::Sdl2Backend::DefaultWidth || height != Engine::Sdl2Backend::DefaultHeight) {
         Fail("size " + std::to_string(width) + "x" + std::to_string(height) + ", expected " +
              std::to_string(Engine::Sdl2Backend::DefaultWidth) + "x" +
              std::to_string(Engine::Sdl2Backend::DefaultHeight));
     }
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const Engine::Vector2 reference = SceneLayout::ReferenceResolution;
 
-    const Rgb background = FromColor(PlaceholderScene::Background);
-    const auto expectBackground = [&](int x, int y, const char* where) {
-        const Rgb seen = picture.At(x, y);
-        if (Distance(seen, background) > BackgroundTolerance) {
-            Fail(std::string(where) + " (" + std::to_string(x) + "," + std::to_string(y) + ") is " +
-                 Text(seen) + ", expected the background " + Text(background));
+    // The board: the camera keeps the reference width, so a reference pixel
+    // from the screen's centre is w/1280 pixels, y up.
+    const float world = w / reference.x;
+    const auto board = [&](Engine::Vector2 at) {
+        return std::pair<int, int>{static_cast<int>(w * 0.5f + at.x * world),
+                                   static_cast<int>(h * 0.5f - at.y * world)};
+    };
+    // The canvas: the geometric mean of the two axes' ratios, from the top-left.
+    const float ui = std::sqrt(w / reference.x * (h / reference.y));
+    const auto fromTopLeft = [&](float x, float y) {
+        return std::pair<int, int>{static_cast<int>(x * ui), static_cast<int>(y * ui)};
+    };
+    const auto expect = [&](std::pair<int, int> at, Rgb expected, const std::string& what, int tolerance) {
+        const Rgb seen = picture.At(at.first, at.second);
+        if (Distance(seen, expected) > tolerance) {
+            Fail(what + " at (" + std::to_string(at.first) + "," + std::to_string(at.second) + ") is " +
+                 Text(seen) + ", expected " + Text(expected));
             return false;
         }
         return true;
     };
-    expectBackground(1, 1, "top-left corner");
-    expectBackground(width - 2, 1, "top-right corner");
-    expectBackground(1, height - 2, "bottom-left corner");
-    expectBackground(width - 2, height - 2, "bottom-right corner");
 
-    // The loading line's box, as the canvas scales it: the reference layout
-    // times the geometric mean of the two axes' ratios (match 0.5).
-    const float scale = std::sqrt(static_cast<float>(width) / PlaceholderScene::ReferenceResolution.x *
-                                  (static_cast<float>(height) / PlaceholderScene::ReferenceResolution.y));
-    const float lineHeight = PlaceholderScene::FontSize * scale;
-    const int boxLeft =
-        static_cast<int>(std::floor(width * 0.5f - PlaceholderScene::TextBoxSize.x * scale * 0.5f));
-    const int boxRight =
-        static_cast<int>(std::ceil(width * 0.5f + PlaceholderScene::TextBoxSize.x * scale * 0.5f));
-    // Below the middle: the picture's rows count down from the top, the
-    // layout's offset up from the bottom, so text drawn the wrong way up
-    // lands above the middle and is missed.
-    const float lineCentre = height * 0.5f - PlaceholderScene::TextOffsetY * scale;
-    const int lineTop = static_cast<int>(std::floor(lineCentre - lineHeight * 0.6f));
-    const int lineBottom = static_cast<int>(std::ceil(lineCentre + lineHeight * 0.6f));
+    // The city's background, New York on a fresh game: sky above the top
+    // row, ground below the bottom row.
+    const PlaceholderArt::CityPalette city = PlaceholderArt::PaletteOf(Game::Config::City::NewYork);
+    const float barTop = reference.y * 0.5f - SceneLayout::TopBarHeight;
+    const float lastRow = SceneLayout::PlotCenter(SceneLayout::UsablePlotCount - 1).y;
+    const float barBottom = -reference.y * 0.5f + SceneLayout::BottomBarHeight;
+    expect(board({-500.0f, barTop - 40.0f}), FromColor(city.Sky), "the sky", FillTolerance);
+    expect(board({0.0f, (lastRow - SceneLayout::PlotSize.y * 0.5f + barBottom) * 0.5f}),
+           FromColor(city.Ground), "the ground under the board", FillTolerance);
 
-    // Nothing but background away from the line: whole rows above and below
-    // it, and the margins beside the box.
-    for (const int y : {height / 10, height / 4, height / 2, static_cast<int>(lineCentre - lineHeight * 2.0f),
-                        static_cast<int>(lineCentre + lineHeight * 2.0f), height * 9 / 10}) {
-        for (int x = 0; x < width; ++x) {
-            if (!expectBackground(x, y, "away from the text")) {
-                break;
-            }
+    // Every usable plot: free or locked, never missing. A new game opens some.
+    int free = 0;
+    for (int i = 0; i < SceneLayout::UsablePlotCount; ++i) {
+        const Engine::Vector2 center = SceneLayout::PlotCenter(i);
+        // Off the badge, which sits at the lower left.
+        const std::pair<int, int> at = board({center.x + SceneLayout::PlotSize.x * 0.2f, center.y});
+        const Rgb seen = picture.At(at.first, at.second);
+        if (Distance(seen, FromColor(PlaceholderArt::PlotAvailable)) <= FillTolerance) {
+            ++free;
+        } else if (Distance(seen, FromColor(PlaceholderArt::PlotLocked)) > FillTolerance) {
+            Fail("plot " + std::to_string(i) + " at (" + std::to_string(at.first) + "," +
+                 std::to_string(at.second) + ") is " + Text(seen) + ", neither free nor locked");
         }
     }
-    for (int y = lineTop; y < lineBottom; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if ((x < boxLeft || x >= boxRight) && !expectBackground(x, y, "beside the text box")) {
-                y = lineBottom;
-                break;
-            }
-        }
+    if (free == 0) {
+        Fail("no free plot on the board");
     }
 
-    // The line itself: white letters and gold ones, the gold (the name)
-    // first.
-    const Rgb white = FromColor(PlaceholderScene::TextColor);
-    const Rgb gold = FromColor(PlaceholderScene::NameColor);
-    long whiteCount = 0;
-    long goldCount = 0;
-    double whiteX = 0.0;
-    double goldX = 0.0;
-    for (int y = lineTop; y < lineBottom; ++y) {
-        for (int x = boxLeft; x < boxRight; ++x) {
-            const Rgb seen = picture.At(x, y);
-            if (Distance(seen, white) <= InkTolerance) {
-                ++whiteCount;
-                whiteX += x;
-            } else if (Distance(seen, gold) <= InkTolerance) {
-                ++goldCount;
-                goldX += x;
-            }
+    // The HUD: its bars over the board, the coin icon, white digits in the
+    // coin counter, and the bottom buttons.
+    const Engine::Color bar = SceneLayout::BarColor;
+    expect(fromTopLeft(reference.x * 0.5f, SceneLayout::TopBarHeight - 10.0f), Over(bar, city.Sky),
+           "the top bar", FillTolerance);
+    expect(fromTopLeft(20.0f, reference.y - 10.0f), Over(bar, city.Ground), "the bottom bar", FillTolerance);
+    expect(fromTopLeft(30.0f + 10.0f + 45.0f, 30.0f + 55.0f), FromColor({0.99f, 0.78f, 0.20f, 1.0f}),
+           "the coin icon", FillTolerance);
+    const Rgb white = FromColor(Engine::Color::White());
+    long ink = 0;
+    const std::pair<int, int> from = fromTopLeft(30.0f + 115.0f, 30.0f);
+    const std::pair<int, int> to = fromTopLeft(30.0f + 460.0f, 140.0f);
+    for (int y = from.second; y < to.second; ++y) {
+        for (int x = from.first; x < to.first; ++x) {
+            ink += Distance(picture.At(x, y), white) <= InkTolerance ? 1 : 0;
         }
     }
-    if (whiteCount < MinInkPixels) {
-        Fail("only " + std::to_string(whiteCount) + " white text pixels in rows " + std::to_string(lineTop) +
-             "-" + std::to_string(lineBottom));
+    if (ink < MinInkPixels) {
+        Fail("only " + std::to_string(ink) + " white pixels in the coin counter");
     }
-    if (goldCount < MinInkPixels) {
-        Fail("only " + std::to_string(goldCount) + " gold text pixels in rows " + std::to_string(lineTop) +
-             "-" + std::to_string(lineBottom));
-    }
-    if (whiteCount >= MinInkPixels && goldCount >= MinInkPixels && goldX / goldCount >= whiteX / whiteCount) {
-        Fail("the gold name is not left of the white words");
+    for (int slot = 0; slot < 8; ++slot) {
+        const float x = reference.x * 0.5f + (static_cast<float>(slot) - 3.5f) * 156.0f;
+        const float y =
+            reference.y - SceneLayout::BottomBarHeight * 0.5f - 20.0f - SceneLayout::ButtonSize * 0.2f;
+        expect(fromTopLeft(x, y), FromColor(SceneLayout::ButtonColor),
+               std::string(Game::Scenes::HudFrame::ButtonNames[slot]), FillTolerance);
     }
 
     SDL_FreeSurface(surface);
     if (failures == 0) {
-        std::printf("screenshot_check: %s is %dx%d with the loading line (%ld white, %ld gold pixels)\n",
-                    argv[1], width, height, whiteCount, goldCount);
+        std::printf(
+            "screenshot_check: %s is %dx%d with the board (%d free plots) and the HUD (%ld counter pixels)\n",
+            argv[1], width, height, free, ink);
         return 0;
     }
     return 1;
