@@ -138,7 +138,24 @@ void DragDrop::Update(float deltaTime) {
     if (!mIsEnabled) {
         return;
     }
-    mInUpdate = true;
+    {
+        // Cleared however the step ends: a call to the board that throws must
+        // not leave later disables waiting for a step that never checks them.
+        struct StepScope {
+            bool& InUpdate;
+            explicit StepScope(bool& flag) : InUpdate(flag) { InUpdate = true; }
+            ~StepScope() { InUpdate = false; }
+            StepScope(const StepScope&) = delete;
+            StepScope& operator=(const StepScope&) = delete;
+        } scope(mInUpdate);
+        Step();
+    }
+    if (!mIsEnabled) {
+        CancelGesture();
+    }
+}
+
+void DragDrop::Step() {
     mInput.OnUpdate();
     const Engine::Vector2 screen = mInput.Position();
     switch (mInput.State()) {
@@ -153,10 +170,6 @@ void DragDrop::Update(float deltaTime) {
         break;
     case Utils::InputController::States::Unknown:
         break;
-    }
-    mInUpdate = false;
-    if (!mIsEnabled) {
-        CancelGesture();
     }
 }
 

@@ -107,6 +107,8 @@ protected:
 private:
     class Slide;
 
+    // One frame's reading of the pointer, and what it does.
+    void Step();
     void OnTouchDown(Engine::Vector2 screen);
     void OnTouchHold(Engine::Vector2 screen);
     void OnTouchUp(Engine::Vector2 screen);

@@ -10,10 +10,12 @@
 #include "field/DropTargetMarker.h"
 #include "field/IDragDropControl.h"
 #include "field/IMergeProcessor.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <gmock/gmock.h>
 #include <ostream>
+#include <stdexcept>
 
 namespace FieldTesting {
 namespace {
@@ -453,6 +455,28 @@ TEST_F(DragDropTest, AWindowOpenedByTheDragStartCallsItOffOnceTheBoardHasHeard) 
     EXPECT_THAT(Local(plots[0]->Building()), IsHome());
 }
 
+TEST_F(DragDropTest, AReceiverThatThrowsDoesNotKeepAFreezeWaiting) {
+    Put(0, 1);
+    events.clear();
+    Testing::LogCapture log;
+    receiver->BeforeDrag = [](MergeProcessorDragState state) {
+        if (state == MergeProcessorDragState::Started) {
+            throw std::runtime_error("broken plugin");
+        }
+    };
+    Press(ScreenOfPlot(0));
+    Move(ScreenOfPlot(2));
+    EXPECT_TRUE(log.Contains("broken plugin"));
+    receiver->BeforeDrag = nullptr;
+
+    level->SetFreeze(true);
+    EXPECT_FALSE(drag->IsGestureActive()) << "called off at once, not at a step that never comes";
+    EXPECT_THAT(Lines("drag."),
+                ::testing::ElementsAre("drag.OnDrag(Started,Field0)", "drag.OnDrag(Ended,Field0)"));
+    backend.Advance(1.1);
+    EXPECT_THAT(Local(plots[0]->Building()), IsHome());
+}
+
 TEST_F(DragDropTest, WhileDisabledTouchesAreIgnored) {
     Put(0, 1, true);
     ViewBuilding* building = Put(1, 1);
@@ -493,6 +517,12 @@ TEST_F(DragDropTest, APressAndReleaseInOneFrameIsATap) {
     // Click is reported only when it differs from the last state reported.
     EXPECT_THAT(Lines("drag."), ::testing::ElementsAre("drag.OnClick(Field0)", "drag.OnClick(Field1)",
                                                        "drag.OnDrag(Click,Field1)", "drag.OnClick(Field1)"));
+}
+
+TEST(DragDropRadius, ARealScreenGetsTwoPercentOfItsShortSide) {
+    EXPECT_EQ(DragDrop::DragRadiusFor(Engine::Screen(1280, 2272)), 26);
+    EXPECT_EQ(DragDrop::DragRadiusFor(Engine::Screen(2272, 1280)), 26);
+    EXPECT_EQ(DragDrop::DragRadiusFor(Engine::Screen(20, 20)), 1) << "never below one pixel";
 }
 
 TEST_F(DragDropTest, TheControlOutlivesTheComponent) {
