@@ -3,6 +3,8 @@
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "field/DragDrop.h"
+#include "field/IDragDropControl.h"
 
 #include <utility>
 
@@ -22,6 +24,7 @@ GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& prefere
     references.UILoad = mContent.UILoad;
     references.ViewLevel = mContent.Field.Level;
     references.AtlasMega = mContent.AtlasMega;
+    references.DragDrop = mContent.Field.DragDrop->Control();
     mMain = &runtime.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
 }
 

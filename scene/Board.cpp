@@ -2,11 +2,14 @@
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
+#include "field/DragDrop.h"
 #include "field/FieldBalancer.h"
 #include "field/ViewBadge.h"
 #include "field/ViewField.h"
@@ -23,7 +26,7 @@ using L = SceneLayout;
 
 constexpr Engine::Color BadgeDisc{0.14f, 0.16f, 0.30f, 0.9f};
 
-void BuildCamera(Engine::Runtime& runtime) {
+Engine::Camera& BuildCamera(Engine::Runtime& runtime) {
     Engine::GameObject& object = runtime.GetScene().CreateGameObject(std::string(Board::CameraName));
     object.GetTransform().SetPosition({0.0f, 0.0f, Board::CameraDepth});
     Engine::Camera& camera = object.AddComponent<Engine::Camera>(runtime.GetScreen());
@@ -35,6 +38,26 @@ void BuildCamera(Engine::Runtime& runtime) {
     fit.ResolutionHeight = L::ReferenceResolution.y;
     fit.OrthographicSize = L::OrthographicSize;
     fit.Initialize();
+    return camera;
+}
+
+Views::DragDrop& BuildDragDrop(Engine::Runtime& runtime, Engine::Camera& camera) {
+    Engine::Scene& scene = runtime.GetScene();
+    Engine::GameObject& layer = scene.CreateUIObject("DragLayer");
+    Engine::Canvas& canvas = layer.AddComponent<Engine::Canvas>(runtime.GetScreen());
+    canvas.SetReferenceResolution(L::ReferenceResolution, 0.5f);
+    canvas.SetSortOrder(Board::DragLayerSortOrder);
+    Engine::GameObject& icon = scene.CreateUIObject("IconDrag", &layer);
+    Engine::Image& image = icon.AddComponent<Engine::Image>();
+    // Drawn only, never clicked: a tap must reach the board under it.
+    image.SetRaycastTarget(false);
+
+    Engine::GameObject& object = scene.CreateGameObject("DragDrop");
+    Views::DragDrop& dragDrop = object.AddComponent<Views::DragDrop>(runtime);
+    dragDrop.SetTargetCamera(&camera);
+    dragDrop.SetIconDrag(&image);
+    dragDrop.SetDragRadius(Views::DragDrop::DragRadiusFor(runtime.GetScreen()));
+    return dragDrop;
 }
 
 // The badge: the plot's own first child. Its number is what shows and
@@ -66,7 +89,7 @@ std::string Board::PlotName(int index) {
 Board::Objects Board::Build(Engine::Runtime& runtime) {
     Engine::Scene& scene = runtime.GetScene();
     Objects objects;
-    BuildCamera(runtime);
+    Engine::Camera& camera = BuildCamera(runtime);
 
     Engine::GameObject& background = scene.CreateGameObject("Background");
     background.GetTransform().SetPosition({0.0f, 0.0f, BackgroundDepth});
@@ -95,10 +118,7 @@ Board::Objects Board::Build(Engine::Runtime& runtime) {
     objects.IconFinger = &finger.AddComponent<Engine::SpriteRenderer>();
     finger.SetActive(false);
 
-    Engine::GameObject& drag = scene.CreateGameObject("DragIcon");
-    drag.GetTransform().SetPosition({0.0f, 0.0f, -3.0f});
-    objects.DragIcon = &drag.AddComponent<Engine::SpriteRenderer>();
-    drag.SetActive(false);
+    objects.DragDrop = &BuildDragDrop(runtime, camera);
     return objects;
 }
 

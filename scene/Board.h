@@ -12,8 +12,9 @@ class SpriteRenderer;
 } // namespace Engine
 
 namespace Game::Views {
+class DragDrop;
 class ViewLevel;
-}
+} // namespace Game::Views
 
 namespace Game::Scenes {
 
@@ -21,14 +22,17 @@ namespace Game::Scenes {
 // reference width; the city background far behind; the board "ViewLevel"
 // with its 21 plots as children in the plot table's order ("Field0" ...
 // "Field20"), each with its tile renderer, its plot view, its collider and
-// its own first child, the level badge; the merge hint's hand and the drag
-// icon, both hidden.
+// its own first child, the level badge; the merge hint's hand, hidden; and
+// drag and drop, aimed through the main camera, with the dragged building's
+// copy "IconDrag" on its own canvas over the HUD.
 class Board {
 public:
     static constexpr std::string_view CameraName = "Main Camera";
     static constexpr std::string_view FieldName = "ViewLevel";
     static constexpr float CameraDepth = -10.0f;
     static constexpr float BackgroundDepth = 50.0f;
+    // The dragged building's copy goes over the HUD, under the windows.
+    static constexpr int DragLayerSortOrder = 50;
     // The badge's disc and number, world units.
     static constexpr float BadgeCharacterSize = 0.22f;
 
@@ -36,7 +40,7 @@ public:
         Views::ViewLevel* Level = nullptr;
         Engine::SpriteRenderer* Background = nullptr;
         Engine::SpriteRenderer* IconFinger = nullptr;
-        Engine::SpriteRenderer* DragIcon = nullptr;
+        Views::DragDrop* DragDrop = nullptr;
     };
 
     static Objects Build(Engine::Runtime& runtime);
