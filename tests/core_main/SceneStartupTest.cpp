@@ -1,0 +1,77 @@
+// The whole game headless with the real scene, as both runners build it:
+// the board comes up initialised with its plots published.
+#include "core/Main.h"
+#include "core/MainFields.h"
+#include "engine/GameObject.h"
+#include "engine/MemoryPreferenceStore.h"
+#include "engine/Resources.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "field/DragDrop.h"
+#include "field/ViewField.h"
+#include "field/ViewLevel.h"
+#include "framework/Parameter.h"
+#include "framework/scene/RuntimeBinding.h"
+#include "scene/SceneContent.h"
+#include "support/LogCapture.h"
+#include "support/SourceResources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game::Main;
+
+class SceneStartupTest : public ::testing::Test {
+protected:
+    Main& Start() {
+        Game::MainReferences references;
+        references.Device = &backend.GetRuntime().Device();
+        references.Clock = &backend.GetRuntime().GetClock();
+        references.Preferences = &store;
+        references.Resources = &resources;
+        references.Frames = &backend.GetRuntime().Routines();
+        references.UILoad = content.UILoad;
+        references.ViewLevel = content.Field.Level;
+        references.AtlasMega = content.AtlasMega;
+        references.DragDrop = content.Field.DragDrop->Control();
+        return backend.GetScene().CreateGameObject("Main").AddComponent<Main>(references);
+    }
+
+    Testing::LogCapture log;
+    Engine::MemoryPreferenceStore store;
+    Engine::HeadlessBackend backend;
+    Engine::Resources resources{Testing::SourceResources::Root() + "/resources"};
+    Game::Utils::RuntimeBinding binding{backend.GetRuntime(), &resources};
+    Game::Scenes::SceneContent content = Game::Scenes::SceneContent::Build(backend.GetRuntime(), resources);
+};
+
+TEST_F(SceneStartupTest, ReachesRunningWithTheBoardInitialisedAndItsPlotsPublished) {
+    Main& main = Start();
+    // Shown before anything else runs.
+    EXPECT_TRUE(content.UILoad->ActiveSelf());
+    backend.Step();
+    ASSERT_EQ(main.State(), Main::Lifecycle::Running);
+    const Game::Views::ViewLevel& level = *content.Field.Level;
+    EXPECT_TRUE(level.IsInitialized());
+    // The loading window made way for the board.
+    EXPECT_FALSE(content.UILoad->ActiveSelf());
+
+    // The plots in "UpdatedFields", in order; a new game opens some and locks
+    // the rest of the usable ones.
+    ASSERT_EQ(level.ViewFields().size(), 21u);
+    ASSERT_NE(level.UpdatedFields(), nullptr);
+    const Game::Views::FieldList& published = level.UpdatedFields()->Value();
+    EXPECT_EQ(published, level.ViewFields());
+    int open = 0;
+    for (const Game::Views::ViewField* field : published) {
+        open += field->State() == Game::Models::FieldState::Available ? 1 : 0;
+    }
+    EXPECT_GT(open, 0);
+    EXPECT_LT(open, 15);
+    EXPECT_NE(level.DragDrop(), nullptr);
+    EXPECT_EQ(content.Field.DragDrop->OnMerge(), &level);
+    EXPECT_FALSE(log.Contains("[ViewLevel] No world service"));
+    EXPECT_FALSE(log.Contains("has no configuration row"));
+}
+
+} // namespace
