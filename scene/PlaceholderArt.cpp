@@ -163,11 +163,11 @@ PlaceholderArt::Build(Engine::TextureStore& textures, Engine::Resources& resourc
             }
         }
         const int step = building.Level - first;
-        const Engine::Vector2 size{150.0f + 8.0f * static_cast<float>(step % 8),
-                                   130.0f + 22.0f * static_cast<float>(step)};
+        const Engine::Vector2 size{160.0f + 10.0f * static_cast<float>(step % 6),
+                                   std::min(170.0f + 28.0f * static_cast<float>(step), 560.0f)};
         const Engine::Color color = FromHsv(0.08f + 0.13f * static_cast<float>(step), 0.55f, 0.92f);
         // The base sits a little below the plot's centre.
-        add(building.SpriteBuilding, size, color, {0.5f, 0.25f * 130.0f / size.y}, 0.12f);
+        add(building.SpriteBuilding, size, color, {0.5f, 40.0f / size.y}, 0.12f);
         add(building.SpriteShadow, {size.x * 1.2f, 70.0f}, {0.0f, 0.0f, 0.0f, 0.3f}, {0.5f, 0.9f}, 0.5f);
         add(building.SpriteBuildingUI, size, color, {0.5f, 0.5f}, 0.12f);
     }
