@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
@@ -119,6 +120,17 @@ Board::Objects Board::Build(Engine::Runtime& runtime) {
     finger.SetActive(false);
 
     objects.DragDrop = &BuildDragDrop(runtime, camera);
+
+    Engine::GameObject& rain = scene.CreateGameObject("FxCoinsRain");
+    rain.GetTransform().SetPosition({0.0f, L::OrthographicSize, -4.0f});
+    rain.AddComponent<Engine::ParticleEmitter>();
+    rain.SetActive(false);
+    objects.FxCoinsRain = &rain;
+    Engine::GameObject& bus = scene.CreateGameObject("TouristsBus");
+    bus.GetTransform().SetPosition({0.0f, L::ToWorld(-760.0f), -1.0f});
+    bus.AddComponent<Engine::SpriteRenderer>();
+    bus.SetActive(false);
+    objects.TouristsBus = &bus;
     return objects;
 }
 

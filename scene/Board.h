@@ -41,6 +41,9 @@ public:
         Engine::SpriteRenderer* Background = nullptr;
         Engine::SpriteRenderer* IconFinger = nullptr;
         Views::DragDrop* DragDrop = nullptr;
+        // Held for the HUD, the speed-up timer and the tourists; hidden.
+        Engine::GameObject* FxCoinsRain = nullptr;
+        Engine::GameObject* TouristsBus = nullptr;
     };
 
     static Objects Build(Engine::Runtime& runtime);

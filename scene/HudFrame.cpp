@@ -133,6 +133,10 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime) {
     w.Map = &BarButton(scene, bottom, 5, "Map");
     w.SpeedUp = &BarButton(scene, bottom, 6, "x2");
     w.Settings = &BarButton(scene, bottom, 7, "Options");
+    w.IconFingerUI = &UiParts::Panel(scene, "IconFingerUI", panel, Bottom, {0.0f, L::BottomBarHeight},
+                                     {100.0f, 100.0f}, Engine::Color::White());
+    w.IconFingerUI->SetRaycastTarget(false);
+    w.IconFingerUI->GetGameObject().SetActive(false);
     return w;
 }
 

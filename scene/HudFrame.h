@@ -59,6 +59,8 @@ public:
         Engine::Button* Map = nullptr;
         Engine::Button* SpeedUp = nullptr;
         Engine::Button* Settings = nullptr;
+        // The trash hint's hand, hidden until a hint shows it.
+        Engine::Image* IconFingerUI = nullptr;
     };
 
     static Widgets Build(Engine::Runtime& runtime);

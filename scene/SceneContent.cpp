@@ -53,6 +53,9 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     parts.Trash = content.Hud.TrashTarget;
     parts.TrashButton = content.Hud.TrashAnimator;
     parts.Background = content.Field.Background;
+    parts.IconFingerUI = content.Hud.IconFingerUI;
+    parts.FxCoinsRain = content.Field.FxCoinsRain;
+    parts.TouristsBus = content.Field.TouristsBus;
     content.Field.Level->SetSceneParts(parts);
     return content;
 }

@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/RectTransform.h"
+#include "engine/Transform.h"
 #include "field/ViewCollider.h"
+#include "field/ViewLevel.h"
 #include "scene/SceneLayout.h"
 #include "ui/UILoad.h"
 
@@ -65,6 +67,13 @@ TEST_F(HudFrameTest, TheTrashBecomesADropTargetOverItsButton) {
     const Engine::GameObject* target = content.Hud.TrashTarget->Field();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->Name(), "Field.ButtonTrash");
+    // Over the bottom bar, below every plot.
+    const float lowest = content.Field.Level->GetGameObject()
+                             .GetChild(SceneLayout::UsablePlotCount - 1)
+                             .GetTransform()
+                             .Position()
+                             .y;
+    EXPECT_LT(target->GetTransform().Position().y, lowest - SceneLayout::ToWorld(SceneLayout::PlotSize.y));
 }
 
 TEST_F(HudFrameTest, TheCanvasesScaleFromTheReferenceAndStackLoadingOnTop) {
