@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/TextAsset.h"
 #include "field/ViewLevel.h"
 #include "framework/DetachedTask.h"
@@ -120,6 +121,11 @@ void Main::RegisterNamedValues() {
     // The board's plots, an empty list until the board publishes them.
     mContainer->Register<Utils::Parameter<Views::FieldList>>(
         UpdatedFieldsField, std::make_shared<Utils::Parameter<Views::FieldList>>());
+    // The scene's sprite atlas itself, not a value; for the board and the
+    // windows that show buildings.
+    if (mReferences.AtlasMega) {
+        mContainer->Register<const Engine::SpriteAtlas>(AtlasMegaField, mReferences.AtlasMega);
+    }
     // Values whose types are not built yet register with them: "ShopState"
     // (the shop), "ShipState" and "ShipUpgrade" (the ship); see
     // NamedValues::Register.

@@ -4,6 +4,7 @@
 #include "core/PauseDetector.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/City.h"
+#include "engine/SpriteAtlas.h"
 #include "field/ServiceFactory.h"
 #include "field/ViewLevel.h"
 #include "framework/BigDecimal.h"
@@ -50,7 +51,8 @@ void Main::PrepareField() {
     const Services::ServiceConf& conf = *mServiceConf;
     // The pool belongs to the board's own factory: it must not outlive the scene.
     level->SetFactory(std::make_shared<Helpers::ServiceFactory>(*mReferences.Resources));
-    level->SetAtlasMega(mReferences.AtlasMega);
+    level->SetAtlasMega(mReferences.AtlasMega ? c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField)
+                                              : nullptr);
     level->SetDragDrop(mReferences.DragDrop);
     level->SetModelFields(conf.ModelFields());
     level->SetModelGenerators(conf.ModelGenerators());

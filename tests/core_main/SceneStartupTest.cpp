@@ -69,6 +69,7 @@ TEST_F(SceneStartupTest, ReachesRunningWithTheBoardInitialisedAndItsPlotsPublish
     EXPECT_GT(open, 0);
     EXPECT_LT(open, 15);
     EXPECT_NE(level.DragDrop(), nullptr);
+    EXPECT_EQ(level.AtlasMega(), content.AtlasMega);
     EXPECT_EQ(content.Field.DragDrop->OnMerge(), &level);
     EXPECT_FALSE(log.Contains("[ViewLevel] No world service"));
     EXPECT_FALSE(log.Contains("has no configuration row"));
