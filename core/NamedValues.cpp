@@ -88,8 +88,6 @@ void NamedValues::Register(Container& container, Now now) {
     Lazy(container, F::TutorialActiveField, false);
     Made(container, F::UserRevenueCoinsSecField, Platform::Utils::BigDecimal());
     Made(container, F::FreeFieldAmountField, 0);
-    // "UpdatedFields" (the field's plots, an empty list) registers here with
-    // the field's plot view.
     // "ShopState" (the shop's offer, an empty list) registers here with the
     // shop service.
     // "ShipState" and "ShipUpgrade" (the ship's published records, nothing)
@@ -97,8 +95,9 @@ void NamedValues::Register(Container& container, Now now) {
     Lazy(container, F::ShipArrivalSpanField, TimeSpan::Zero());
     Lazy(container, F::TouristsUnloadRevenueField, BigInteger(0));
     Lazy(container, F::OfflineEarningsRewardField, Platform::Utils::BigDecimal());
-    // "AtlasMega" (the scene's sprite atlas itself, not a value) registers here
-    // with the sprite atlas.
+    // "AtlasMega" (the scene's sprite atlas itself, not a value) and
+    // "UpdatedFields" (the field's plots) are registered by the composition
+    // root, which holds the scene.
     container.Register<Utils::Event<bool>>(F::OnApplyXField, std::make_shared<Utils::Event<bool>>());
 }
 
