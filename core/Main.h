@@ -6,6 +6,7 @@
 #include "core/NamedValues.h"
 #include "core/config/ServiceConf.h"
 #include "engine/Component.h"
+#include "framework/SystemRandom.h"
 #include "framework/Task.h"
 
 #include <memory>
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<Services::ServiceConf> mServiceConf;
     // The world's view of the board, kept for the whole run.
     std::shared_ptr<Services::IViewLevel> mFieldLevel;
+    // The box generator's draws.
+    Utils::SystemRandom mRandom;
 };
 
 } // namespace Game

@@ -5,16 +5,27 @@
 #include "core/config/ServiceConf.h"
 #include "core/models/City.h"
 #include "engine/SpriteAtlas.h"
+#include "field/FieldSoundsPlayer.h"
 #include "field/ServiceFactory.h"
+#include "field/plugins/AdPlugin.h"
+#include "field/plugins/AnalyticsPlugin.h"
+#include "field/plugins/BuildingAlphaPlugin.h"
+#include "field/plugins/CalculatorCoinsPlugin.h"
+#include "field/plugins/CalculatorExperiencePlugin.h"
+#include "field/plugins/GeneratorPlugin.h"
+#include "field/plugins/HUDPlugin.h"
+#include "field/plugins/ProcessorFieldsPlugin.h"
+#include "field/plugins/SoundPlayerPlugin.h"
+#include "field/plugins/VibrationPlugin.h"
 #include "field/ViewLevel.h"
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
 #include "framework/Log.h"
 #include "framework/Parameter.h"
+#include "platform/haptics/VibrationService.h"
 #include "platform/sound/SoundsPlayer.h"
 #include "scene/FieldLevelAdapter.h"
-#include "scene/FieldSoundsAdapter.h"
 #include "scene/FieldWorldAdapter.h"
 #include "services/WorldService.h"
 
@@ -67,11 +78,28 @@ void Main::PrepareField() {
     auto worldView = std::make_shared<Scenes::FieldWorldAdapter>(world);
     level->SetWorldService(worldView);
     level->SetCityLayouts(worldView);
-    level->SetSoundsPlayer(
-        std::make_shared<Scenes::FieldSoundsAdapter>(c.Resolve<Platform::SoundPlayer::SoundsPlayer>()));
+    auto sounds = std::make_shared<Views::FieldSoundsPlayer>(c.Resolve<Platform::SoundPlayer::SoundsPlayer>());
+    level->SetSoundsPlayer(sounds);
     // Still to come with their services: the task counters, the windows, the
     // speed-up timer, analytics, player stats, the upgrade offer, the
-    // tutorial, the field animator and the plugins (in the game's order).
+    // tutorial and the field animator.
+
+    // The plugins hear the board's events in this order. The tutorial hints
+    // (8, 10) and the tourist ship (12) join in their places when they exist;
+    // the interstitials and the HUD's trash animation wait for the ad service
+    // and the HUD.
+    namespace P = Plugins::ViewLevel;
+    Plugins::ContainerPlugin& plugins = level->Plugins();
+    plugins.Add(std::make_shared<P::GeneratorPlugin>(mRandom));
+    plugins.Add(std::make_shared<P::CalculatorCoinsPlugin>());
+    plugins.Add(std::make_shared<P::CalculatorExperiencePlugin>());
+    plugins.Add(std::make_shared<P::ProcessorFieldsPlugin>());
+    plugins.Add(std::make_shared<P::SoundPlayerPlugin>(sounds));
+    plugins.Add(std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, nullptr));
+    plugins.Add(std::make_shared<P::HUDPlugin>(nullptr));
+    plugins.Add(std::make_shared<P::BuildingAlphaPlugin>());
+    plugins.Add(std::make_shared<P::AnalyticsPlugin>(c.Resolve<Utils::Parameter<int>>(FreeFieldAmountField)));
+    plugins.Add(std::make_shared<P::VibrationPlugin>(c.Resolve<Platform::VibrationService>()));
 
     // From now on a change of city reaches the board, and the save reads its
     // live layout.
