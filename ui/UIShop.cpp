@@ -18,7 +18,9 @@ using Scripts::Utils::NumericsExtension;
 using Utils::BigInteger;
 using Utils::Bind;
 
-void UIShop::ClickClose() { Close(); }
+void UIShop::ClickClose() {
+    Close();
+}
 
 bool UIShop::RowAction(const std::function<void()>& handler) {
     return HandleInput(Config::SoundType::Purchase, handler);
@@ -62,7 +64,9 @@ void UIShop::OnInitialize(const std::any&) {
     }
 }
 
-void UIShop::OnAppearing() { ScrollToRelevantItem(); }
+void UIShop::OnAppearing() {
+    ScrollToRelevantItem();
+}
 
 void UIShop::OnDispose() {
     if (mShopService != nullptr && mShopService->Level() != nullptr) {
@@ -103,7 +107,8 @@ void UIShop::BuildList() {
 
 void UIShop::RefreshItems() {
     const Models::ModelCity* city = ActiveModelCity();
-    const int highest = city != nullptr && city->UserBuildingLevelMax ? city->UserBuildingLevelMax->Value() : 0;
+    const int highest =
+        city != nullptr && city->UserBuildingLevelMax ? city->UserBuildingLevelMax->Value() : 0;
     const int offset = mUserBuildingLevelOffset ? mUserBuildingLevelOffset->Value() : 0;
     mBuildingsCount = std::max(0, highest + offset);
     for (UIShopItem* row : Items()) {

@@ -87,7 +87,9 @@ public:
         mShopState = std::move(state);
     }
     const std::shared_ptr<Utils::Parameter<UIShopService::Entries>>& ShopState() const { return mShopState; }
-    void SetActiveCity(std::shared_ptr<Utils::Parameter<Config::City>> city) { mActiveCity = std::move(city); }
+    void SetActiveCity(std::shared_ptr<Utils::Parameter<Config::City>> city) {
+        mActiveCity = std::move(city);
+    }
     void SetWorldService(Services::WorldService* world) { mWorldService = world; }
     void SetShips(std::vector<Models::ModelShip> ships) { mShips = std::move(ships); }
     const std::vector<Models::ModelShip>& Ships() const { return mShips; }

@@ -98,7 +98,8 @@ bool UIShopItem::HasFields() const {
 }
 
 bool UIShopItem::HasCoins() const {
-    return mShop != nullptr && mShop->UserRevenueCoins() && mShop->UserRevenueCoins()->Value() >= mCurrentCost;
+    return mShop != nullptr && mShop->UserRevenueCoins() &&
+           mShop->UserRevenueCoins()->Value() >= mCurrentCost;
 }
 
 void UIShopItem::Refresh() {
@@ -123,7 +124,8 @@ void UIShopItem::SetState(States state) {
     Write(*this, TextRevenueSec, NumericsExtension::FormatM(mModel.ProfitPerSec.FloorBigInteger()) + "/sec");
     Show(*this, ImageShipUpgrade, IsShipExists(Level()));
     const Models::ModelCity* city = mShop != nullptr ? mShop->ActiveModelCity() : nullptr;
-    Write(*this, TextBadgeLevel, std::to_string(Level() - (city != nullptr ? city->BuildingLevelShift : 0) + 1));
+    Write(*this, TextBadgeLevel,
+          std::to_string(Level() - (city != nullptr ? city->BuildingLevelShift : 0) + 1));
     UpdateCost();
 
     const bool locked = state == States::Locked;
@@ -136,7 +138,8 @@ void UIShopItem::SetState(States state) {
             picture->SetSprite(atlas->GetSprite(locked ? mModel.SpriteLocked : mModel.SpriteBuildingUI));
         }
     }
-    const bool enabled = state != States::Locked && state != States::Disabled && state != States::EnabledVideo;
+    const bool enabled =
+        state != States::Locked && state != States::Disabled && state != States::EnabledVideo;
     Show(*this, ButtonBuyLocked, locked);
     Show(*this, ButtonBuyDisabled, state == States::Disabled);
     Show(*this, ButtonBuyEnabled, enabled);
@@ -183,7 +186,8 @@ void UIShopItem::ClickBuyVideo() {
     }
     mShop->RowAction([this] {
         UIShopService* service = mShop->ShopService();
-        if (service == nullptr || service->AdMediator() == nullptr || !service->AdMediator()->IsRewardedCanShow()) {
+        if (service == nullptr || service->AdMediator() == nullptr ||
+            !service->AdMediator()->IsRewardedCanShow()) {
             if (mShop->Messages() != nullptr) {
                 UIMessageExtensions::NoADS(*mShop->Messages());
             }
