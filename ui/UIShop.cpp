@@ -3,6 +3,7 @@
 #include "core/models/ModelCity.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "framework/Binding.h"
 #include "framework/Log.h"
 #include "framework/NumericsExtension.h"
@@ -126,6 +127,13 @@ void UIShop::ScrollToRelevantItem() {
     });
     if (firstLocked == rows.end()) {
         return;
+    }
+    // The refresh has just hidden the other cities' rows; the list is laid
+    // out again first, or the scroll would measure the rows it had before.
+    if (Engine::GameObject* content = rows.front()->GetGameObject().Parent()) {
+        if (Engine::VerticalLayoutGroup* group = content->GetComponent<Engine::VerticalLayoutGroup>()) {
+            group->LayoutNow();
+        }
     }
     const Models::ModelCity* city = ActiveModelCity();
     const int shift = city != nullptr ? city->BuildingLevelShift : 0;

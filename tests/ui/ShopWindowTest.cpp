@@ -9,6 +9,7 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "framework/BigInteger.h"
 #include "framework/NumericsExtension.h"
+#include "framework/scene/PaginatorScroll.h"
 #include "services/WorldRig.h"
 #include "ui/UIShop.h"
 #include "ui/UIShopItem.h"
@@ -42,9 +43,17 @@ public:
         close.AddComponent<Engine::Image>();
         Engine::Button& closeButton = close.AddComponent<Engine::Button>();
         Engine::GameObject& view = scene.CreateUIObject("Scroll", &panel);
-        view.GetRectTransform()->SetSizeDelta({1000.0f, 1200.0f});
+        Engine::RectTransform& viewRect = *view.GetRectTransform();
+        viewRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        viewRect.SetPivot({0.0f, 0.0f});
+        viewRect.SetSizeDelta({1000.0f, 1200.0f});
         Engine::ScrollRect& scroll = view.AddComponent<Engine::ScrollRect>();
         Engine::GameObject& content = scene.CreateUIObject("Content", &view);
+        // Pinned to the top of the view, as wide as it, as tall as its rows.
+        Engine::RectTransform& contentRect = *content.GetRectTransform();
+        contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+        contentRect.SetPivot({0.5f, 1.0f});
+        contentRect.SetSizeDelta({0.0f, 0.0f});
         content.AddComponent<Engine::VerticalLayoutGroup>().SetFitHeight(true);
         scroll.SetContent(content.GetRectTransform());
         object.AddComponent<Engine::Animator>(controller);
@@ -186,6 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
                     RowStateCase{3, -2, {States::Enabled, States::EnabledVideo, States::Locked}},
                     RowStateCase{1, -2, {States::Enabled, States::Locked, States::Locked}},
                     RowStateCase{0, 0, {States::Enabled, States::Locked}}));
+
+// In New York the first locked row is brought in just below the last
+// unlocked one; the hidden rows of the other cities do not count.
+TEST_F(ShopWindowTest, OpeningScrollsToTheFirstLockedRowAmongTheShownRows) {
+    world.CityOf(City::NewYork).UserBuildingLevelMax->SetValue(9);
+    Open();
+    ASSERT_EQ(Row(10).State(), States::Locked);
+    const Engine::ScrollRect& scroll =
+        *scene.FindComponents<Engine::ScrollRect>(Engine::FindInactive::Include)[0];
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(),
+                    Game::Utils::PaginatorScroll::Position(1200.0f, 200.0f, 20, 9));
+    EXPECT_NE(scroll.VerticalNormalizedPosition(),
+              Game::Utils::PaginatorScroll::Position(1200.0f, 200.0f, 45, 9));
+}
 
 TEST_F(ShopWindowTest, BuyingARowChargesItsPriceOnceAndRepricesTheRow) {
     world.CityOf(City::NewYork).UserBuildingLevelMax->SetValue(4);
