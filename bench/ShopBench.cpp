@@ -4,6 +4,7 @@
 // entrance and exit animations; "ms_per_frame" is the mean of those frames,
 // "max_ms_per_frame" the slowest.
 
+#include "core/config/ServiceConf.h"
 #include "core/models/CityAvailableState.h"
 #include "core/models/ModelBuilding.h"
 #include "core/models/ModelCity.h"
@@ -25,7 +26,6 @@
 #include "framework/MainThreadDispatcher.h"
 #include "framework/Parameter.h"
 #include "framework/scene/RuntimeBinding.h"
-#include "core/config/ServiceConf.h"
 #include "services/WorldService.h"
 #include "ui/IShopBoard.h"
 #include "ui/UIShop.h"
@@ -34,9 +34,8 @@
 #include "ui/windows/WindowAnimatorController.h"
 #include "ui/windows/WindowState.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -130,7 +129,8 @@ struct ShopScene {
     Game::Utils::RuntimeBinding binding{runtime, &resources};
     Game::Utils::MainThreadDispatcher::Scope scope{runtime.Dispatcher()};
     std::shared_ptr<Parameter<City>> currentCity = std::make_shared<Parameter<City>>();
-    std::shared_ptr<Parameter<Game::Utils::DateTime>> saveTime = std::make_shared<Parameter<Game::Utils::DateTime>>();
+    std::shared_ptr<Parameter<Game::Utils::DateTime>> saveTime =
+        std::make_shared<Parameter<Game::Utils::DateTime>>();
     std::shared_ptr<Parameter<int>> globalLevel = std::make_shared<Parameter<int>>();
     std::shared_ptr<Game::Services::WorldService> world =
         std::make_shared<Game::Services::WorldService>([] { return Game::Utils::DateTime(); });
@@ -163,7 +163,8 @@ void ShopOpenAndClose(benchmark::State& state) {
     };
     const auto animating = [&s] {
         const Game::UI::Windows::WindowState now = s.shop->State();
-        return now == Game::UI::Windows::WindowState::Appearing || now == Game::UI::Windows::WindowState::Closing;
+        return now == Game::UI::Windows::WindowState::Appearing ||
+               now == Game::UI::Windows::WindowState::Closing;
     };
     for (auto _ : state) {
         frame([&s] { s.shop->Show(std::any()); });

@@ -23,8 +23,8 @@ void UIShop::ClickClose() {
     Close();
 }
 
-bool UIShop::RowAction(const std::function<void()>& handler) {
-    return HandleInput(Config::SoundType::Purchase, handler);
+bool UIShop::RowAction(Config::SoundType sound, const std::function<void()>& handler) {
+    return HandleInput(sound, handler);
 }
 
 Models::ModelCity* UIShop::ActiveModelCity() const {

@@ -45,8 +45,8 @@ public:
 
     void ClickClose() override;
     // Buy and video buy of a row go through the window's input gate: nothing
-    // while the shop is closing, then the purchase sound, then `handler`.
-    bool RowAction(const std::function<void()>& handler);
+    // while the shop is closing, then `sound`, then `handler`.
+    bool RowAction(Config::SoundType sound, const std::function<void()>& handler);
 
     void InitPaginator();
     void RefreshItems();

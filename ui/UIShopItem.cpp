@@ -159,9 +159,10 @@ void UIShopItem::ClickBuy() {
     if (mShop == nullptr) {
         return;
     }
-    // The window's gate plays the purchase sound; a refused purchase still
-    // answers the press with it.
-    mShop->RowAction([this] {
+    // A press that cannot buy answers with the plain click, a purchase with
+    // its own sound; the window's gate plays it.
+    const bool canBuy = HasCoins() && HasFields();
+    mShop->RowAction(canBuy ? Config::SoundType::Purchase : Config::SoundType::ButtonClick, [this] {
         if (!HasCoins()) {
             if (mShop->OpenNotEnoughCoins()) {
                 mShop->OpenNotEnoughCoins()(mModel);
@@ -184,7 +185,7 @@ void UIShopItem::ClickBuyVideo() {
     if (mShop == nullptr) {
         return;
     }
-    mShop->RowAction([this] {
+    mShop->RowAction(Config::SoundType::Purchase, [this] {
         UIShopService* service = mShop->ShopService();
         if (service == nullptr || service->AdMediator() == nullptr ||
             !service->AdMediator()->IsRewardedCanShow()) {

@@ -232,6 +232,7 @@ TEST_F(ShopWindowTest, BuyingARowChargesItsPriceOnceAndRepricesTheRow) {
     EXPECT_EQ(coins->Value(), left);
     EXPECT_EQ(board.Placed.size(), 1u);
     EXPECT_TRUE(board.Queued.empty());
+    EXPECT_EQ(Sounds().back(), "ButtonClick");
 
     // A press while the shop closes does nothing.
     board.FreePlots = 1;
