@@ -21,6 +21,8 @@
 #include "platform/sound/SoundsPlayer.h"
 #include "services/WorldService.h"
 #include "services/WorldState.h"
+#include "ui/StoreState.h"
+#include "ui/UIShopService.h"
 
 #include <stdexcept>
 #include <string>
@@ -106,6 +108,7 @@ void Main::RegisterEntries() {
     RegisterNamedValues();
     RegisterPauseAndStorage();
     PrepareWorldService();
+    PrepareShopService();
 }
 
 Services::NamedValues::Now Main::LocalNow() const {
@@ -126,8 +129,11 @@ void Main::RegisterNamedValues() {
     if (mReferences.AtlasMega) {
         mContainer->Register<const Engine::SpriteAtlas>(AtlasMegaField, mReferences.AtlasMega);
     }
-    // Values whose types are not built yet register with them: "ShopState"
-    // (the shop), "ShipState" and "ShipUpgrade" (the ship); see
+    // The shop's offer, an empty list until the shop service fills it.
+    mContainer->Register<Utils::Parameter<UI::UIShopService::Entries>>(
+        ShopStateField, std::make_shared<Utils::Parameter<UI::UIShopService::Entries>>());
+    // Values whose types are not built yet register with them: "ShipState"
+    // and "ShipUpgrade" (the ship); see
     // NamedValues::Register.
 }
 
@@ -147,6 +153,7 @@ void Main::RegisterPauseAndStorage() {
         auto storage = std::make_shared<Services::ServiceStorage>(*mReferences.Preferences);
         Services::StoredKeys::StateItems states;
         states.push_back(Services::WorldState::Prepare(c));
+        states.push_back(UI::StoreState::Prepare(c));
         Services::StoredKeys::AddTo(*storage, c, LocalNow(), std::move(states));
         storage->SetPauseDetector(c.Resolve<Services::PauseDetector>().get());
         return storage;
@@ -255,6 +262,7 @@ void Main::InitializeField() {
 
 void Main::InitializeShop() {
     Step(8, "UIShopService.Initialize");
+    mContainer->Resolve<UI::UIShopService>()->Initialize();
 }
 
 void Main::InitializeTourists() {

@@ -7,6 +7,7 @@
 #include "core/config/ServiceConf.h"
 #include "engine/Component.h"
 #include "framework/SystemRandom.h"
+#include "ui/IShopBoard.h"
 #include "framework/Task.h"
 
 #include <memory>
@@ -69,6 +70,7 @@ private:
     void RegisterPauseAndStorage();
     // The services' factories, one each (MainServices.cpp).
     void PrepareWorldService();
+    void PrepareShopService();
     // Step 7's wiring of the scene's board (MainServices.cpp).
     void PrepareField();
 
@@ -84,6 +86,8 @@ private:
     std::shared_ptr<Services::ServiceConf> mServiceConf;
     // The world's view of the board, kept for the whole run.
     std::shared_ptr<Services::IViewLevel> mFieldLevel;
+    // What the shop sees of the board.
+    std::unique_ptr<UI::IShopBoard> mShopBoard;
     // The box generator's draws.
     Utils::SystemRandom mRandom;
 };

@@ -28,6 +28,8 @@
 #include "scene/FieldLevelAdapter.h"
 #include "scene/FieldWorldAdapter.h"
 #include "services/WorldService.h"
+#include "ui/ShopBoard.h"
+#include "ui/UIShopService.h"
 
 #include <memory>
 
@@ -49,6 +51,20 @@ void Main::PrepareWorldService() {
         // OnCityCompleted: the analytics report first, then the city-completed
         // window behind the HUD, each with the service that owns it.
         return world;
+    });
+}
+
+void Main::PrepareShopService() {
+    mContainer->Register<UI::UIShopService>([this](Container& c) {
+        auto shop = std::make_shared<UI::UIShopService>();
+        shop->SetModelBuildings(c.Resolve<Services::ServiceConf>()->ModelBuildings());
+        shop->SetUserRevenueCoins(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField));
+        shop->SetShopState(c.Resolve<Utils::Parameter<UI::UIShopService::Entries>>(ShopStateField));
+        if (mReferences.ViewLevel != nullptr) {
+            mShopBoard = std::make_unique<UI::ShopBoard>(*mReferences.ViewLevel);
+            shop->SetLevel(mShopBoard.get());
+        }
+        return shop;
     });
 }
 

@@ -75,4 +75,21 @@ TEST_F(SceneStartupTest, ReachesRunningWithTheBoardInitialisedAndItsPlotsPublish
     EXPECT_FALSE(log.Contains("has no configuration row"));
 }
 
+TEST_F(SceneStartupTest, BoxesDropOnANewBoardAndThePauseSavesTheWorldAndTheShop) {
+    Main& main = Start();
+    backend.Advance(60.0);
+    ASSERT_EQ(main.State(), Main::Lifecycle::Running);
+    const Game::Views::ViewLevel& level = *content.Field.Level;
+    int holding = 0;
+    for (const Game::Views::ViewField* field : level.ViewFields()) {
+        holding += field->Building() != nullptr ? 1 : 0;
+    }
+    // The generator drops a box every few seconds on a free plot.
+    EXPECT_GT(holding, 0);
+
+    backend.Pause();
+    EXPECT_NE(store.GetString("WorldState").find("\"LevelState\""), std::string::npos);
+    EXPECT_NE(store.GetString("StoreState").find("\"PurchaseCount\""), std::string::npos);
+}
+
 } // namespace
