@@ -1,0 +1,216 @@
+#include "ui/UIHud.h"
+
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Slider.h"
+#include "framework/Binding.h"
+#include "framework/NumericsExtension.h"
+#include "ui/UIConfirmClose.h"
+#include "ui/UIMessage.h"
+#include "ui/UIMessageExtensions.h"
+#include "ui/UITrash.h"
+#include "ui/windows/LastPresentationStrategy.h"
+#include "ui/windows/Popups.h"
+
+namespace Game::UI {
+
+namespace {
+
+using Scripts::Utils::NumericsExtension;
+
+template <class T> Engine::ComponentHandle<T> HandleOf(const T* component) {
+    return component != nullptr ? Engine::Scene::HandleOf(*component) : Engine::ComponentHandle<T>{};
+}
+
+} // namespace
+
+template <class T> T* UIHud::Resolve(Engine::ComponentHandle<T> handle) const {
+    return handle.IsSet() ? GetScene().Resolve(handle) : nullptr;
+}
+
+void UIHud::Write(Engine::Label* label, std::string text) {
+    if (label != nullptr) {
+        label->SetText(std::move(text));
+    }
+}
+
+void UIHud::SetWidgets(const Widgets& widgets) {
+    mTextLevel = HandleOf(widgets.TextLevel);
+    mTextExperience = HandleOf(widgets.TextExperience);
+    mTextBucks = HandleOf(widgets.TextBucks);
+    mTextCoins = HandleOf(widgets.TextCoins);
+    mTextCoinsSec = HandleOf(widgets.TextCoinsSec);
+    mSliderExperience = HandleOf(widgets.SliderExperience);
+    mButtonTrash = HandleOf(widgets.ButtonTrash);
+    Build.SetWidgets(widgets.Build);
+    if (widgets.Build.Button != nullptr) {
+        AddClickHandler(*widgets.Build.Button, [this] { ClickBuild(); });
+    }
+    if (widgets.ButtonShop != nullptr) {
+        AddClickHandler(*widgets.ButtonShop, [this] { ClickShop(); });
+    }
+}
+
+void UIHud::OnInitialize(const std::any&) {
+    Initialize();
+}
+
+void UIHud::Initialize() {
+    // The base has disposed the last initialisation's bindings; the button's
+    // processor is released here, so nothing is held twice.
+    Release();
+    if (mInitializeBuild) {
+        mInitializeBuild();
+    }
+    mCity = mActiveCity ? mActiveCity() : nullptr;
+    if (mCity != nullptr) {
+        if (mCity->UserLevel != nullptr) {
+            Bindings().Add(Utils::Bind<int>(mCity->UserLevel, [this](const int& level) { SetLevel(level); }));
+        }
+        if (mCity->ExpAmount != nullptr) {
+            Bindings().Add(Utils::Bind<Utils::BigInteger>(
+                mCity->ExpAmount, [this](const Utils::BigInteger& value) { SetExperience(value); }));
+        }
+    }
+    if (mUserRevenueCoins != nullptr) {
+        Bindings().Add(Utils::Bind<Utils::BigInteger>(
+            mUserRevenueCoins, [this](const Utils::BigInteger& value) { SetCoins(value); }));
+    }
+    if (mUserRevenueCoinsSec != nullptr) {
+        Bindings().Add(Utils::Bind<Platform::Utils::BigDecimal>(
+            mUserRevenueCoinsSec, [this](const Platform::Utils::BigDecimal& value) { SetCoinsSec(value); }));
+    }
+    if (mTimeCoef != nullptr) {
+        Bindings().Add(Utils::Bind<float>(mTimeCoef, [this](const float& coef) { SetCoinsSec(coef); }));
+    }
+    if (mUserRevenueBucks != nullptr) {
+        Bindings().Add(Utils::Bind<Utils::BigInteger>(
+            mUserRevenueBucks, [this](const Utils::BigInteger& value) { SetBucks(value); }));
+    }
+}
+
+void UIHud::Release() {
+    Build.Dispose();
+}
+
+void UIHud::OnDispose() {
+    Release();
+}
+
+void UIHud::OnAppeared() {
+    mCanHandleReturn = true;
+}
+
+void UIHud::OnDisappeared() {
+    mCanHandleReturn = false;
+}
+
+void UIHud::OnShowInBackground() {
+    mCanHandleReturn = false;
+}
+
+void UIHud::ClickClose() {
+    if (!mCanHandleReturn || mPopups == nullptr) {
+        return;
+    }
+    mPopups->Show<UIConfirmClose>(std::make_shared<Windows::LastPresentationStrategy>(true, true));
+}
+
+void UIHud::ClickShop() {
+    // The shop window joins the manager with its own work; until then the
+    // button has nothing to open.
+}
+
+void UIHud::ClickBuild() {
+    if (!Build.Model()) {
+        return;
+    }
+    if (Build.HasCoins() && Build.HasFields()) {
+        if (mShop != nullptr && mShop->CreateBuilding(*Build.Model()) && mCity != nullptr &&
+            mCity->UserLevel != nullptr) {
+            // The shop's price went up: the model and the price follow.
+            SetLevel(mCity->UserLevel->Value());
+        }
+        return;
+    }
+    if (Build.HasCoins()) {
+        if (mMessages != nullptr) {
+            UIMessageExtensions::NoFields(*mMessages);
+        }
+        return;
+    }
+    // Coins short: the shop, the not-enough-coins window and the tutorial
+    // hints take this path once they exist.
+}
+
+void UIHud::SetLevel(int level) {
+    Build.SetModel(mBuildModels ? mBuildModels(level) : nullptr);
+}
+
+void UIHud::SetExperience(const Utils::BigInteger& value) {
+    if (mCity == nullptr) {
+        return;
+    }
+    const std::vector<Models::ModelExperience>& rows = mCity->ModelExperiences;
+    const Models::ModelExperience* current = Models::FindCurrentLevel(rows, value);
+    if (current == nullptr) {
+        return;
+    }
+    if (mCity->UserLevel != nullptr) {
+        mCity->UserLevel->SetValue(current->Index);
+    }
+    Write(Resolve(mTextLevel), std::to_string(current->Index + 1));
+    Engine::Slider* slider = Resolve(mSliderExperience);
+
+    Utils::BigInteger progress = value;
+    Utils::BigInteger span = current->LevelUpExperience;
+    const std::size_t position = static_cast<std::size_t>(current - rows.data());
+    if (position > 0) {
+        if (value > current->LevelUpExperience) {
+            // Past the last row: the surplus, on a full bar.
+            Write(Resolve(mTextExperience), NumericsExtension::FormatM(value - current->LevelUpExperience));
+            if (slider != nullptr) {
+                slider->SetValue(1.0f);
+            }
+            return;
+        }
+        const Utils::BigInteger& previous = rows[position - 1].LevelUpExperience;
+        progress = value - previous;
+        span = current->LevelUpExperience - previous;
+    }
+    Write(Resolve(mTextExperience),
+          NumericsExtension::FormatM(progress) + "/" + NumericsExtension::FormatM(span));
+    if (slider != nullptr) {
+        const double whole = span.ToDouble();
+        slider->SetValue(whole > 0.0 ? static_cast<float>(progress.ToDouble() / whole) : 1.0f);
+    }
+}
+
+void UIHud::SetCoins(const Utils::BigInteger& value) {
+    Write(Resolve(mTextCoins), NumericsExtension::FormatM(value));
+}
+
+void UIHud::SetBucks(const Utils::BigInteger& value) {
+    Write(Resolve(mTextBucks), NumericsExtension::FormatM(value));
+}
+
+void UIHud::SetCoinsSec(const Platform::Utils::BigDecimal&) {
+    WriteCoinsSec();
+}
+
+void UIHud::SetCoinsSec(float) {
+    WriteCoinsSec();
+}
+
+void UIHud::WriteCoinsSec() {
+    if (mUserRevenueCoinsSec == nullptr) {
+        return;
+    }
+    const float coef = mTimeCoef != nullptr ? mTimeCoef->Value() : 1.0f;
+    const Platform::Utils::BigDecimal perSecond =
+        mUserRevenueCoinsSec->Value() * Platform::Utils::BigDecimal(static_cast<double>(coef));
+    Write(Resolve(mTextCoinsSec), NumericsExtension::FormatM(perSecond.FloorBigInteger()) + "/sec");
+}
+
+} // namespace Game::UI
