@@ -5,7 +5,9 @@
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "framework/Binding.h"
+#include "framework/Job.h"
 #include "framework/NumericsExtension.h"
+#include "framework/scene/SceneJob.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIMessage.h"
 #include "ui/UIMessageExtensions.h"
@@ -140,8 +142,36 @@ void UIHud::ClickBuild() {
         }
         return;
     }
-    // Coins short: the shop, the not-enough-coins window and the tutorial
-    // hints take this path once they exist.
+    ClickBuildWithoutCoins();
+}
+
+void UIHud::ClickBuildWithoutCoins() {
+    if (mIsShopTutorialPassed != nullptr && !mIsShopTutorialPassed->Value()) {
+        // The first time coins run short the player is shown the shop.
+        if (mWindows != nullptr) {
+            mWindows->OpenShop();
+        }
+        if (mTutorial != nullptr) {
+            // Holds the director, not the HUD, so the wait outlives neither.
+            std::shared_ptr<IHudTutorial> tutorial = mTutorial;
+            const auto wait = Utils::Job::Sequence();
+            Utils::Job::Action(Utils::Job::Delay(wait, ShopTutorialDelay),
+                               [tutorial] { tutorial->RunShopTutorial(); });
+            Utils::Job::RunAsync(wait);
+        }
+        return;
+    }
+    const bool hintPassed = mIsXSpeedTutorialPassed == nullptr || mIsXSpeedTutorialPassed->Value();
+    const bool fewBucks = mUserRevenueBucks == nullptr || mUserRevenueBucks->Value() < XSpeedHintBucks;
+    if (hintPassed || fewBucks) {
+        if (mWindows != nullptr && Build.Model()) {
+            mWindows->OpenNotEnoughCoins(*Build.Model());
+        }
+        return;
+    }
+    if (mTutorial != nullptr) {
+        mTutorial->RunXSpeedTutorial();
+    }
 }
 
 void UIHud::SetLevel(int level) {

@@ -9,6 +9,8 @@
 #include "framework/Parameter.h"
 #include "ui/ButtonBuild.h"
 #include "ui/IHudShop.h"
+#include "ui/IHudTutorial.h"
+#include "ui/IHudWindows.h"
 #include "ui/windows/Window.h"
 
 #include <functional>
@@ -93,6 +95,21 @@ public:
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
     void SetPopups(Windows::Popups* popups) { mPopups = popups; }
     void SetMessages(UIMessage* messages) { mMessages = messages; }
+    void SetWindows(std::shared_ptr<IHudWindows> windows) { mWindows = std::move(windows); }
+    void SetTutorial(std::shared_ptr<IHudTutorial> tutorial) { mTutorial = std::move(tutorial); }
+    // "TutorialShopPassed" and "TutorialXSpeedPassed".
+    void SetShopTutorialPassed(std::shared_ptr<Utils::Parameter<bool>> value) {
+        mIsShopTutorialPassed = std::move(value);
+    }
+    void SetXSpeedTutorialPassed(std::shared_ptr<Utils::Parameter<bool>> value) {
+        mIsXSpeedTutorialPassed = std::move(value);
+    }
+
+    // The buks from which the speed-up hint is offered instead of the
+    // not-enough-coins window.
+    static constexpr int XSpeedHintBucks = 5;
+    // Between the shop opening and its walkthrough starting.
+    static constexpr float ShopTutorialDelay = 1.0f;
 
     bool CanBeHide() const override { return false; }
 
@@ -128,6 +145,7 @@ private:
     void Initialize();
     void Release();
     void WriteCoinsSec();
+    void ClickBuildWithoutCoins();
     template <class T> T* Resolve(Engine::ComponentHandle<T> handle) const;
     static void Write(Engine::Label* label, std::string text);
 
@@ -143,6 +161,10 @@ private:
     std::shared_ptr<const Engine::SpriteAtlas> mAtlasMega;
     Windows::Popups* mPopups = nullptr;
     UIMessage* mMessages = nullptr;
+    std::shared_ptr<IHudWindows> mWindows;
+    std::shared_ptr<IHudTutorial> mTutorial;
+    std::shared_ptr<Utils::Parameter<bool>> mIsShopTutorialPassed;
+    std::shared_ptr<Utils::Parameter<bool>> mIsXSpeedTutorialPassed;
 
     Models::ModelCity* mCity = nullptr;
     bool mCanHandleReturn = false;

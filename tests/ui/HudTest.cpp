@@ -311,6 +311,56 @@ TEST_F(HudTest, ClosingTheHudReleasesItsBindingsAndTheProcessor) {
     EXPECT_EQ(shop->CostReads, 0);
 }
 
+// The windows and hints the quick-build button turns to, as one trace.
+class Navigation : public Game::UI::IHudWindows, public Game::UI::IHudTutorial {
+public:
+    std::vector<std::string> Calls;
+    void OpenShop() override { Calls.push_back("shop"); }
+    void OpenNotEnoughCoins(const Game::Models::ModelBuilding& model) override {
+        Calls.push_back("not-enough-coins " + std::to_string(model.Level));
+    }
+    void RunShopTutorial() override { Calls.push_back("shop tutorial"); }
+    void RunXSpeedTutorial() override { Calls.push_back("speed-up hint"); }
+};
+
+TEST_F(HudTest, QuickBuildWithoutCoinsTurnsToTheShopTheOfferOrTheHint) {
+    auto navigation = std::make_shared<Navigation>();
+    auto shopPassed = std::make_shared<Parameter<bool>>(false);
+    auto hintPassed = std::make_shared<Parameter<bool>>(false);
+    hud.SetWindows(navigation);
+    hud.SetTutorial(navigation);
+    hud.SetShopTutorialPassed(shopPassed);
+    hud.SetXSpeedTutorialPassed(hintPassed);
+    AddPlot(true);
+    ShowHud();
+
+    // The first time: the shop, and its walkthrough a second later.
+    EXPECT_TRUE(buildButton->Click());
+    EXPECT_THAT(navigation->Calls, ElementsAre("shop"));
+    const double start = runtime.GetClock().Time();
+    while (navigation->Calls.size() < 2 && runtime.GetClock().Time() - start < 3.0f) {
+        backend.Step();
+    }
+    EXPECT_THAT(navigation->Calls, ElementsAre("shop", "shop tutorial"));
+    EXPECT_GE(runtime.GetClock().Time() - start, 1.0f);
+
+    struct Case {
+        int Bucks;
+        bool HintPassed;
+        const char* Call;
+    };
+    shopPassed->SetValue(true);
+    for (const Case& c : {Case{5, false, "speed-up hint"}, Case{4, false, "not-enough-coins 20"},
+                          Case{50, true, "not-enough-coins 20"}}) {
+        navigation->Calls.clear();
+        bucks->SetValue(BigInteger(c.Bucks));
+        hintPassed->SetValue(c.HintPassed);
+        EXPECT_TRUE(buildButton->Click());
+        EXPECT_THAT(navigation->Calls, ElementsAre(c.Call)) << c.Bucks << " buks";
+    }
+    EXPECT_TRUE(shop->Bought.empty());
+}
+
 class HudQuitTest : public HudTest {
 protected:
     Game::UI::UIConfirmClose& confirm = MakeWindow<Game::UI::UIConfirmClose>("UIConfirmClose");
