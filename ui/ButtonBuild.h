@@ -38,6 +38,12 @@ public:
         Engine::Label* TextPrice = nullptr;
     };
 
+    ButtonBuild() = default;
+    // The processor's action points here: it must not outlive the button.
+    ~ButtonBuild() { Dispose(); }
+    ButtonBuild(const ButtonBuild&) = delete;
+    ButtonBuild& operator=(const ButtonBuild&) = delete;
+
     void SetWidgets(const Widgets& widgets);
     Engine::Button* Button() const;
     Engine::Image* IconBuilding() const;

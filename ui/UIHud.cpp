@@ -100,6 +100,11 @@ void UIHud::OnDispose() {
     Release();
 }
 
+void UIHud::OnDestroy() {
+    Release();
+    Bindings().Dispose();
+}
+
 void UIHud::OnAppeared() {
     mCanHandleReturn = true;
 }
@@ -120,8 +125,9 @@ void UIHud::ClickClose() {
 }
 
 void UIHud::ClickShop() {
-    // The shop window joins the manager with its own work; until then the
-    // button has nothing to open.
+    if (mWindows != nullptr) {
+        mWindows->OpenShop();
+    }
 }
 
 void UIHud::ClickBuild() {
@@ -212,8 +218,8 @@ void UIHud::SetExperience(const Utils::BigInteger& value) {
     Write(Resolve(mTextExperience),
           NumericsExtension::FormatM(progress) + "/" + NumericsExtension::FormatM(span));
     if (slider != nullptr) {
-        const double whole = span.ToDouble();
-        slider->SetValue(whole > 0.0 ? static_cast<float>(progress.ToDouble() / whole) : 1.0f);
+        const float whole = static_cast<float>(span.ToDouble());
+        slider->SetValue(whole > 0.0f ? static_cast<float>(progress.ToDouble()) / whole : 1.0f);
     }
 }
 

@@ -140,6 +140,8 @@ protected:
     void OnDisappeared() override;
     void OnShowInBackground() override;
     void OnDispose() override;
+    // The named values outlive the scene: nothing of the HUD stays subscribed.
+    void OnDestroy() override;
 
 private:
     void Initialize();

@@ -361,6 +361,20 @@ TEST_F(HudTest, QuickBuildWithoutCoinsTurnsToTheShopTheOfferOrTheHint) {
     EXPECT_TRUE(shop->Bought.empty());
 }
 
+TEST_F(HudTest, AHudDestroyedWithTheSceneLeavesTheValuesUnsubscribed) {
+    AddPlot(true);
+    ShowHud();
+    scene.Destroy(hud.GetGameObject());
+    backend.Step();
+    shop->CostReads = 0;
+    // The values outlive the scene in the game; changing them reaches no HUD.
+    coins->SetValue(BigInteger(9));
+    fields->Notify();
+    city.ExpAmount->SetValue(BigInteger(40));
+    EXPECT_EQ(shop->CostReads, 0);
+    EXPECT_EQ(city.UserLevel->Value(), 0);
+}
+
 class HudQuitTest : public HudTest {
 protected:
     Game::UI::UIConfirmClose& confirm = MakeWindow<Game::UI::UIConfirmClose>("UIConfirmClose");
