@@ -105,6 +105,12 @@ void UIHud::OnDestroy() {
     Bindings().Dispose();
 }
 
+void UIHud::Update(float deltaTime) {
+    if (mCanHandleReturn) {
+        Window::Update(deltaTime);
+    }
+}
+
 void UIHud::OnAppeared() {
     mCanHandleReturn = true;
 }

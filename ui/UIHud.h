@@ -142,6 +142,9 @@ protected:
     void OnDispose() override;
     // The named values outlive the scene: nothing of the HUD stays subscribed.
     void OnDestroy() override;
+    // The back key reaches the HUD only while it is on top, so a press that
+    // closes a window over it plays that window's click alone.
+    void Update(float deltaTime) override;
 
 private:
     void Initialize();

@@ -416,9 +416,12 @@ TEST_F(HudQuitTest, TheBackKeyOnTheConfirmationGoesBackToTheGame) {
     PressBack();
     Settle();
     ASSERT_EQ(popups.TopWindow(), &confirm);
-    // Behind the confirmation the HUD takes no back key: this one closes it.
+    // Behind the confirmation the HUD takes no back key: this one closes it,
+    // with the confirmation's click alone.
+    const std::size_t before = Sounds().size();
     PressBack();
     Settle();
+    EXPECT_EQ(Sounds().size(), before + 1);
     EXPECT_EQ(popups.TopWindow(), &hud);
     EXPECT_TRUE(hud.CanHandleReturn());
     EXPECT_TRUE(calls.empty());
