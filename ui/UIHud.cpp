@@ -15,6 +15,8 @@
 #include "ui/windows/LastPresentationStrategy.h"
 #include "ui/windows/Popups.h"
 
+#include <optional>
+
 namespace Game::UI {
 
 namespace {
@@ -141,11 +143,7 @@ void UIHud::ClickBuild() {
         return;
     }
     if (Build.HasCoins() && Build.HasFields()) {
-        if (mShop != nullptr && mShop->CreateBuilding(*Build.Model()) && mCity != nullptr &&
-            mCity->UserLevel != nullptr) {
-            // The shop's price went up: the model and the price follow.
-            SetLevel(mCity->UserLevel->Value());
-        }
+        BuyBuilding();
         return;
     }
     if (Build.HasCoins()) {
@@ -155,6 +153,33 @@ void UIHud::ClickBuild() {
         return;
     }
     ClickBuildWithoutCoins();
+}
+
+void UIHud::BuyBuilding() {
+    if (mShop == nullptr) {
+        return;
+    }
+    // Noted before the purchase: the shop's price goes up with it, and what
+    // was paid is the price before.
+    const int level = Build.Model()->Level;
+    const std::optional<Utils::BigInteger> cost = mShop->NextCost(level);
+    if (!cost || !mShop->CreateBuilding(*Build.Model())) {
+        return;
+    }
+    if (mPlayerStatLevel != nullptr) {
+        mPlayerStatLevel->AddSpentCoinsBuilding(*cost);
+    }
+    if (mCity != nullptr && mCity->UserLevel != nullptr) {
+        // The model and the new price.
+        SetLevel(mCity->UserLevel->Value());
+    }
+    if (mTasks != nullptr) {
+        mTasks->Get(level);
+        mTasks->Buy();
+    }
+    if (mAnalitycs != nullptr) {
+        mAnalitycs->OnBuildingPurchasedButton(level, *cost);
+    }
 }
 
 void UIHud::ClickBuildWithoutCoins() {

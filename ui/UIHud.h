@@ -8,7 +8,10 @@
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
 #include "ui/ButtonBuild.h"
+#include "ui/IHudAnalytics.h"
+#include "ui/IHudPlayerStatLevel.h"
 #include "ui/IHudShop.h"
+#include "ui/IHudTaskCounters.h"
 #include "ui/IHudTutorial.h"
 #include "ui/IHudWindows.h"
 #include "ui/windows/Window.h"
@@ -97,6 +100,9 @@ public:
     void SetMessages(UIMessage* messages) { mMessages = messages; }
     void SetWindows(std::shared_ptr<IHudWindows> windows) { mWindows = std::move(windows); }
     void SetTutorial(std::shared_ptr<IHudTutorial> tutorial) { mTutorial = std::move(tutorial); }
+    void SetPlayerStatLevel(std::shared_ptr<IHudPlayerStatLevel> stat) { mPlayerStatLevel = std::move(stat); }
+    void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    void SetAnalytics(std::shared_ptr<IHudAnalytics> analytics) { mAnalitycs = std::move(analytics); }
     // "TutorialShopPassed" and "TutorialXSpeedPassed".
     void SetShopTutorialPassed(std::shared_ptr<Utils::Parameter<bool>> value) {
         mIsShopTutorialPassed = std::move(value);
@@ -151,6 +157,7 @@ private:
     void Release();
     void WriteCoinsSec();
     void ClickBuildWithoutCoins();
+    void BuyBuilding();
     template <class T> T* Resolve(Engine::ComponentHandle<T> handle) const;
     static void Write(Engine::Label* label, std::string text);
 
@@ -168,6 +175,9 @@ private:
     UIMessage* mMessages = nullptr;
     std::shared_ptr<IHudWindows> mWindows;
     std::shared_ptr<IHudTutorial> mTutorial;
+    std::shared_ptr<IHudPlayerStatLevel> mPlayerStatLevel;
+    std::shared_ptr<IHudTaskCounters> mTasks;
+    std::shared_ptr<IHudAnalytics> mAnalitycs;
     std::shared_ptr<Utils::Parameter<bool>> mIsShopTutorialPassed;
     std::shared_ptr<Utils::Parameter<bool>> mIsXSpeedTutorialPassed;
 

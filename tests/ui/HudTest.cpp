@@ -258,7 +258,27 @@ TEST_F(HudTest, QuickBuildFollowsCoinsPlotsTheShopAndTheLevel) {
     EXPECT_FALSE(hud.Build.HasFields());
 }
 
+// What a purchase reports, to statistics, task counters and analytics, as one trace.
+class PurchaseReports : public Game::UI::IHudPlayerStatLevel,
+                        public Game::UI::IHudTaskCounters,
+                        public Game::UI::IHudAnalytics {
+public:
+    std::vector<std::string> Calls;
+    void AddSpentCoinsBuilding(const BigInteger& coins) override {
+        Calls.push_back("spent " + coins.ToString());
+    }
+    void Get(int level) override { Calls.push_back("get " + std::to_string(level)); }
+    void Buy() override { Calls.push_back("buy"); }
+    void OnBuildingPurchasedButton(int level, const BigInteger& cost) override {
+        Calls.push_back("purchased " + std::to_string(level) + " for " + cost.ToString());
+    }
+};
+
 TEST_F(HudTest, QuickBuildBuysOnlyWithCoinsAndAFreePlot) {
+    auto reports = std::make_shared<PurchaseReports>();
+    hud.SetPlayerStatLevel(reports);
+    hud.SetTasks(reports);
+    hud.SetAnalytics(reports);
     coins->SetValue(BigInteger(100));
     ShowHud();
     // No plot: nothing is bought.
@@ -268,6 +288,8 @@ TEST_F(HudTest, QuickBuildBuysOnlyWithCoinsAndAFreePlot) {
     AddPlot(true);
     EXPECT_TRUE(buildButton->Click());
     EXPECT_THAT(shop->Bought, ElementsAre(20));
+    // What was paid is the price before the purchase.
+    EXPECT_THAT(reports->Calls, ElementsAre("spent 100", "get 20", "buy", "purchased 20 for 100"));
     // The shop's new price is on the button at once.
     EXPECT_EQ(buildPrice->Text(), "200");
     EXPECT_FALSE(hud.Build.HasCoins());
@@ -283,6 +305,7 @@ TEST_F(HudTest, QuickBuildBuysOnlyWithCoinsAndAFreePlot) {
     EXPECT_TRUE(buildButton->Click());
     EXPECT_THAT(shop->Bought, ElementsAre(20));
     EXPECT_EQ(buildPrice->Text(), "200");
+    EXPECT_EQ(reports->Calls.size(), 4u);
 }
 
 TEST_F(HudTest, RepeatedShowingsLeaveOneSubscriptionPerValue) {
