@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/BigInteger.h"
+
+namespace Game::UI {
+
+// The per-level statistics as the HUD writes them.
+class IHudPlayerStatLevel {
+public:
+    virtual ~IHudPlayerStatLevel() = default;
+
+    // Coins spent on a building bought from the HUD or the shop.
+    virtual void AddSpentCoinsBuilding(const Utils::BigInteger& coins) = 0;
+};
+
+} // namespace Game::UI

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Game::UI {
+
+// The task counters a quick-build purchase advances.
+class IHudTaskCounters {
+public:
+    virtual ~IHudTaskCounters() = default;
+
+    // A building of this global level was obtained.
+    virtual void Get(int level) = 0;
+    // A building was bought.
+    virtual void Buy() = 0;
+};
+
+} // namespace Game::UI

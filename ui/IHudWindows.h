@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Game::Models {
+class ModelBuilding;
+}
+
+namespace Game::UI {
+
+// The windows the HUD's quick-build button opens when the coins fall short.
+// Their controllers come with their own work; the composition root implements
+// this over the window manager (each opened with Last(false, false)).
+class IHudWindows {
+public:
+    virtual ~IHudWindows() = default;
+
+    virtual void OpenShop() = 0;
+    // The offer to buy the missing coins for the building the button shows.
+    virtual void OpenNotEnoughCoins(const Models::ModelBuilding& model) = 0;
+};
+
+} // namespace Game::UI
