@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/TextureId.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The game's pictures as plain pixels, in memory: the art is drawn by code, so
+// there is nothing to load from disk. Registering an image gives the TextureId
+// that sprites and materials carry; a backend looks the pixels up by that id
+// and uploads them when it first draws them. Each image has a version that
+// grows whenever its pixels are replaced, so a backend holding an old upload
+// knows to redo it.
+//
+// Pixels are RGBA8, four bytes per pixel in the order red, green, blue, alpha,
+// rows from the top of the picture down (the way image files and SDL store
+// them). A sprite's PixelRect is measured the engine's way, from the lower-left
+// corner, y up; the backend converts.
+class TextureStore {
+public:
+    struct Texture {
+        std::string Name;
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::uint8_t> Pixels;
+        // 1 at registration, one more at every Replace.
+        std::uint64_t Version = 0;
+    };
+
+    // Bytes per pixel.
+    static constexpr int Channels = 4;
+
+    // A new texture; the id is never reused. An image whose size is not
+    // positive or whose pixels do not fill width × height × 4 bytes is refused
+    // (logged) with id 0, which draws as a plain rectangle.
+    TextureId Register(std::string name, int width, int height, std::vector<std::uint8_t> pixels);
+    // New pixels, and perhaps a new size, for an existing texture. False (logged)
+    // for an unknown id or a bad image; the old pixels then stay.
+    bool Replace(TextureId id, int width, int height, std::vector<std::uint8_t> pixels);
+
+    // nullptr for id 0 or an id this store did not give out.
+    const Texture* Find(TextureId id) const;
+    std::size_t Count() const { return mTextures.size(); }
+
+private:
+    static bool Fits(const std::string& name, int width, int height, const std::vector<std::uint8_t>& pixels);
+
+    // Index i holds id i + 1.
+    std::vector<Texture> mTextures;
+};
+
+} // namespace Engine
