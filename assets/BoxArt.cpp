@@ -24,7 +24,8 @@ struct Parts {
 
 Parts Layout() {
     const float left = (BoxArt::Width - BoxWidth) * 0.5f;
-    const float foot = static_cast<float>(BoxArt::Height - BoxArt::FootPadding);
+    // The outline under the box is what touches the ground.
+    const float foot = static_cast<float>(BoxArt::Height - BoxArt::FootPadding) - 3.0f;
     const float frontTop = foot - FrontHeight;
     const float lidTop = frontTop - LidHeight;
     // The lid is seen from a little above: a band a touch wider than the box.

@@ -68,8 +68,8 @@ constexpr std::array<Archetype, CityPalette::Levels> Ladder = {{
     {140, 1, 66, Roof::Hip, 48, Ground::Door, Windows::Framed, 2, true, false},
     {148, 2, 96, Roof::Gable, 64, Ground::Door, Windows::Framed, 2, false, false},
     {162, 2, 108, Roof::Mansard, 62, Ground::Door, Windows::Framed, 3, true, false},
-    {164, 3, 162, Roof::Cornice, 18, Ground::Door, Windows::Framed, 3, false, false},
-    {178, 3, 166, Roof::Parapet, 26, Ground::ShopFront, Windows::Framed, 3, false, true},
+    {164, 3, 170, Roof::Cornice, 18, Ground::Door, Windows::Framed, 3, false, false},
+    {178, 3, 172, Roof::Parapet, 26, Ground::ShopFront, Windows::Framed, 3, false, true},
     {186, 3, 168, Roof::Stepped, 46, Ground::ShopFront, Windows::Arched, 3, false, true},
     {194, 4, 196, Roof::Sign, 44, Ground::ShopFront, Windows::Framed, 4, false, true},
     {204, 4, 206, Roof::Arch, 56, Ground::Lobby, Windows::Arched, 4, false, false},
@@ -148,7 +148,7 @@ Plan MakePlan(const AssetManifest::Building& building) {
         } else if (roof == Roof::Spire) {
             roof = Roof::Bullet;
         }
-        plan.Kind.Chimney = plan.Kind.Chimney || index == 0 || index == 4;
+        plan.Kind.Chimney = plan.Kind.Chimney || index == 0;
         break;
     case CityTheme::NewYork:
         break;
@@ -438,8 +438,10 @@ private:
         }
         // The chimney stands behind the roof, so it is drawn first.
         const float x = plan.Right() - k.Width * 0.3f;
-        const float top = plan.Top() - k.RoofHeight - 14.0f;
-        const float height = k.RoofHeight;
+        // Its top only a little above the ridge: it shows beside it, where
+        // the roof is lower.
+        const float top = plan.Top() - k.RoofHeight - 4.0f;
+        const float height = k.RoofHeight * 0.8f;
         const Color brick =
             plan.Theme == CityTheme::London ? Colors::Rgb(0xB0503F) : Colors::Shade(plan.RoofColor, 1.15f);
         p.FillOutlined(Shape::Rect(x, top, 16.0f, height, 2.0f), brick);
@@ -811,6 +813,7 @@ void PaintBuilding(Bitmap& bitmap, const Plan& plan, float scale, Vector2 foot, 
 }
 
 constexpr float FieldPadding = 10.0f;
+constexpr float FieldOutline = 3.0f;
 
 int FieldHeight(const Plan& plan) {
     return static_cast<int>(std::ceil(plan.Height() + 24.0f + FieldPadding * 2.0f));
@@ -848,8 +851,12 @@ BuildingArt::Picture BuildingArt::DrawField(const AssetManifest::Building& build
     const int width = static_cast<int>(std::ceil(plan.HalfSpan() * 2.0f + FieldPadding * 2.0f));
     const int height = FieldHeight(plan);
     Picture picture{Bitmap(width, height), FieldPivot(plan)};
-    PaintBuilding(picture.Image, plan, 1.0f,
-                  {static_cast<float>(width) * 0.5f, static_cast<float>(height) - FieldPadding}, 3.0f);
+    // The outline under the walls is what touches the ground, so the walls
+    // stand that much above the pivot row.
+    PaintBuilding(
+        picture.Image, plan, 1.0f,
+        {static_cast<float>(width) * 0.5f, static_cast<float>(height) - FieldPadding - FieldOutline},
+        FieldOutline);
     return picture;
 }
 

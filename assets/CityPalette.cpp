@@ -12,7 +12,7 @@ CityPalette NewYork() {
     CityPalette p;
     // Warm brick, sand and brownstone for the small buildings, blue-grey
     // steel and limestone for the towers.
-    p.Walls = {C::Rgb(0xF2C48D), C::Rgb(0xDE8456), C::Rgb(0xF6E1B8), C::Rgb(0xB3624A), C::Rgb(0x9A5B47),
+    p.Walls = {C::Rgb(0xF2C48D), C::Rgb(0xDE8456), C::Rgb(0xF6E1B8), C::Rgb(0x8FA9B8), C::Rgb(0x9A5B47),
                C::Rgb(0xE9AA52), C::Rgb(0xCF6A4E), C::Rgb(0xF1CC86), C::Rgb(0xB98466), C::Rgb(0x8C9DB2),
                C::Rgb(0xB3BFCC), C::Rgb(0x6F8299), C::Rgb(0xD6C6A8), C::Rgb(0x7D8DA8), C::Rgb(0x5B6C8C)};
     p.Roofs = {C::Rgb(0xB0473A), C::Rgb(0x5C4B63), C::Rgb(0x8E3F34), C::Rgb(0x4E5870), C::Rgb(0x6B4A3F),
