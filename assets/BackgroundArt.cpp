@@ -65,7 +65,7 @@ void Sky(Painter& p, const CityPalette& pal, CityTheme theme, const Layout& l, A
             p.Fill(Shape::Star(x, y, r * 2.0f, r * 0.7f, 4), pal.Sun.WithAlpha(random.Range(0.5f, 0.95f)));
         }
         // A crescent moon.
-        const Vector2 moon{l.Width * 0.78f, l.Horizon * 0.32f};
+        const Vector2 moon{l.Width * 0.88f, l.Horizon * 0.2f};
         p.FillSoft(Shape::Circle(moon.x, moon.y, 120.0f * s), pal.Sun.WithAlpha(0.18f), 90.0f * s);
         p.Fill(Shape::Circle(moon.x, moon.y, 70.0f * s)
                    .Minus(Shape::Circle(moon.x + 30.0f * s, moon.y - 18.0f * s, 62.0f * s)),

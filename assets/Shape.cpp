@@ -180,11 +180,16 @@ public:
 
     float Distance(Vector2 p) const override {
         const float a = mA->Distance(p);
-        if (mHow == Combine::Union && OutsideBy(mB->GetBounds(), p) >= a) {
-            // The second shape lies wholly further away than the first: the
-            // union is the first. Long unions (an awning's scallops, a
-            // tree's crown) then cost little more than their nearest part.
-            return a;
+        if (mHow == Combine::Union) {
+            // Outside its box, the second shape is at least as far as the
+            // box; when that is further than the first shape, the union is
+            // the first. Long unions (an awning's scallops, a tree's crown)
+            // then cost little more than their nearest part. Inside its box
+            // the second shape may be nearer than anything, so it is asked.
+            const float gap = OutsideBy(mB->GetBounds(), p);
+            if (gap > 0.0f && gap >= a) {
+                return a;
+            }
         }
         const float b = mB->Distance(p);
         switch (mHow) {

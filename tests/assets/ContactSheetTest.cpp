@@ -29,6 +29,17 @@ std::string SheetFolder() {
     return folder != nullptr ? folder : "";
 }
 
+// The sheets are for looking at: without a folder to put them in there is
+// nothing to do (the art itself is tested elsewhere).
+class ContactSheet : public testing::Test {
+protected:
+    void SetUp() override {
+        if (SheetFolder().empty()) {
+            GTEST_SKIP() << "set QUAYVALE_CONTACT_SHEET to a folder to write the contact sheets";
+        }
+    }
+};
+
 void Save(const Bitmap& sheet, const std::string& name) {
     const std::string folder = SheetFolder();
     if (folder.empty()) {
@@ -37,7 +48,7 @@ void Save(const Bitmap& sheet, const std::string& name) {
     ASSERT_TRUE(Testing::PngFile::Write(folder + "/" + name, sheet.Width(), sheet.Height(), sheet.ToRgba8()));
 }
 
-TEST(ContactSheet, Buildings) {
+TEST_F(ContactSheet, Buildings) {
     // One sheet per city, the ladder in two rows, each building on its shadow.
     const int cell = 260;
     const int rowHeight = 640;
@@ -63,7 +74,7 @@ TEST(ContactSheet, Buildings) {
     }
 }
 
-TEST(ContactSheet, BuildingIcons) {
+TEST_F(ContactSheet, BuildingIcons) {
     const int cell = BuildingArt::IconSize;
     Bitmap sheet(cell * 15, cell * 6);
     Painter(sheet).Fill(Shape::Rect(0, 0, sheet.Width(), sheet.Height()), Colors::Rgb(0xF3EBDD));
@@ -106,7 +117,7 @@ Bitmap Shelf(const std::vector<Bitmap>& pictures, int width, Engine::Color backd
     return sheet;
 }
 
-TEST(ContactSheet, Pieces) {
+TEST_F(ContactSheet, Pieces) {
     std::vector<Bitmap> pictures;
     for (const auto look : {AssetManifest::PlotLook::Free, AssetManifest::PlotLook::Locked,
                             AssetManifest::PlotLook::Unavailable}) {
@@ -131,7 +142,7 @@ TEST(ContactSheet, Pieces) {
     Save(Shelf(pictures, 2000, Colors::Rgb(0x9AB0C4)), "pieces.png");
 }
 
-TEST(ContactSheet, Interface) {
+TEST_F(ContactSheet, Interface) {
     std::vector<Bitmap> pictures;
     for (const std::string_view name : SpriteNames::All()) {
         Bitmap icon = IconArt::DrawIcon(name);
@@ -142,7 +153,7 @@ TEST(ContactSheet, Interface) {
 
 // The board as a player would see it: a city's background with the plots
 // in a staggered grid and a building of every level standing on them.
-TEST(ContactSheet, Board) {
+TEST_F(ContactSheet, Board) {
     for (const auto& [city, file] :
          {std::pair{CityTheme::NewYork, "board_newyork.png"},
           std::pair{CityTheme::London, "board_london.png"}, std::pair{CityTheme::Tokyo, "board_tokyo.png"}}) {

@@ -79,12 +79,15 @@ TEST(ShapeTest, DistancesAreSignedAndTrueNearTheEdge) {
 TEST(ShapeTest, LongUnionsMatchTheNearestOfTheirParts) {
     // Unions skip parts that lie further away than what they have: the
     // answer must still be the nearest part everywhere.
+    // Overlapping parts, as in a cloud, and scattered ones.
     ArtRandom random(5);
     std::vector<Shape> parts;
-    Shape all = Shape::Circle(0, 0, 3);
+    Shape all = Shape::Rect(-20, -5, 40, 10, 5);
     parts.push_back(all);
-    for (int i = 0; i < 12; ++i) {
-        const Shape part = Shape::Circle(random.Range(-50, 50), random.Range(-50, 50), random.Range(1, 8));
+    for (int i = 0; i < 16; ++i) {
+        const float spread = i < 8 ? 20.0f : 60.0f;
+        const Shape part = Shape::Circle(random.Range(-spread, spread), random.Range(-spread, spread) * 0.5f,
+                                         random.Range(4, 14));
         parts.push_back(part);
         all = all.Union(part);
     }
