@@ -13,8 +13,9 @@ class SpriteSink;
 // trash can shut and open, ship, tasks, map, speed-up, settings) and the
 // windows' small signs (close, done, lock, video, sound, gift, tourist,
 // clock, flags, the hint hand, the map's clouds). Names in SpriteNames.
-// Icons are square, 128 pixels unless their name says otherwise, so they
-// make tap targets of the reference size; each casts the one soft shadow.
+// Icons are square, 128 pixels (tap targets of the reference size), except
+// the task rewards, drawn at their three sizes, the hand and the map's
+// clouds; each casts the one soft shadow.
 class IconArt {
 public:
     static void Draw(SpriteSink& sink);
