@@ -1,0 +1,55 @@
+#pragma once
+
+#include "assets/AssetManifest.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class Resources;
+} // namespace Engine
+
+namespace Game::Assets {
+
+class Workshop;
+
+// The game's sounds, synthesised: short and soft, each its own shape — a pop
+// for a box, a rising two-note chime for a merge, a coin clink for income, a
+// whoosh for the trash, a horn for each ship, a click for buttons, a typing
+// tick. Only the jingles (level up, city completed, the speed-up fanfare,
+// the fireworks) and the music run past half a second.
+//
+// A sound is made by the name it is played by (the sound table's Name: a
+// SoundType or MusicType value name) and registered as an AudioClip under the
+// row's resource path.
+class SoundArt {
+public:
+    // The longest a sound that is not a jingle may last, in seconds.
+    static constexpr float ShortLimit = 0.5f;
+
+    // The sounds being made: each row's samples, filled by its job.
+    struct Clip {
+        std::string Name;
+        std::string Resource;
+        std::vector<float> Samples;
+    };
+    // A deque keeps each clip where its job will write.
+    using Clips = std::deque<Clip>;
+
+    // One workshop job per row with a resource path; run the workshop, then
+    // Register the clips under their paths.
+    static Clips Queue(const std::vector<AssetManifest::Sound>& sounds, Workshop& workshop);
+    static void Register(Clips& clips, Engine::Resources& resources);
+    // Mono samples at Synth::SampleRate. A name it has no recipe for gets a
+    // soft blip (logged), so a new table row is never silent.
+    static std::vector<float> Make(std::string_view name);
+    static bool IsKnown(std::string_view name);
+    // The sounds allowed to run longer than ShortLimit.
+    static bool IsJingle(std::string_view name);
+    // The music: loops, so its clip ends where it begins.
+    static bool IsMusic(std::string_view name);
+};
+
+} // namespace Game::Assets

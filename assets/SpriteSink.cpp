@@ -1,0 +1,95 @@
+#include "assets/SpriteSink.h"
+
+#include "assets/Workshop.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/TextureStore.h"
+#include "framework/Log.h"
+
+#include <map>
+
+namespace Game::Assets {
+
+SpriteSink::SpriteSink(Engine::TextureStore& textures, Engine::SpriteAtlas& atlas,
+                       Engine::Resources& resources, Workshop& workshop)
+    : mTextures(textures), mAtlas(atlas), mResources(resources), mWorkshop(workshop) {}
+
+bool SpriteSink::Has(std::string_view name) const {
+    return mAtlas.Contains(name) || mAsked.count(name) > 0;
+}
+
+void SpriteSink::Queue(Order order, Painting painting) {
+    mAsked.insert(order.Name);
+    Order& slot = mOrders.emplace_back(std::move(order));
+    mWorkshop.Add([&slot, painting = std::move(painting)] {
+        const Bitmap picture = painting();
+        slot.Width = picture.Width();
+        slot.Height = picture.Height();
+        slot.Pixels = picture.ToRgba8();
+    });
+}
+
+void SpriteSink::AddSprite(const std::string& name, Painting painting, Engine::Vector2 pivot,
+                           float pixelsPerUnit) {
+    Queue(Order(name, true, pivot, pixelsPerUnit), std::move(painting));
+}
+
+void SpriteSink::AddSprites(std::vector<Request> requests, std::function<std::vector<Bitmap>()> painting) {
+    std::vector<Order*> slots;
+    for (Request& request : requests) {
+        mAsked.insert(request.Name);
+        slots.push_back(
+            &mOrders.emplace_back(std::move(request.Name), true, request.Pivot, request.PixelsPerUnit));
+    }
+    mWorkshop.Add([slots = std::move(slots), painting = std::move(painting)] {
+        const std::vector<Bitmap> pictures = painting();
+        for (std::size_t i = 0; i < slots.size() && i < pictures.size(); ++i) {
+            slots[i]->Width = pictures[i].Width();
+            slots[i]->Height = pictures[i].Height();
+            slots[i]->Pixels = pictures[i].ToRgba8();
+        }
+    });
+}
+
+void SpriteSink::AddResourceSprite(const std::string& path, Painting painting, float pixelsPerUnit) {
+    Queue(Order(path, false, {0.5f, 0.5f}, pixelsPerUnit), std::move(painting));
+}
+
+void SpriteSink::AddMaterial(const std::string& path, const std::string& spriteName) {
+    mMaterials.push_back({path, spriteName});
+}
+
+void SpriteSink::Register() {
+    std::map<std::string, Engine::TextureId, std::less<>> textures;
+    for (Order& order : mOrders) {
+        const Engine::TextureId texture =
+            mTextures.Register(order.Name, order.Width, order.Height, std::move(order.Pixels));
+        textures[order.Name] = texture;
+        const Engine::Rect rect{0.0f, 0.0f, static_cast<float>(order.Width),
+                                static_cast<float>(order.Height)};
+        Engine::Sprite sprite(order.Name, texture, rect, order.PixelsPerUnit, order.Pivot);
+        if (order.InAtlas) {
+            mAtlas.Add(std::move(sprite));
+        } else {
+            mResources.Register<Engine::Sprite>(order.Name,
+                                                std::make_shared<const Engine::Sprite>(std::move(sprite)));
+        }
+    }
+    for (const MaterialOrder& material : mMaterials) {
+        const auto found = textures.find(material.SpriteName);
+        if (found == textures.end()) {
+            Utils::Log::Error("[SpriteSink] material '" + material.Path + "' names no sprite drawn, '" +
+                              material.SpriteName + "'");
+            continue;
+        }
+        mResources.Register<Engine::Material>(
+            material.Path, std::make_shared<const Engine::Material>(material.Path, found->second));
+    }
+    mOrders.clear();
+    mMaterials.clear();
+    mAsked.clear();
+}
+
+} // namespace Game::Assets

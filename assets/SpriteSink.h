@@ -1,0 +1,95 @@
+#pragma once
+
+#include "assets/Bitmap.h"
+#include "engine/TextureId.h"
+#include "engine/Vector2.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class Resources;
+class SpriteAtlas;
+class TextureStore;
+} // namespace Engine
+
+namespace Game::Assets {
+
+class Workshop;
+
+// Where the pictures go. A family asks for a sprite with the painting that
+// makes it; the painting runs later in the workshop, with all the others,
+// and Register then puts each finished picture in the texture store and its
+// sprite in the atlas by name or in the resources by path, in the order
+// they were asked for. Every sprite has 100 pixels per unit unless told
+// otherwise, so a picture's size in reference screen pixels is its size on
+// screen.
+class SpriteSink {
+public:
+    static constexpr float PixelsPerUnit = 100.0f;
+    using Painting = std::function<Bitmap()>;
+
+    SpriteSink(Engine::TextureStore& textures, Engine::SpriteAtlas& atlas, Engine::Resources& resources,
+               Workshop& workshop);
+
+    // True when the name is already in the atlas or asked for: families skip
+    // names the data repeats (many plots share one sprite).
+    bool Has(std::string_view name) const;
+
+    // The pivot is measured the engine's way, from the lower-left corner.
+    void AddSprite(const std::string& name, Painting painting, Engine::Vector2 pivot = {0.5f, 0.5f},
+                   float pixelsPerUnit = PixelsPerUnit);
+    // Several atlas sprites from one painting, which returns their pictures
+    // in the order of the requests: pictures that share their drawing.
+    struct Request {
+        std::string Name;
+        Engine::Vector2 Pivot{0.5f, 0.5f};
+        float PixelsPerUnit = SpriteSink::PixelsPerUnit;
+    };
+    void AddSprites(std::vector<Request> requests, std::function<std::vector<Bitmap>()> painting);
+    // A sprite loaded by resource path ("Sprites/Back/newyork_back").
+    void AddResourceSprite(const std::string& path, Painting painting, float pixelsPerUnit = PixelsPerUnit);
+    // A material ("Materials/Packing_01") over the texture of a sprite asked
+    // for earlier ("Packing_01").
+    void AddMaterial(const std::string& path, const std::string& spriteName);
+
+    // After the workshop has run: registers everything, in order.
+    void Register();
+
+private:
+    struct Order {
+        Order(std::string name, bool inAtlas, Engine::Vector2 pivot, float pixelsPerUnit)
+            : Name(std::move(name)), InAtlas(inAtlas), Pivot(pivot), PixelsPerUnit(pixelsPerUnit) {}
+
+        std::string Name;
+        bool InAtlas;
+        Engine::Vector2 Pivot;
+        float PixelsPerUnit;
+        // Filled by the painting's job.
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::uint8_t> Pixels;
+    };
+    struct MaterialOrder {
+        std::string Path;
+        std::string SpriteName;
+    };
+
+    void Queue(Order order, Painting painting);
+
+    Engine::TextureStore& mTextures;
+    Engine::SpriteAtlas& mAtlas;
+    Engine::Resources& mResources;
+    Workshop& mWorkshop;
+    // A deque keeps each order where its job will write, however many follow.
+    std::deque<Order> mOrders;
+    std::vector<MaterialOrder> mMaterials;
+    std::set<std::string, std::less<>> mAsked;
+};
+
+} // namespace Game::Assets

@@ -1,0 +1,51 @@
+#include "assets/Workshop.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace Game::Assets {
+
+unsigned Workshop::Threads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
+
+void Workshop::Run() {
+    std::vector<std::function<void()>> jobs;
+    jobs.swap(mJobs);
+    if (jobs.empty()) {
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                jobs[i]();
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure) {
+                    failure = std::current_exception();
+                }
+            }
+        }
+    };
+    const unsigned helpers = static_cast<unsigned>(std::min<std::size_t>(Threads(), jobs.size())) - 1u;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (unsigned i = 0; i < helpers; ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+} // namespace Game::Assets

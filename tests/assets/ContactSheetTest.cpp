@@ -1,0 +1,206 @@
+// Renders the generated art onto contact sheets, to look at. The sheets are
+// written only when QUAYVALE_CONTACT_SHEET names a folder:
+//   QUAYVALE_CONTACT_SHEET=/tmp/sheets ./tests/assets_tests --gtest_filter='ContactSheet*'
+#include "PngFile.h"
+#include "assets/BackgroundArt.h"
+#include "assets/BoxArt.h"
+#include "assets/BuildingArt.h"
+#include "assets/Colors.h"
+#include "assets/FrameArt.h"
+#include "assets/IconArt.h"
+#include "assets/Painter.h"
+#include "assets/PlotArt.h"
+#include "assets/ShipArt.h"
+#include "assets/SpriteNames.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace Game::Assets;
+
+std::string SheetFolder() {
+    const char* folder = std::getenv("QUAYVALE_CONTACT_SHEET");
+    return folder != nullptr ? folder : "";
+}
+
+// The sheets are for looking at: without a folder to put them in there is
+// nothing to do (the art itself is tested elsewhere).
+class ContactSheet : public testing::Test {
+protected:
+    void SetUp() override {
+        if (SheetFolder().empty()) {
+            GTEST_SKIP() << "set QUAYVALE_CONTACT_SHEET to a folder to write the contact sheets";
+        }
+    }
+};
+
+void Save(const Bitmap& sheet, const std::string& name) {
+    const std::string folder = SheetFolder();
+    if (folder.empty()) {
+        return;
+    }
+    ASSERT_TRUE(Testing::PngFile::Write(folder + "/" + name, sheet.Width(), sheet.Height(), sheet.ToRgba8()));
+}
+
+TEST_F(ContactSheet, Buildings) {
+    // One sheet per city, the ladder in two rows, each building on its shadow.
+    const int cell = 260;
+    const int rowHeight = 640;
+    const std::pair<CityTheme, const char*> cities[] = {{CityTheme::NewYork, "buildings_newyork.png"},
+                                                        {CityTheme::London, "buildings_london.png"},
+                                                        {CityTheme::Tokyo, "buildings_tokyo.png"}};
+    for (const auto& [city, file] : cities) {
+        Bitmap sheet(cell * 8, rowHeight * 2);
+        Painter(sheet).Fill(Shape::Rect(0, 0, sheet.Width(), sheet.Height()), Colors::Rgb(0xE8E4DC));
+        for (int level = 0; level < 15; ++level) {
+            AssetManifest::Building building;
+            building.City = city;
+            building.LevelInCity = level;
+            const BuildingArt::Picture field = BuildingArt::DrawField(building);
+            const Bitmap shadow = BuildingArt::DrawShadow(building);
+            const float footX = cell * (level % 8 + 0.5f);
+            const float footY = rowHeight * (level / 8 + 1) - 30.0f;
+            sheet.Draw(shadow, footX - shadow.Width() * 0.5f, footY - shadow.Height() * 0.5f, 1.0f);
+            sheet.Draw(field.Image, footX - field.Image.Width() * 0.5f,
+                       footY - field.Image.Height() * (1.0f - field.Pivot.y), 1.0f);
+        }
+        Save(sheet, file);
+    }
+}
+
+TEST_F(ContactSheet, BuildingIcons) {
+    const int cell = BuildingArt::IconSize;
+    Bitmap sheet(cell * 15, cell * 6);
+    Painter(sheet).Fill(Shape::Rect(0, 0, sheet.Width(), sheet.Height()), Colors::Rgb(0xF3EBDD));
+    const CityTheme cities[] = {CityTheme::NewYork, CityTheme::London, CityTheme::Tokyo};
+    for (int row = 0; row < 3; ++row) {
+        for (int level = 0; level < 15; ++level) {
+            AssetManifest::Building building;
+            building.City = cities[row];
+            building.LevelInCity = level;
+            const BuildingArt::Set set = BuildingArt::DrawSet(building);
+            sheet.Draw(set.Icon, cell * level, cell * row * 2, 1.0f);
+            sheet.Draw(set.Locked, cell * level, cell * (row * 2 + 1), 1.0f);
+        }
+    }
+    Save(sheet, "building_icons.png");
+}
+
+// Lays pictures out left to right in rows, on a plain backdrop.
+Bitmap Shelf(const std::vector<Bitmap>& pictures, int width, Engine::Color backdrop) {
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    std::vector<std::pair<int, int>> places;
+    for (const Bitmap& picture : pictures) {
+        if (x > 0 && x + picture.Width() > width) {
+            x = 0;
+            y += rowHeight + 8;
+            rowHeight = 0;
+        }
+        places.emplace_back(x, y);
+        x += picture.Width() + 8;
+        rowHeight = std::max(rowHeight, picture.Height());
+    }
+    Bitmap sheet(width, y + rowHeight);
+    Painter(sheet).Fill(Shape::Rect(0, 0, sheet.Width(), sheet.Height()), backdrop);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        sheet.Draw(pictures[i], static_cast<float>(places[i].first), static_cast<float>(places[i].second),
+                   1.0f);
+    }
+    return sheet;
+}
+
+TEST_F(ContactSheet, Pieces) {
+    std::vector<Bitmap> pictures;
+    for (const auto look : {AssetManifest::PlotLook::Free, AssetManifest::PlotLook::Locked,
+                            AssetManifest::PlotLook::Unavailable}) {
+        pictures.push_back(PlotArt::DrawPlot(look));
+    }
+    pictures.push_back(BoxArt::DrawBox(AssetManifest::BoxLook::Cardboard));
+    pictures.push_back(BoxArt::DrawBox(AssetManifest::BoxLook::Gift));
+    for (int rank = 0; rank < 8; ++rank) {
+        AssetManifest::Ship ship;
+        ship.Rank = rank;
+        pictures.push_back(ShipArt::DrawIcon(ship));
+    }
+    for (int rank = 0; rank < 8; ++rank) {
+        AssetManifest::Ship ship;
+        ship.Rank = rank;
+        pictures.push_back(ShipArt::DrawHarbour(ship).Image);
+    }
+    for (const auto city : {CityTheme::NewYork, CityTheme::London, CityTheme::Tokyo}) {
+        pictures.push_back(BackgroundArt::DrawMapPicture(city, false));
+        pictures.push_back(BackgroundArt::DrawMapPicture(city, true));
+    }
+    Save(Shelf(pictures, 2000, Colors::Rgb(0x9AB0C4)), "pieces.png");
+}
+
+TEST_F(ContactSheet, Interface) {
+    std::vector<Bitmap> pictures;
+    for (const std::string_view name : SpriteNames::All()) {
+        Bitmap icon = IconArt::DrawIcon(name);
+        pictures.push_back(icon.Width() > 0 ? std::move(icon) : FrameArt::DrawFrame(name));
+    }
+    Save(Shelf(pictures, 2000, Colors::Rgb(0x9AB0C4)), "interface.png");
+}
+
+// The board as a player would see it: a city's background with the plots
+// in a staggered grid and a building of every level standing on them.
+TEST_F(ContactSheet, Board) {
+    for (const auto& [city, file] :
+         {std::pair{CityTheme::NewYork, "board_newyork.png"},
+          std::pair{CityTheme::London, "board_london.png"}, std::pair{CityTheme::Tokyo, "board_tokyo.png"}}) {
+        Bitmap sheet(BackgroundArt::ReferenceWidth, BackgroundArt::ReferenceHeight);
+        sheet.Draw(BackgroundArt::DrawBackground(city), 0.0f, 0.0f, 1.0f / BackgroundArt::Resolution);
+        const Bitmap free = PlotArt::DrawPlot(AssetManifest::PlotLook::Free);
+        const Bitmap locked = PlotArt::DrawPlot(AssetManifest::PlotLook::Locked);
+        const Bitmap faint = PlotArt::DrawPlot(AssetManifest::PlotLook::Unavailable);
+        const Bitmap box = BoxArt::DrawBox(AssetManifest::BoxLook::Cardboard);
+        const Bitmap gift = BoxArt::DrawBox(AssetManifest::BoxLook::Gift);
+        int index = 0;
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const float x = 260.0f + column * 380.0f + (row % 2) * 190.0f -
+                                (row % 2 ? 190.0f * (column == 2) * 3 : 0);
+                const float y = 1000.0f + row * 140.0f;
+                const bool edge = (row % 2 == 1 && column == 2) || row == 6;
+                const Bitmap& tile = edge ? faint : (index >= 13 ? locked : free);
+                sheet.Draw(tile, x - tile.Width() * 0.5f, y - tile.Height() * 0.45f, 1.0f);
+            }
+        }
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if (row % 2 == 1 && column == 2) {
+                    continue;
+                }
+                const float x = 260.0f + column * 380.0f + (row % 2) * 190.0f;
+                const float y = 1000.0f + row * 140.0f + 20.0f;
+                if (index < 13) {
+                    AssetManifest::Building building;
+                    building.City = city;
+                    building.LevelInCity = index + 2;
+                    const BuildingArt::Picture field = BuildingArt::DrawField(building);
+                    const Bitmap shadow = BuildingArt::DrawShadow(building);
+                    sheet.Draw(shadow, x - shadow.Width() * 0.5f, y - shadow.Height() * 0.5f, 1.0f);
+                    sheet.Draw(field.Image, x - field.Image.Width() * 0.5f,
+                               y - field.Image.Height() * (1.0f - field.Pivot.y), 1.0f);
+                } else {
+                    const Bitmap& packed = index == 13 ? box : gift;
+                    sheet.Draw(packed, x - packed.Width() * 0.5f, y - packed.Height() + BoxArt::FootPadding,
+                               1.0f);
+                }
+                ++index;
+            }
+        }
+        Save(sheet, file);
+    }
+}
+
+} // namespace

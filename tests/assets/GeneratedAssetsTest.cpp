@@ -1,0 +1,154 @@
+// The entry point: what a manifest asks for ends up in the atlas, the
+// texture store and the resources, once, the same on every run.
+#include "assets/GeneratedAssets.h"
+
+#include "assets/BackgroundArt.h"
+#include "assets/SpriteNames.h"
+#include "assets/Synth.h"
+#include "assets/Workshop.h"
+#include "engine/AudioClip.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/TextureStore.h"
+
+#include <atomic>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using namespace Game::Assets;
+
+AssetManifest SmallManifest() {
+    AssetManifest manifest;
+    manifest.Buildings = {
+        {"Building_A", "Building_A_Shadow", "Building_A_UI", "Building_A_Locked", CityTheme::London, 0, 2},
+        {"Building_B", "Building_B_Shadow", "Building_B_UI", "", CityTheme::London, 1, 2},
+    };
+    // Plots share sprites; the first look a name gets is the one drawn.
+    manifest.Plots = {{"plot_free", AssetManifest::PlotLook::Free},
+                      {"plot_free", AssetManifest::PlotLook::Locked},
+                      {"plot_locked", AssetManifest::PlotLook::Locked},
+                      {"", AssetManifest::PlotLook::Free}};
+    manifest.Boxes = {{"Box_Plain", AssetManifest::BoxLook::Cardboard},
+                      {"Box_Gold", AssetManifest::BoxLook::Gift}};
+    manifest.Ships = {{"boat_ui", "boat_big", 0, 2}, {"liner_ui", "liner_big", 1, 2}};
+    manifest.Cities = {{CityTheme::Tokyo, "City_T", "City_T_Locked", "Back/tokyo_test"}};
+    manifest.Sounds = {{"Merge", "Sounds/merge_test"}, {"AwayWeGo60", "Sounds/music_test"}};
+    return manifest;
+}
+
+class GeneratedAssetsTest : public testing::Test {
+protected:
+    Engine::TextureStore textures;
+    Engine::Resources resources{std::filesystem::temp_directory_path()};
+};
+
+TEST_F(GeneratedAssetsTest, EveryNamedSpriteIsInTheAtlasOverItsOwnTexture) {
+    const auto atlas = GeneratedAssets::Build(SmallManifest(), textures, resources);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->Name(), "AtlasMega");
+    const std::vector<std::string> named = {
+        "Building_A",   "Building_A_Shadow", "Building_A_UI", "Building_A_Locked",
+        "Building_B",   "Building_B_Shadow", "Building_B_UI", "plot_free",
+        "plot_locked",  "Box_Plain",         "Box_Gold",      "boat_ui",
+        "boat_big",     "liner_ui",          "liner_big",     "City_T",
+        "City_T_Locked"};
+    for (const std::string& name : named) {
+        const auto sprite = atlas->GetSprite(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        const Engine::TextureStore::Texture* texture = textures.Find(sprite->Texture());
+        ASSERT_NE(texture, nullptr) << name;
+        EXPECT_EQ(sprite->PixelRect(), (Engine::Rect{0, 0, static_cast<float>(texture->Width),
+                                                     static_cast<float>(texture->Height)}))
+            << name;
+        EXPECT_EQ(texture->Name, name);
+    }
+    for (const std::string_view name : SpriteNames::All()) {
+        EXPECT_TRUE(atlas->Contains(name)) << name;
+    }
+    // One texture per sprite, plus the background: a name the data repeats
+    // is drawn once, and an empty one not at all.
+    EXPECT_EQ(textures.Count(), atlas->SpriteCount() + 1);
+    EXPECT_FALSE(atlas->Contains(""));
+}
+
+TEST_F(GeneratedAssetsTest, BackgroundsMaterialsAndSoundsAreResources) {
+    const auto atlas = GeneratedAssets::Build(SmallManifest(), textures, resources);
+    const auto background = resources.Load<Engine::Sprite>("Sprites/Back/tokyo_test");
+    ASSERT_NE(background, nullptr);
+    // Drawn at half the pixels, it still spans the reference screen.
+    EXPECT_FLOAT_EQ(background->WorldSize().x, BackgroundArt::ReferenceWidth / 100.0f);
+    EXPECT_FLOAT_EQ(background->WorldSize().y, BackgroundArt::ReferenceHeight / 100.0f);
+    EXPECT_FALSE(atlas->Contains("Sprites/Back/tokyo_test"));
+
+    for (const char* box : {"Box_Plain", "Box_Gold"}) {
+        const auto material = resources.Load<Engine::Material>(std::string("Materials/") + box);
+        ASSERT_NE(material, nullptr) << box;
+        EXPECT_EQ(material->Texture(), atlas->GetSprite(box)->Texture()) << box;
+    }
+
+    const auto merge = resources.Load<Engine::AudioClip>("Sounds/merge_test");
+    ASSERT_NE(merge, nullptr);
+    EXPECT_EQ(merge->Name(), "Merge");
+    EXPECT_TRUE(merge->HasSamples());
+    EXPECT_EQ(merge->SampleRate(), Synth::SampleRate);
+    EXPECT_EQ(merge->Channels(), 1);
+    const auto music = resources.Load<Engine::AudioClip>("Sounds/music_test");
+    ASSERT_NE(music, nullptr);
+    EXPECT_GT(music->Duration(), 8.0f);
+}
+
+TEST_F(GeneratedAssetsTest, TheArtIsTheSameOnEveryRun) {
+    // The pictures are painted on many threads; none of that may show.
+    const auto first = GeneratedAssets::BuildArt(SmallManifest(), textures, resources);
+    Engine::TextureStore again;
+    Engine::Resources otherResources{std::filesystem::temp_directory_path()};
+    const auto second = GeneratedAssets::BuildArt(SmallManifest(), again, otherResources);
+    ASSERT_EQ(first->Names(), second->Names());
+    for (const std::string& name : first->Names()) {
+        const auto* a = textures.Find(first->GetSprite(name)->Texture());
+        const auto* b = again.Find(second->GetSprite(name)->Texture());
+        ASSERT_TRUE(a != nullptr && b != nullptr) << name;
+        EXPECT_TRUE(a->Pixels == b->Pixels) << name;
+    }
+}
+
+TEST_F(GeneratedAssetsTest, AnEmptyManifestStillGivesTheFixedSprites) {
+    const auto atlas = GeneratedAssets::Build({}, textures, resources);
+    EXPECT_EQ(atlas->SpriteCount(), SpriteNames::All().size());
+    EXPECT_TRUE(resources.RegisteredPaths().empty());
+}
+
+TEST(WorkshopTest, RunsEveryJobOnceAndPassesOnTheFirstFailure) {
+    Workshop workshop;
+    std::vector<std::atomic<int>> runs(500);
+    for (std::atomic<int>& count : runs) {
+        workshop.Add([&count] { ++count; });
+    }
+    workshop.Run();
+    for (const std::atomic<int>& count : runs) {
+        ASSERT_EQ(count.load(), 1);
+    }
+    // Run forgets what it ran.
+    EXPECT_EQ(workshop.Count(), 0u);
+    workshop.Run();
+
+    std::atomic<int> finished{0};
+    for (int i = 0; i < 50; ++i) {
+        workshop.Add([&finished, i] {
+            if (i == 7) {
+                throw std::runtime_error("paint failed");
+            }
+            ++finished;
+        });
+    }
+    EXPECT_THROW(workshop.Run(), std::runtime_error);
+    // The others still ran: a failure stops nothing midway.
+    EXPECT_EQ(finished.load(), 49);
+}
+
+} // namespace
