@@ -3,7 +3,7 @@
 // from nothing. Target: the whole set well under 200 ms.
 
 #include "assets/GeneratedAssets.h"
-#include "core/MainAssetManifest.h"
+#include "scene/AssetManifestBuilder.h"
 #include "core/config/ServiceConf.h"
 #include "engine/Resources.h"
 #include "engine/SpriteAtlas.h"
@@ -34,7 +34,7 @@ Game::Assets::AssetManifest ShippedManifest() {
     if (!result.Ok()) {
         return {};
     }
-    return Game::MainAssetManifest::FromConfiguration(*result.Conf);
+    return Game::Scenes::AssetManifestBuilder::FromConfiguration(*result.Conf);
 }
 
 void WholeSet(benchmark::State& state) {

@@ -4,7 +4,7 @@
 // without its art fails here rather than as an empty picture in play.
 #include "assets/GeneratedAssets.h"
 #include "assets/SpriteNames.h"
-#include "core/MainAssetManifest.h"
+#include "scene/AssetManifestBuilder.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/ModelPacking.h"
 #include "core/models/MusicType.h"
@@ -39,7 +39,7 @@ protected:
                                                                Testing::SourceResources::LoadText);
         ASSERT_TRUE(result.Ok()) << result.Error;
         Conf = std::move(result.Conf);
-        Manifest = std::make_unique<AssetManifest>(Game::MainAssetManifest::FromConfiguration(*Conf));
+        Manifest = std::make_unique<AssetManifest>(Game::Scenes::AssetManifestBuilder::FromConfiguration(*Conf));
         Textures = std::make_unique<Engine::TextureStore>();
         Shipped = std::make_unique<Engine::Resources>(Testing::SourceResources::Root() + "/resources");
         Atlas = Game::Assets::GeneratedAssets::Build(*Manifest, *Textures, *Shipped);

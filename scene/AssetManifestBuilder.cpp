@@ -1,4 +1,4 @@
-#include "core/MainAssetManifest.h"
+#include "scene/AssetManifestBuilder.h"
 
 #include "core/config/ServiceConf.h"
 #include "core/models/ModelPacking.h"
@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-namespace Game {
+namespace Game::Scenes {
 
 namespace {
 
@@ -39,7 +39,7 @@ void AddBuildings(const std::vector<Models::ModelBuilding>& ladder, AssetManifes
     for (const Models::ModelBuilding& row : ladder) {
         const std::optional<CityTheme> theme = ThemeOf(row.City);
         if (!theme) {
-            Utils::Log::Warning("[MainAssetManifest] building '" + row.Name +
+            Utils::Log::Warning("[AssetManifestBuilder] building '" + row.Name +
                                 "' belongs to no drawn city; skipped");
             continue;
         }
@@ -71,7 +71,7 @@ void AddPlots(const std::vector<Models::ModelField>& fields, AssetManifest& mani
 
 } // namespace
 
-AssetManifest MainAssetManifest::FromConfiguration(const Services::ServiceConf& conf) {
+AssetManifest AssetManifestBuilder::FromConfiguration(const Services::ServiceConf& conf) {
     AssetManifest manifest;
     AddBuildings(conf.ModelBuildings(), manifest);
     AddPlots(conf.ModelFields(), manifest);
@@ -96,4 +96,4 @@ AssetManifest MainAssetManifest::FromConfiguration(const Services::ServiceConf& 
     return manifest;
 }
 
-} // namespace Game
+} // namespace Game::Scenes
