@@ -22,6 +22,8 @@ GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& prefere
     references.Frames = &runtime.Routines();
     references.AudioDevice = std::move(audio);
     references.UILoad = mContent.UILoad;
+    references.LoadWindow = mContent.LoadWindow;
+    references.Hud = mContent.Hud.Window;
     references.ViewLevel = mContent.Field.Level;
     references.AtlasMega = mContent.AtlasMega;
     references.DragDrop = mContent.Field.DragDrop->Control();

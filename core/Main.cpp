@@ -22,7 +22,12 @@
 #include "services/WorldService.h"
 #include "services/WorldState.h"
 #include "ui/StoreState.h"
+#include "ui/UIHud.h"
+#include "ui/UILoad.h"
 #include "ui/UIShopService.h"
+#include "ui/windows/AfterPresentationStrategy.h"
+#include "ui/windows/EscTutorialBlockStrategy.h"
+#include "ui/windows/Popups.h"
 
 #include <stdexcept>
 #include <string>
@@ -31,6 +36,8 @@
 namespace Game {
 
 Main::Main(MainReferences references) : mReferences(std::move(references)) {}
+
+Main::~Main() = default;
 
 std::string_view Main::ToString(Lifecycle state) {
     switch (state) {
@@ -236,6 +243,29 @@ void Main::ResolvePopups() {
     // Pause subscriber 3: the opened-notification report on resume, by the notification plan.
     // Pause subscriber 4: the offline catch-up on resume, by the offline-income window.
     mContainer->Resolve<Services::ServiceStorage>();
+
+    // The back key does nothing while a tutorial panel explains a window.
+    mPopups = std::make_unique<UI::Windows::Popups>(std::make_shared<UI::Windows::EscTutorialBlockStrategy>(
+        mContainer->Resolve<Utils::Parameter<bool>>(TutorialActiveField)));
+    if (mReferences.LoadWindow != nullptr) {
+        mPopups->Add(*mReferences.LoadWindow);
+    }
+    if (mReferences.Hud != nullptr) {
+        PrepareHud();
+        mPopups->Add(*mReferences.Hud);
+    }
+    // Before Initialize: the loading window opening the queue is the first top.
+    mPopups->AddOnActiveWindowChanged(
+        [this](UI::Windows::IWindow* window) { OnActiveWindowChanged(window); });
+    if (mPopups->begin() != mPopups->end()) {
+        mPopups->Initialize();
+    }
+}
+
+void Main::OnActiveWindowChanged(UI::Windows::IWindow* window) {
+    if (mReferences.ViewLevel != nullptr) {
+        mReferences.ViewLevel->SetFreeze(dynamic_cast<UI::UIHud*>(window) == nullptr);
+    }
 }
 
 void Main::InitializeStorage() {
@@ -302,8 +332,13 @@ void Main::RunBaseTutorial() {
 
 void Main::ShowHud() {
     Step(15, "Popups.Show(UIHud)");
-    // The loading window makes way for the HUD and the board.
-    if (mReferences.UILoad != nullptr) {
+    // The HUD comes up over the loading window, which the window manager
+    // hides once the HUD has shown; the board thaws with it.
+    if (mReferences.Hud != nullptr) {
+        mPopups->Show<UI::UIHud>(std::make_shared<UI::Windows::AfterPresentationStrategy<UI::UILoad>>());
+    }
+    // Without that flow the loading window simply makes way.
+    if ((mReferences.Hud == nullptr || mReferences.LoadWindow == nullptr) && mReferences.UILoad != nullptr) {
         mReferences.UILoad->SetActive(false);
     }
 }

@@ -7,8 +7,8 @@
 #include "core/config/ServiceConf.h"
 #include "engine/Component.h"
 #include "framework/SystemRandom.h"
-#include "ui/IShopBoard.h"
 #include "framework/Task.h"
+#include "ui/IShopBoard.h"
 
 #include <memory>
 #include <string_view>
@@ -16,6 +16,11 @@
 namespace Game::Services {
 class IViewLevel;
 }
+
+namespace Game::UI::Windows {
+class IWindow;
+class Popups;
+} // namespace Game::UI::Windows
 
 namespace Game {
 
@@ -33,8 +38,12 @@ public:
     enum class Lifecycle { NotStarted, Registering, Waiting, Composing, Running };
 
     explicit Main(MainReferences references);
+    // Out of line: the window manager is only declared here.
+    ~Main() override;
 
     Lifecycle State() const { return mState; }
+    // The window manager; none before step 4.
+    const UI::Windows::Popups* GetPopups() const { return mPopups.get(); }
     static std::string_view ToString(Lifecycle state);
 
     // The sequence's own steps, in order. Each names the step in the log
@@ -73,6 +82,11 @@ private:
     void PrepareShopService();
     // Step 7's wiring of the scene's board (MainServices.cpp).
     void PrepareField();
+    // The HUD's named values and collaborators, before it is registered
+    // (MainServices.cpp).
+    void PrepareHud();
+    // The board is frozen unless the HUD is the top window.
+    void OnActiveWindowChanged(UI::Windows::IWindow* window);
 
     void SetTargetFrameRate();              // 1
     void RegisterEntries();                 // 2
@@ -84,6 +98,8 @@ private:
     Lifecycle mState = Lifecycle::NotStarted;
     std::shared_ptr<Container> mContainer;
     std::shared_ptr<Services::ServiceConf> mServiceConf;
+    // The window manager, from step 4 for the whole run.
+    std::unique_ptr<UI::Windows::Popups> mPopups;
     // The world's view of the board, kept for the whole run.
     std::shared_ptr<Services::IViewLevel> mFieldLevel;
     // What the shop sees of the board.

@@ -19,6 +19,11 @@ namespace Game::Utils {
 class NextFrameQueue;
 }
 
+namespace Game::UI {
+class UIHud;
+class UILoad;
+} // namespace Game::UI
+
 namespace Game::Views {
 class IDragDropControl;
 class ViewLevel;
@@ -42,6 +47,11 @@ struct MainReferences {
     Engine::IPreferenceStore* Preferences = nullptr;
     // The loading window; shown before anything else runs.
     Engine::GameObject* UILoad = nullptr;
+    // The windows, registered with the window manager in this order: the
+    // loading window opens the queue, the HUD comes up over it at the end of
+    // start-up. Without the HUD the loading object is simply switched off.
+    UI::UILoad* LoadWindow = nullptr;
+    UI::UIHud* Hud = nullptr;
     // Text resources ("Config/DefaultConfig"). Required: without the built-in
     // configuration there is no game to start.
     const Engine::Resources* Resources = nullptr;

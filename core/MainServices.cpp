@@ -4,9 +4,11 @@
 #include "core/PauseDetector.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/City.h"
+#include "engine/Scene.h"
 #include "engine/SpriteAtlas.h"
 #include "field/FieldSoundsPlayer.h"
 #include "field/ServiceFactory.h"
+#include "field/ViewLevel.h"
 #include "field/plugins/AdPlugin.h"
 #include "field/plugins/AnalyticsPlugin.h"
 #include "field/plugins/BuildingAlphaPlugin.h"
@@ -17,7 +19,6 @@
 #include "field/plugins/ProcessorFieldsPlugin.h"
 #include "field/plugins/SoundPlayerPlugin.h"
 #include "field/plugins/VibrationPlugin.h"
-#include "field/ViewLevel.h"
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
@@ -27,8 +28,10 @@
 #include "platform/sound/SoundsPlayer.h"
 #include "scene/FieldLevelAdapter.h"
 #include "scene/FieldWorldAdapter.h"
+#include "scene/HudShopAdapter.h"
 #include "services/WorldService.h"
 #include "ui/ShopBoard.h"
+#include "ui/UIHud.h"
 #include "ui/UIShopService.h"
 
 #include <memory>
@@ -94,7 +97,8 @@ void Main::PrepareField() {
     auto worldView = std::make_shared<Scenes::FieldWorldAdapter>(world);
     level->SetWorldService(worldView);
     level->SetCityLayouts(worldView);
-    auto sounds = std::make_shared<Views::FieldSoundsPlayer>(c.Resolve<Platform::SoundPlayer::SoundsPlayer>());
+    auto sounds =
+        std::make_shared<Views::FieldSoundsPlayer>(c.Resolve<Platform::SoundPlayer::SoundsPlayer>());
     level->SetSoundsPlayer(sounds);
     // Still to come with their services: the task counters, the windows, the
     // speed-up timer, analytics, player stats, the upgrade offer, the
@@ -122,6 +126,42 @@ void Main::PrepareField() {
     mFieldLevel = std::make_shared<Scenes::FieldLevelAdapter>(*level);
     world->SetLevel(mFieldLevel.get());
     level->Initialize();
+}
+
+void Main::PrepareHud() {
+    Container& c = *mContainer;
+    UI::UIHud& hud = *mReferences.Hud;
+    hud.SetUserRevenueCoins(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField));
+    hud.SetUserRevenueCoinsSec(
+        c.Resolve<Utils::Parameter<Platform::Utils::BigDecimal>>(UserRevenueCoinsSecField));
+    hud.SetTimeCoef(c.Resolve<Utils::Parameter<float>>(TimeCoefField));
+    hud.SetUserRevenueBucks(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField));
+    hud.SetUpdatedFields(c.Resolve<Utils::Parameter<Views::FieldList>>(UpdatedFieldsField));
+    hud.SetShop<UI::UIShopService::Entries>(
+        std::make_shared<Scenes::HudShopAdapter>(c.Resolve<UI::UIShopService>()),
+        c.Resolve<Utils::Parameter<UI::UIShopService::Entries>>(ShopStateField));
+    // Read at each initialisation: the world and the board live for the whole run.
+    std::shared_ptr<Services::WorldService> world = c.Resolve<Services::WorldService>();
+    hud.SetActiveCity([world] { return world->ActiveCity(); });
+    if (mReferences.ViewLevel != nullptr) {
+        // By handle: nothing is offered once the board is gone.
+        Engine::Scene* scene = &GetScene();
+        const Engine::ComponentHandle<Views::ViewLevel> level =
+            Engine::Scene::HandleOf(*mReferences.ViewLevel);
+        hud.SetBuildModels([scene, level](int userLevel) -> const Models::ModelBuilding* {
+            Views::ViewLevel* board = scene->Resolve(level);
+            return board != nullptr ? board->GetBuildModel(userLevel) : nullptr;
+        });
+    }
+    if (mReferences.AtlasMega) {
+        hud.SetAtlasMega(c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField));
+    }
+    hud.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
+    hud.SetShopTutorialPassed(c.Resolve<Utils::Parameter<bool>>(TutorialShopPassedField));
+    hud.SetXSpeedTutorialPassed(c.Resolve<Utils::Parameter<bool>>(TutorialXSpeedPassedField));
+    // Still to come with their services: the window manager's other windows
+    // (the quit confirmation, messages, the shop window), the tutorial, the
+    // player's level statistics, the task counters and analytics.
 }
 
 } // namespace Game

@@ -14,6 +14,9 @@
 #include "scene/SceneLayout.h"
 #include "scene/TrashAnimatorController.h"
 #include "scene/UiParts.h"
+#include "ui/UIHud.h"
+#include "ui/UITrash.h"
+#include "ui/windows/WindowAnimatorController.h"
 
 #include <string>
 
@@ -124,6 +127,8 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime) {
         .SetAsFirstSibling();
     w.TrashAnimator = &trash.AddComponent<Engine::Animator>(TrashAnimatorController::Create());
     w.TrashTarget = &trash.AddComponent<Views::ViewCollider>(std::string(TrashTag));
+    w.TrashCan = &trash.AddComponent<UI::UITrash>();
+    w.TrashCan->SetAnimator(w.TrashAnimator);
     w.Ship = &BarButton(scene, bottom, 3, "Ship");
     w.ShipState = &UiParts::Text(scene, "ShipState", w.Ship->GetGameObject(), Top, {0.0f, -8.0f},
                                  {L::ButtonSize + 16.0f, 40.0f}, "", CaptionFont, L::PanelTextColor);
@@ -137,6 +142,22 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime) {
                                      {100.0f, 100.0f}, Engine::Color::White());
     w.IconFingerUI->SetRaycastTarget(false);
     w.IconFingerUI->GetGameObject().SetActive(false);
+
+    root.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());
+    w.Window = &root.AddComponent<UI::UIHud>(runtime.Back());
+    UI::UIHud::Widgets widgets;
+    widgets.TextLevel = w.LevelText;
+    widgets.TextBucks = w.BuksText;
+    widgets.TextCoins = w.CoinsText;
+    widgets.TextCoinsSec = w.CoinsPerSecondText;
+    widgets.SliderExperience = w.ExperienceBar;
+    widgets.ButtonShop = w.Shop;
+    widgets.Build.Button = w.QuickBuild;
+    widgets.Build.TextPrice = w.QuickBuildPrice;
+    widgets.ButtonTrash = w.TrashCan;
+    w.Window->SetWidgets(widgets);
+    // The window manager shows it over the loading window.
+    root.SetActive(false);
     return w;
 }
 

@@ -16,13 +16,20 @@ namespace Game::Views {
 class ViewCollider;
 }
 
+namespace Game::UI {
+class UIHud;
+class UITrash;
+} // namespace Game::UI
+
 namespace Game::Scenes {
 
 // The HUD's frame on its own screen-space canvas "UIHud" (reference
 // 1280×2272): a top bar with the coins (icon, money text, coins per second
 // under them), the buks, the level star with its number and the experience
 // bar; a bottom bar of buttons, each at least 120 reference pixels square.
-// Only objects and widgets, named for the HUD work that fills them in.
+// The root carries the HUD's window (UIHud) with the window animator, its
+// widgets handed over; it is built inactive and comes up through the window
+// manager.
 // Counters are white on the dark bars; captions dark on the light buttons.
 class HudFrame {
 public:
@@ -51,6 +58,8 @@ public:
         Engine::Label* QuickBuildPrice = nullptr;
         Engine::Button* Trash = nullptr;
         Engine::Animator* TrashAnimator = nullptr;
+        // The can's own component, driving its animator.
+        UI::UITrash* TrashCan = nullptr;
         Views::ViewCollider* TrashTarget = nullptr;
         Engine::Button* Ship = nullptr;
         Engine::Label* ShipState = nullptr;
@@ -61,6 +70,9 @@ public:
         Engine::Button* Settings = nullptr;
         // The trash hint's hand, hidden until a hint shows it.
         Engine::Image* IconFingerUI = nullptr;
+        // The HUD's window on the root, its widgets handed over; built
+        // inactive, the window manager brings it up.
+        UI::UIHud* Window = nullptr;
     };
 
     static Widgets Build(Engine::Runtime& runtime);

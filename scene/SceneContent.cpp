@@ -1,6 +1,7 @@
 #include "scene/SceneContent.h"
 
 #include "core/config/ServiceConf.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteAtlas.h"
@@ -10,6 +11,7 @@
 #include "scene/BuildingTemplate.h"
 #include "scene/LoadingScreen.h"
 #include "scene/PlaceholderArt.h"
+#include "ui/UILoad.h"
 
 namespace Game::Scenes {
 
@@ -47,6 +49,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Field = Board::Build(runtime);
     content.Hud = HudFrame::Build(runtime);
     content.UILoad = &LoadingScreen::Build(runtime);
+    content.LoadWindow = content.UILoad->GetComponent<UI::UILoad>();
 
     Views::ViewLevel::SceneParts parts;
     parts.IconFinger = content.Field.IconFinger;

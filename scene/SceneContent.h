@@ -12,6 +12,10 @@ class Runtime;
 class SpriteAtlas;
 } // namespace Engine
 
+namespace Game::UI {
+class UILoad;
+}
+
 namespace Game::Scenes {
 
 // The game's scene, built in code the way a scene file would hold it: the
@@ -24,6 +28,8 @@ public:
     Board::Objects Field;
     HudFrame::Widgets Hud;
     Engine::GameObject* UILoad = nullptr;
+    // Its window component.
+    UI::UILoad* LoadWindow = nullptr;
     // "AtlasMega": until the generated art is built, flat stand-ins by the
     // names the tables use.
     std::shared_ptr<const Engine::SpriteAtlas> AtlasMega;

@@ -3,17 +3,22 @@
 #include "core/Main.h"
 #include "core/MainFields.h"
 #include "engine/GameObject.h"
+#include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "field/DragDrop.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "framework/NumericsExtension.h"
 #include "framework/Parameter.h"
 #include "framework/scene/RuntimeBinding.h"
 #include "scene/SceneContent.h"
 #include "support/LogCapture.h"
 #include "support/SourceResources.h"
+#include "ui/UIHud.h"
+#include "ui/UILoad.h"
+#include "ui/windows/Popups.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,8 @@ protected:
         references.Resources = &resources;
         references.Frames = &backend.GetRuntime().Routines();
         references.UILoad = content.UILoad;
+        references.LoadWindow = content.LoadWindow;
+        references.Hud = content.Hud.Window;
         references.ViewLevel = content.Field.Level;
         references.AtlasMega = content.AtlasMega;
         references.DragDrop = content.Field.DragDrop->Control();
@@ -53,7 +60,8 @@ TEST_F(SceneStartupTest, ReachesRunningWithTheBoardInitialisedAndItsPlotsPublish
     ASSERT_EQ(main.State(), Main::Lifecycle::Running);
     const Game::Views::ViewLevel& level = *content.Field.Level;
     EXPECT_TRUE(level.IsInitialized());
-    // The loading window made way for the board.
+    // The loading window makes way for the board once the HUD has come up.
+    backend.Advance(1.0);
     EXPECT_FALSE(content.UILoad->ActiveSelf());
 
     // The plots in "UpdatedFields", in order; a new game opens some and locks
@@ -90,6 +98,33 @@ TEST_F(SceneStartupTest, BoxesDropOnANewBoardAndThePauseSavesTheWorldAndTheShop)
     backend.Pause();
     EXPECT_NE(store.GetString("WorldState").find("\"LevelState\""), std::string::npos);
     EXPECT_NE(store.GetString("StoreState").find("\"PurchaseCount\""), std::string::npos);
+}
+
+TEST_F(SceneStartupTest, TheHudComesUpOverTheLoadingWindowAndFollowsTheCoins) {
+    Main& main = Start();
+    backend.Step();
+    ASSERT_EQ(main.State(), Main::Lifecycle::Running);
+    const Game::UI::Windows::Popups& popups = *main.GetPopups();
+    // The HUD is entering over the loading window, which stays until it has shown.
+    EXPECT_TRUE(content.Hud.Root->ActiveSelf());
+    EXPECT_TRUE(content.UILoad->ActiveSelf());
+
+    backend.Advance(1.0);
+    EXPECT_EQ(popups.TopWindow(), content.Hud.Window);
+    ASSERT_EQ(popups.Queue().Size(), 2u);
+    EXPECT_FALSE(content.UILoad->ActiveSelf());
+    EXPECT_TRUE(content.Hud.Window->IsOpen());
+    // The board thaws with the HUD on top.
+    EXPECT_TRUE(content.Field.DragDrop->IsEnabled());
+
+    // The counters follow the named values, not the frame's placeholders.
+    Game::Utils::Parameter<Game::Utils::BigInteger>& coins = *content.Field.Level->UserRevenueCoins();
+    EXPECT_EQ(content.Hud.CoinsText->Text(), Scripts::Utils::NumericsExtension::FormatM(coins.Value()));
+    coins.SetValue(Game::Utils::BigInteger(123456789));
+    EXPECT_EQ(content.Hud.CoinsText->Text(),
+              Scripts::Utils::NumericsExtension::FormatM(Game::Utils::BigInteger(123456789)));
+    EXPECT_NE(content.Hud.CoinsText->Text(), "123456789");
+    EXPECT_FALSE(log.Contains("[Popups] Can't find window"));
 }
 
 } // namespace

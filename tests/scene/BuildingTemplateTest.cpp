@@ -136,6 +136,8 @@ TEST_F(BuildingTemplateTest, TheEndOfUnpackIsReportedOnceAndTheBoxGoes) {
 
 TEST_F(BuildingTemplateTest, TheTrashCanOpensAndCloses) {
     Engine::Animator& can = *content.Hud.TrashAnimator;
+    // The HUD is built hidden; the can animates once the HUD is on screen.
+    content.Hud.Root->SetActive(true);
     backend.Step();
     EXPECT_EQ(can.CurrentStateName(), TrashAnimatorController::StateClosed);
     can.SetTrigger(TrashAnimatorController::TriggerOpen);
