@@ -12,14 +12,12 @@
 #include "core/models/ModelField.h"
 #include "core/models/ModelGenerator.h"
 #include "engine/Animator.h"
-#include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "field/FieldSoundsPlayer.h"
@@ -33,6 +31,7 @@
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
 #include "field/plugins/AdPlugin.h"
+#include "scene/BuildingTemplate.h"
 #include "field/plugins/AnalyticsPlugin.h"
 #include "field/plugins/BuildingAlphaPlugin.h"
 #include "field/plugins/CalculatorCoinsPlugin.h"
@@ -137,46 +136,6 @@ public:
 // Stands in for a plugin whose part is not built yet.
 class NoOpPlugin final : public Game::Plugins::IPlugin {};
 
-std::shared_ptr<Engine::AnimatorController> BuildingController() {
-    auto controller = std::make_shared<Engine::AnimatorController>("Building");
-    controller->AddState({.Name = "Idle", .Length = 1.0f, .Loop = true});
-    controller->AddState({.Name = "Unpack", .Length = 0.5f});
-    controller->AddBool("IsPacked");
-    controller->AddBool("IsAppear");
-    for (const char* trigger : {"Appear", "Merge", "Drag", "Drop", "Rewenue"}) {
-        controller->AddTrigger(trigger);
-    }
-    controller->AddTransition(
-        {.From = std::string(Engine::AnimatorController::AnyState), .To = "Unpack", .Trigger = "Unpack"});
-    controller->AddTransition({.From = "Unpack", .To = "Idle", .HasExitTime = true});
-    return controller;
-}
-
-void RegisterBuildingTemplate(Engine::Resources& resources) {
-    resources.Templates().Register(
-        "ViewBuilding",
-        [controller = BuildingController()](Engine::Scene& scene,
-                                            Engine::GameObject* parent) -> Engine::GameObject& {
-            Engine::GameObject& root = scene.CreateGameObject("ViewBuilding", parent);
-            const auto sprite = [&scene, &root](const char* name) {
-                return &scene.CreateGameObject(name, &root).AddComponent<Engine::SpriteRenderer>();
-            };
-            Views::ViewBuilding::Parts parts;
-            parts.SpriteBuilding = sprite("Building");
-            parts.SpriteShadow = sprite("Shadow");
-            parts.SpritePacking = sprite("Packing");
-            parts.SpriteBuildingTo = sprite("BuildingTo");
-            parts.SpriteBuildingFrom = sprite("BuildingFrom");
-            parts.SpriteTourists = sprite("Tourists");
-            parts.Revenue = &scene.CreateGameObject("Revenue", &root).AddComponent<Engine::TextMesh>();
-            parts.RevenueFx = &scene.CreateGameObject("RevenueFx", &root);
-            parts.RevenueTouristsFx = &scene.CreateGameObject("RevenueTouristsFx", &root);
-            parts.Animator = &root.AddComponent<Engine::Animator>(controller);
-            root.AddComponent<Views::ViewBuilding>().SetParts(parts);
-            return root;
-        });
-}
-
 // The board as the start-up wires it, restored full from its city's layout.
 struct FullBoard {
     Engine::Resources resources{"/nonexistent-resources"};
@@ -194,7 +153,8 @@ struct FullBoard {
 
     FullBoard() {
         Engine::Scene& scene = backend.GetScene();
-        RegisterBuildingTemplate(resources);
+        // The template the game itself registers, so the frame measured is the game's.
+        Game::Scenes::BuildingTemplate::Register(resources);
         auto atlas = std::make_shared<Engine::SpriteAtlas>("AtlasMega");
         for (int i = 0; i < LadderSize; ++i) {
             for (const std::string& name : {"house_" + std::to_string(i), "shadow_" + std::to_string(i)}) {
