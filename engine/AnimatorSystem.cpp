@@ -6,8 +6,11 @@
 namespace Engine {
 
 void AnimatorSystem::Advance(Scene& scene, float deltaTime) {
-    // A copy of the list: a state's callbacks may create or deactivate
-    // objects. Nothing is freed before the Destroy phase, so the pointers hold.
+    // The scene lists its animators as they are created, so this reads that
+    // list, not every component. It is a copy taken now: a state's callbacks
+    // may create, switch on or deactivate animators, and the pass steps the
+    // ones on objects active at its start, each only if still live at its
+    // turn. Nothing is freed before the Destroy phase, so the pointers hold.
     for (Animator* animator : scene.FindComponents<Animator>()) {
         animator->Advance(deltaTime);
     }

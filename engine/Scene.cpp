@@ -1,7 +1,11 @@
 #include "engine/Scene.h"
 
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/FrameGuard.h"
 #include "engine/RectTransform.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "framework/Log.h"
 
@@ -113,7 +117,18 @@ void Scene::RegisterComponent(Component& component) {
     mSlots[component.mHandle.Index].Owned = &component;
     component.mSerial = mNextSerial++;
     mComponents.push_back(&component);
+    // Listed before Awake runs, as in mComponents.
+    IndexIfListed<Animator>(component);
+    IndexIfListed<Camera>(component);
+    IndexIfListed<Canvas>(component);
+    IndexIfListed<Renderer>(component);
     RefreshComponent(component);
+}
+
+template <class T> void Scene::IndexIfListed(const Component& component) {
+    if (dynamic_cast<const T*>(&component) != nullptr) {
+        mIndexed[IndexedKindOf<T>()].Add(component);
+    }
 }
 
 void Scene::RefreshComponent(Component& c) {
@@ -381,6 +396,9 @@ void Scene::CompactLists() {
     std::erase_if(mUpdating, dead);
     std::erase_if(mUpdatingAdded, dead);
     std::erase_if(mPendingStart, dead);
+    for (ComponentRegistry& registry : mIndexed) {
+        registry.Compact(*this);
+    }
 }
 
 } // namespace Engine

@@ -2,16 +2,23 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentHandle.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectHandle.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
 
+class Animator;
+class Camera;
+class Canvas;
+class Renderer;
 class Transform;
 
 // Whether a search over the scene looks at objects inactive in the hierarchy.
@@ -58,23 +65,45 @@ public:
     // Objects alive, marked ones included.
     std::size_t ObjectCount() const { return mObjectCount; }
 
-    // Every component of type T, in creation order.
+    // Every component of type T, in creation order. The kinds the frame asks
+    // for every frame (animators, cameras, canvases, renderers) come from
+    // lists kept as components are created; any other kind is a walk over
+    // every component of the scene.
     template <class T> std::vector<T*> FindComponents(FindInactive inactive = FindInactive::Exclude) const {
         std::vector<T*> found;
-        for (Component* c : mComponents) {
-            if (inactive == FindInactive::Include || c->GetGameObject().ActiveInHierarchy()) {
-                if (T* match = dynamic_cast<T*>(c)) {
-                    found.push_back(match);
+        if constexpr (IndexedKindOf<T>() >= 0) {
+            for (ObjectHandle handle : mIndexed[IndexedKindOf<T>()].Handles()) {
+                Component* c = ResolveComponent(handle);
+                if (c != nullptr && Counts(*c, inactive)) {
+                    // Only components of this kind are listed under it.
+                    found.push_back(static_cast<T*>(c));
+                }
+            }
+        } else {
+            for (Component* c : mComponents) {
+                if (Counts(*c, inactive)) {
+                    if (T* match = dynamic_cast<T*>(c)) {
+                        found.push_back(match);
+                    }
                 }
             }
         }
         return found;
     }
     template <class T> T* FindComponent(FindInactive inactive = FindInactive::Exclude) const {
-        for (Component* c : mComponents) {
-            if (inactive == FindInactive::Include || c->GetGameObject().ActiveInHierarchy()) {
-                if (T* match = dynamic_cast<T*>(c)) {
-                    return match;
+        if constexpr (IndexedKindOf<T>() >= 0) {
+            for (ObjectHandle handle : mIndexed[IndexedKindOf<T>()].Handles()) {
+                Component* c = ResolveComponent(handle);
+                if (c != nullptr && Counts(*c, inactive)) {
+                    return static_cast<T*>(c);
+                }
+            }
+        } else {
+            for (Component* c : mComponents) {
+                if (Counts(*c, inactive)) {
+                    if (T* match = dynamic_cast<T*>(c)) {
+                        return match;
+                    }
                 }
             }
         }
@@ -97,6 +126,26 @@ private:
     friend class Component;
     friend class GameObject;
 
+    // The kinds with a list of their own, and where it is in mIndexed.
+    template <class T> static constexpr int IndexedKindOf() {
+        if constexpr (std::is_same_v<T, Animator>) {
+            return 0;
+        } else if constexpr (std::is_same_v<T, Camera>) {
+            return 1;
+        } else if constexpr (std::is_same_v<T, Canvas>) {
+            return 2;
+        } else if constexpr (std::is_same_v<T, Renderer>) {
+            return 3;
+        } else {
+            return -1;
+        }
+    }
+    static constexpr std::size_t IndexedKindCount = 4;
+
+    static bool Counts(const Component& c, FindInactive inactive) {
+        return inactive == FindInactive::Include || c.GetGameObject().ActiveInHierarchy();
+    }
+
     struct Slot {
         GameObject* Object = nullptr;
         Component* Owned = nullptr;
@@ -110,6 +159,7 @@ private:
 
     // Called by GameObject::AttachComponent.
     void RegisterComponent(Component& component);
+    template <class T> void IndexIfListed(const Component& component);
     // Brings a component's callbacks in line with its state: Awake on first
     // activation, OnEnable/OnDisable on a change, a place in the Start queue.
     void RefreshComponent(Component& component);
@@ -130,6 +180,8 @@ private:
 
     // Every live component, in creation order.
     std::vector<Component*> mComponents;
+    // The same, for each kind of IndexedKindOf only.
+    std::array<ComponentRegistry, IndexedKindCount> mIndexed;
     // Components with updating on, in creation order; additions wait in their
     // own list until the pass over the first is done.
     std::vector<Component*> mUpdating;

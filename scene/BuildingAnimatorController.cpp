@@ -25,8 +25,14 @@ float Bounce(float t, float amount) {
     return 1.0f + amount * std::sin(t * 3.14159265f) * (1.0f - t);
 }
 
-void Shade(Engine::Animator& animator, float shade) {
-    ViewBuilding* view = animator.GetComponent<ViewBuilding>();
+// The building's view, looked up once per motion call: the idle states'
+// motions run every frame on every building, and each lookup casts its way
+// through the object's components.
+ViewBuilding* View(Engine::Animator& animator) {
+    return animator.GetComponent<ViewBuilding>();
+}
+
+void Shade(ViewBuilding* view, float shade) {
     if (view == nullptr) {
         return;
     }
@@ -39,19 +45,19 @@ void Shade(Engine::Animator& animator, float shade) {
     }
 }
 
-bool IsBox(Engine::Animator& animator) {
-    const ViewBuilding* view = animator.GetComponent<ViewBuilding>();
+bool IsBox(const ViewBuilding* view) {
     return view != nullptr && !view->IsUnpacked();
 }
 
-void ShowPacking(Engine::Animator& animator, bool packed) {
-    if (ViewBuilding* view = animator.GetComponent<ViewBuilding>()) {
-        if (Engine::SpriteRenderer* packing = view->SpritePacking()) {
-            packing->GetGameObject().SetActive(packed);
-        }
-        if (Engine::SpriteRenderer* building = view->SpriteBuilding()) {
-            building->GetGameObject().SetActive(!packed);
-        }
+void ShowPacking(ViewBuilding* view, bool packed) {
+    if (view == nullptr) {
+        return;
+    }
+    if (Engine::SpriteRenderer* packing = view->SpritePacking()) {
+        packing->GetGameObject().SetActive(packed);
+    }
+    if (Engine::SpriteRenderer* building = view->SpriteBuilding()) {
+        building->GetGameObject().SetActive(!packed);
     }
 }
 
@@ -73,19 +79,22 @@ std::shared_ptr<const Engine::AnimatorController> BuildingAnimatorController::Cr
 
     controller->AddState(
         {.Name = S(StateIdle), .Length = 1.0f, .Loop = true, .Motion = [](Engine::Animator& a, float) {
+             ViewBuilding* view = View(a);
              Scale(a, 1.0f, 1.0f);
-             ShowPacking(a, IsBox(a));
-             Shade(a, 1.0f);
+             ShowPacking(view, IsBox(view));
+             Shade(view, 1.0f);
          }});
     controller->AddState(
         {.Name = S(StatePacked), .Length = 1.0f, .Loop = true, .Motion = [](Engine::Animator& a, float) {
+             ViewBuilding* view = View(a);
              Scale(a, 1.0f, 1.0f);
-             ShowPacking(a, true);
-             Shade(a, 1.0f);
+             ShowPacking(view, true);
+             Shade(view, 1.0f);
          }});
     controller->AddState(
         {.Name = S(StateAppear), .Length = AppearTime, .Motion = [](Engine::Animator& a, float t) {
-             ShowPacking(a, IsBox(a));
+             ViewBuilding* view = View(a);
+             ShowPacking(view, IsBox(view));
              const float grow = 0.3f + 0.7f * t;
              Scale(a, grow * Bounce(t, 0.1f), grow);
          }});
@@ -93,7 +102,7 @@ std::shared_ptr<const Engine::AnimatorController> BuildingAnimatorController::Cr
         {.Name = S(StateUnpack), .Length = UnpackTime, .Motion = [](Engine::Animator& a, float t) {
              // Opened for good: idling must not fall back to the box.
              a.SetBool(ViewBuilding::IsPackedParameter, false);
-             ShowPacking(a, t < 0.5f);
+             ShowPacking(View(a), t < 0.5f);
              Scale(a, Bounce(t, 0.25f), 2.0f - Bounce(t, 0.25f));
          }});
     controller->AddState(
@@ -105,7 +114,7 @@ std::shared_ptr<const Engine::AnimatorController> BuildingAnimatorController::Cr
                           .Motion = [](Engine::Animator& a, float t) { Scale(a, 1.0f, Bounce(t, 0.08f)); }});
     controller->AddState(
         {.Name = S(StateDragged), .Length = 1.0f, .Loop = true, .Motion = [](Engine::Animator& a, float) {
-             Shade(a, DimmedShade);
+             Shade(View(a), DimmedShade);
          }});
     controller->SetEntryState(StateIdle);
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -305,6 +306,103 @@ TEST_F(AnimatorTest, AnAnimatorWithoutAControllerIsQuiet) {
     EXPECT_EQ(bare.CurrentStateName(), "");
     EXPECT_FALSE(bare.HasState("Hidden"));
     EXPECT_FALSE(bare.HasStateEnded());
+}
+
+// What an earlier animator's callback does to the others during the
+// Animators pass: the pass steps the animators whose objects were active when
+// it began, in creation order, each one only if it is still live at its turn.
+TEST(AnimatorPassTest, ChangesMadeDuringThePassFollowCreationOrder) {
+    struct Case {
+        const char* Name;
+        // Prepares the target before the frame.
+        void (*Before)(GameObject& target, Animator& animator);
+        // Runs inside the driver's step.
+        void (*During)(Engine::Scene& scene, GameObject& target, Animator& animator);
+        bool TargetAfterDriver;
+        double TargetTime;
+        const char* TargetState;
+    };
+    const auto nothing = [](GameObject&, Animator&) {};
+    const Case cases[] = {
+        {"switched on later in the order: stepped in this pass",
+         [](GameObject&, Animator& a) { a.SetEnabled(false); },
+         [](Engine::Scene&, GameObject&, Animator& a) { a.SetEnabled(true); }, true, Frame, "Idle"},
+        {"switched on earlier in the order: waits for the next pass",
+         [](GameObject&, Animator& a) { a.SetEnabled(false); },
+         [](Engine::Scene&, GameObject&, Animator& a) { a.SetEnabled(true); }, false, 0.0, "Idle"},
+        {"its object activated: waits for the next pass",
+         [](GameObject& o, Animator&) { o.SetActive(false); },
+         [](Engine::Scene&, GameObject& o, Animator&) { o.SetActive(true); }, true, 0.0, "Idle"},
+        {"deactivated: no state", nothing,
+         [](Engine::Scene&, GameObject& o, Animator&) { o.SetActive(false); }, true, 0.0, ""},
+        {"destroyed: not stepped again", nothing,
+         [](Engine::Scene& scene, GameObject& o, Animator&) { scene.Destroy(o); }, true, 2 * Frame, "Idle"},
+        {"untouched", nothing, [](Engine::Scene&, GameObject&, Animator&) {}, true, 3 * Frame, "Idle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::HeadlessBackend backend;
+        Engine::Scene& scene = backend.GetScene();
+        bool armed = false;
+        GameObject* target = nullptr;
+        Animator* targetAnimator = nullptr;
+        const auto makeTarget = [&] {
+            auto idle = std::make_shared<AnimatorController>("Idle");
+            idle->AddState({.Name = "Idle", .Length = 1.0f, .Loop = true});
+            target = &scene.CreateGameObject("Target");
+            targetAnimator = &target->AddComponent<Animator>(idle);
+        };
+        if (!c.TargetAfterDriver) {
+            makeTarget();
+        }
+        auto driving = std::make_shared<AnimatorController>("Driver");
+        driving->AddState({.Name = "Run", .Length = 1.0f, .Loop = true, .Motion = [&](Animator&, float) {
+                               if (std::exchange(armed, false)) {
+                                   c.During(scene, *target, *targetAnimator);
+                               }
+                           }});
+        scene.CreateGameObject("Driver").AddComponent<Animator>(driving);
+        if (c.TargetAfterDriver) {
+            makeTarget();
+        }
+        // Two frames: past the held entry step, with time running.
+        backend.Step(Frame);
+        backend.Step(Frame);
+        c.Before(*target, *targetAnimator);
+        armed = true;
+        // Read right after the pass: a destroyed target is freed later in the frame.
+        double time = -1.0;
+        std::string state;
+        const HookConnection reader = backend.GetRuntime().AddPhaseHandler(FramePhase::Animators, [&](float) {
+            time = targetAnimator->StateTime();
+            state = targetAnimator->CurrentStateName();
+        });
+        backend.Step(Frame);
+        EXPECT_EQ(time, c.TargetTime);
+        EXPECT_EQ(state, c.TargetState);
+    }
+}
+
+// An animator made by a callback during the pass takes its first step in the next pass.
+TEST(AnimatorPassTest, AnAnimatorMadeDuringThePassWaitsForTheNextOne) {
+    Engine::HeadlessBackend backend;
+    Engine::Scene& scene = backend.GetScene();
+    auto idle = std::make_shared<AnimatorController>("Idle");
+    idle->AddState({.Name = "Idle", .Length = 1.0f, .Loop = true});
+    Animator* made = nullptr;
+    auto driving = std::make_shared<AnimatorController>("Driver");
+    driving->AddState({.Name = "Run", .Length = 1.0f, .Loop = true, .Motion = [&](Animator&, float t) {
+                           if (t > 0.0f && made == nullptr) {
+                               made = &scene.CreateGameObject("Made").AddComponent<Animator>(idle);
+                           }
+                       }});
+    scene.CreateGameObject("Driver").AddComponent<Animator>(driving);
+    // The driver's first step moves its time and makes the other.
+    backend.Step(Frame);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->StateTime(), 0.0);
+    backend.Step(Frame);
+    EXPECT_EQ(made->StateTime(), Frame);
 }
 
 TEST(AnimatorControllerTest, FaultyPiecesAreLoggedAndLeftOut) {
