@@ -126,16 +126,20 @@ Sdl2Backend::OpenResult Sdl2Backend::Open(const Settings& settings) {
                            " on '" + SDL_GetCurrentVideoDriver() + "', renderer '" + rendererName + "'" +
                            ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? " with vsync" : ""));
 
-    result.Backend.reset(
-        new Sdl2Backend(std::move(video), std::move(window), std::move(renderer), std::move(rendererName)));
+    result.Backend.reset(new Sdl2Backend(settings, std::move(video), std::move(window), std::move(renderer),
+                                         std::move(rendererName)));
     return result;
 }
 
-Sdl2Backend::Sdl2Backend(std::unique_ptr<SdlVideo> video, std::unique_ptr<SDL_Window, WindowDeleter> window,
+Sdl2Backend::Sdl2Backend(const Settings& settings, std::unique_ptr<SdlVideo> video,
+                         std::unique_ptr<SDL_Window, WindowDeleter> window,
                          std::unique_ptr<SDL_Renderer, RendererDeleter> renderer, std::string rendererName)
     : mVideo(std::move(video)), mWindow(std::move(window)), mRenderer(std::move(renderer)),
       mRendererName(std::move(rendererName)), mAudio(std::make_shared<MixerAudioDevice>()),
-      mRuntime(mClock, mClock, DefaultWidth, DefaultHeight) {
+      mWall(settings.Wall != nullptr ? *settings.Wall : static_cast<const IWallClock&>(mSystemClock)),
+      mMonotonic(settings.Monotonic != nullptr ? *settings.Monotonic
+                                               : static_cast<const IMonotonicClock&>(mSystemClock)),
+      mRuntime(mWall, mMonotonic, DefaultWidth, DefaultHeight), mPaced(settings.Monotonic == nullptr) {
     UpdateScreenSize();
     UpdateRefreshRate();
     mSceneRenderer = std::make_unique<SceneRenderer>(mRenderer.get(), mRuntime);
@@ -168,7 +172,9 @@ void Sdl2Backend::Step() {
                : FramePacer::FramesPerSecond(mRefreshRate, mRuntime.Device().TargetFrameRate()));
     mRuntime.RunFrame();
     SDL_RenderPresent(mRenderer.get());
-    Wait(mPacer.WaitAfterFrame(mClock.Nanoseconds()));
+    if (mPaced) {
+        Wait(mPacer.WaitAfterFrame(mMonotonic.Nanoseconds()));
+    }
 }
 
 void Sdl2Backend::Wait(std::int64_t nanoseconds) const {

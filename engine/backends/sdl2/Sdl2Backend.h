@@ -17,6 +17,8 @@ union SDL_Event;
 namespace Engine {
 
 class IAudioDevice;
+class IMonotonicClock;
+class IWallClock;
 class MixerAudioDevice;
 class SceneRenderer;
 
@@ -48,6 +50,12 @@ public:
         int Width = DefaultWidth;
         int Height = DefaultHeight;
         bool Fullscreen = false;
+        // The clocks the frames run on; none (the game's case) is the
+        // machine's, paced as below. A driven clock (a benchmark playing
+        // minutes of the game in seconds) runs unpaced: its time moves only
+        // when its owner moves it, so there is nothing to wait for.
+        const IWallClock* Wall = nullptr;
+        const IMonotonicClock* Monotonic = nullptr;
     };
 
     enum class Failure {
@@ -117,7 +125,8 @@ private:
         void operator()(SDL_Renderer* renderer) const;
     };
 
-    Sdl2Backend(std::unique_ptr<SdlVideo> video, std::unique_ptr<SDL_Window, WindowDeleter> window,
+    Sdl2Backend(const Settings& settings, std::unique_ptr<SdlVideo> video,
+                std::unique_ptr<SDL_Window, WindowDeleter> window,
                 std::unique_ptr<SDL_Renderer, RendererDeleter> renderer, std::string rendererName);
 
     void Handle(const SDL_Event& event);
@@ -137,12 +146,15 @@ private:
     std::unique_ptr<SDL_Renderer, RendererDeleter> mRenderer;
     std::string mRendererName;
     std::shared_ptr<MixerAudioDevice> mAudio;
-    SystemClock mClock;
+    SystemClock mSystemClock;
+    const IWallClock& mWall;
+    const IMonotonicClock& mMonotonic;
     Runtime mRuntime;
     std::unique_ptr<SceneRenderer> mSceneRenderer;
     HookConnection mRenderHook;
 
     FramePacer mPacer;
+    bool mPaced = true;
     int mRefreshRate = 0;
     bool mQuitRequested = false;
     bool mClosed = false;
