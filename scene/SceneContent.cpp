@@ -48,6 +48,9 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
 
     content.Field = Board::Build(runtime);
     content.Hud = HudFrame::Build(runtime);
+    content.Shop = ShopFrame::Build(runtime, content.AtlasMega);
+    content.ConfirmClose = ConfirmCloseFrame::Build(runtime, content.AtlasMega.get());
+    content.Toast = ToastFrame::Build(runtime, content.AtlasMega.get());
     content.UILoad = &LoadingScreen::Build(runtime);
     content.LoadWindow = content.UILoad->GetComponent<UI::UILoad>();
 

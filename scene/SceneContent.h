@@ -1,7 +1,10 @@
 #pragma once
 
 #include "scene/Board.h"
+#include "scene/ConfirmCloseFrame.h"
 #include "scene/HudFrame.h"
+#include "scene/ShopFrame.h"
+#include "scene/ToastFrame.h"
 
 #include <memory>
 
@@ -19,7 +22,8 @@ class UILoad;
 namespace Game::Scenes {
 
 // The game's scene, built in code the way a scene file would hold it: the
-// board, the HUD's frame, the loading window, the building template on the
+// board, the HUD's frame, the windows over it (the shop, the quit
+// confirmation), the toast, the loading window, the building template on the
 // resources, and the art. The board's own scene references (background,
 // trash target and can, hint hand) are set on it here, as a scene file would
 // store them; what the services give it is left to the composition root.
@@ -27,6 +31,9 @@ class SceneContent {
 public:
     Board::Objects Field;
     HudFrame::Widgets Hud;
+    ShopFrame::Widgets Shop;
+    ConfirmCloseFrame::Widgets ConfirmClose;
+    ToastFrame::Widgets Toast;
     Engine::GameObject* UILoad = nullptr;
     // Its window component.
     UI::UILoad* LoadWindow = nullptr;
