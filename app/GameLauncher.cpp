@@ -26,17 +26,15 @@ bool GameLauncher::Prepare() {
 
     Game::Utils::Log::SetFile(mFolders->LogFile());
 
-    Engine::SqlitePreferenceStore::Result opened =
-        Engine::SqlitePreferenceStore::Open(mFolders->PreferencesFile());
+    Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(mFolders->PreferencesFile());
     if (!opened.Ok()) {
         mError = opened.Error;
         return false;
     }
     if (!opened.MovedAside.empty()) {
         // The player's old file is kept; the game goes on with defaults.
-        Game::Utils::Log::Warning(
-            "[Launcher] Starting with default settings; the unreadable store is kept at " +
-            opened.MovedAside);
+        Game::Utils::Log::Warning("[Launcher] Starting with default settings; the unreadable store is kept at " +
+                                  opened.MovedAside);
     }
     mPreferences = std::move(opened.Store);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/AssetManifest.h"
 #include "scene/Board.h"
 #include "scene/ConfirmCloseFrame.h"
 #include "scene/HudFrame.h"
@@ -37,11 +38,15 @@ public:
     Engine::GameObject* UILoad = nullptr;
     // Its window component.
     UI::UILoad* LoadWindow = nullptr;
-    // "AtlasMega": until the generated art is built, flat stand-ins by the
-    // names the tables use.
+    // "AtlasMega": the generated art, every sprite the tables and the
+    // windows name (sounds and backgrounds go to the resources).
     std::shared_ptr<const Engine::SpriteAtlas> AtlasMega;
 
     static SceneContent Build(Engine::Runtime& runtime, Engine::Resources& resources);
+    // What the art draws, from the built-in tables (the remote configuration
+    // never renames sprites or sounds, so the art can be drawn before it is
+    // read), sized for the board's camera.
+    static Assets::AssetManifest BuiltInManifest(const Engine::Resources& resources);
 };
 
 } // namespace Game::Scenes
