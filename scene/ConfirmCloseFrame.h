@@ -23,7 +23,7 @@ class ConfirmCloseFrame {
 public:
     static constexpr int CanvasSortOrder = 30;
     static constexpr std::string_view Title = "Quit";
-    static constexpr std::string_view Question = "Do you want to leave the game?";
+    static constexpr std::string_view Question = "Do you want to leave?";
     static constexpr std::string_view Note = "Your city is saved before you go.";
 
     struct Widgets {
