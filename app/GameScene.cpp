@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "field/DragDrop.h"
 #include "field/IDragDropControl.h"
+#include "framework/Log.h"
 
 #include <utility>
 
@@ -24,6 +25,15 @@ GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& prefere
     references.UILoad = mContent.UILoad;
     references.LoadWindow = mContent.LoadWindow;
     references.Hud = mContent.Hud.Window;
+    references.Shop = mContent.Shop.Window;
+    references.ConfirmClose = mContent.ConfirmClose.Window;
+    references.Messages = mContent.Toast.Messages;
+    references.Quit = [this] {
+        if (!mQuitRequested) {
+            Game::Utils::Log::Info("[GameScene] The player chose to leave");
+        }
+        mQuitRequested = true;
+    };
     references.ViewLevel = mContent.Field.Level;
     references.AtlasMega = mContent.AtlasMega;
     references.DragDrop = mContent.Field.DragDrop->Control();

@@ -21,9 +21,9 @@ namespace App {
 
 // The scene both runners play, made the one way: jobs and routines bound to
 // the runtime, the engine's UI input, what the scene holds before start-up
-// (the board, the HUD's frame, the loading window, the building template and
-// the art: scene/SceneContent) and the composition root, handed what it
-// needs. Lives for the whole run, inside the lifetime of the runtime it was
+// (the board, the HUD's frame, the windows, the loading window, the building
+// template and the art: scene/SceneContent) and the composition root, handed
+// what it needs, the way to quit included. Lives for the whole run, inside the lifetime of the runtime it was
 // built in; `preferences` and `resources` outlive it.
 class GameScene {
 public:
@@ -34,12 +34,16 @@ public:
 
     Game::Main& GetMain() const { return *mMain; }
     const Game::Scenes::SceneContent& Content() const { return mContent; }
+    // The player confirmed leaving (the game has saved); the runner ends its
+    // loop. Never cleared.
+    bool QuitRequested() const { return mQuitRequested; }
 
 private:
     Game::Utils::RuntimeBinding mBinding;
     Engine::UIInput mInput;
     Game::Scenes::SceneContent mContent;
     Game::Main* mMain = nullptr;
+    bool mQuitRequested = false;
 };
 
 } // namespace App

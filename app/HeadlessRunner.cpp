@@ -6,6 +6,7 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -23,7 +24,10 @@ int HeadlessRunner::Run(double seconds) {
     const GameScene scene(runtime, preferences, mLauncher.GameResources(), {});
     Game::Main& main = scene.GetMain();
 
-    backend.Advance(seconds);
+    // A second at a time, so a quit the game asks for ends the run.
+    for (double played = 0.0; played < seconds && !scene.QuitRequested(); played += 1.0) {
+        backend.Advance(std::min(1.0, seconds - played));
+    }
     const unsigned long long frames = runtime.GetClock().FrameCount();
     // Leaving is a pause, which is when the game saves.
     backend.Pause();

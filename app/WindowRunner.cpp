@@ -32,11 +32,13 @@ int WindowRunner::Run() {
     }
     Engine::Sdl2Backend& backend = *opened.Backend;
     // After the backend, so it goes first.
-    const GameScene scene(backend.GetRuntime(), mLauncher.Preferences(), mLauncher.GameResources(), backend.Audio());
+    const GameScene scene(backend.GetRuntime(), mLauncher.Preferences(), mLauncher.GameResources(),
+                          backend.Audio());
 
     const std::uint64_t limit = options.Frames > 0 ? static_cast<std::uint64_t>(options.Frames) : 0;
     std::uint64_t frames = 0;
-    while (!backend.QuitRequested() && (limit == 0 || frames < limit)) {
+    const auto quitting = [&backend, &scene] { return backend.QuitRequested() || scene.QuitRequested(); };
+    while (!quitting() && (limit == 0 || frames < limit)) {
         backend.Step();
         ++frames;
     }
@@ -44,7 +46,7 @@ int WindowRunner::Run() {
     int code = 0;
     if (options.Screenshot) {
         std::string error;
-        if (backend.QuitRequested()) {
+        if (quitting()) {
             std::fprintf(stderr, "quayvale: closed after %llu frames, before the screenshot\n",
                          static_cast<unsigned long long>(frames));
             code = 1;

@@ -4,8 +4,9 @@ namespace App {
 
 class GameLauncher;
 
-// Plays the game in its window until the player closes it, or for a given
-// number of frames, then writes the last one as a PNG when asked to.
+// Plays the game in its window until the player closes it or leaves through
+// the quit confirmation, or for a given number of frames, then writes the
+// last one as a PNG when asked to.
 class WindowRunner {
 public:
     explicit WindowRunner(GameLauncher& launcher);

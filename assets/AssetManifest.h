@@ -77,6 +77,11 @@ struct AssetManifest {
         std::string Resource;
     };
 
+    // Reference screen pixels per world unit of the scene the sprites are
+    // drawn in: every picture is painted in reference pixels, so this makes
+    // its size in the world match its size on the reference screen.
+    float PixelsPerUnit = 100.0f;
+
     std::vector<Building> Buildings;
     std::vector<Plot> Plots;
     std::vector<Box> Boxes;

@@ -44,7 +44,7 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest&
     Workshop workshop;
     // The music is the longest single job: it goes in first.
     SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, workshop);
-    SpriteSink sink(textures, *atlas, resources, workshop);
+    SpriteSink sink(textures, *atlas, resources, workshop, manifest.PixelsPerUnit);
     QueueArt(manifest, sink);
     workshop.Run();
     sink.Register();
@@ -58,7 +58,7 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::BuildArt(const AssetManife
                                                                Engine::Resources& resources) {
     auto atlas = std::make_shared<Engine::SpriteAtlas>(AtlasName);
     Workshop workshop;
-    SpriteSink sink(textures, *atlas, resources, workshop);
+    SpriteSink sink(textures, *atlas, resources, workshop, manifest.PixelsPerUnit);
     QueueArt(manifest, sink);
     workshop.Run();
     sink.Register();

@@ -13,8 +13,9 @@
 namespace Game::Assets {
 
 SpriteSink::SpriteSink(Engine::TextureStore& textures, Engine::SpriteAtlas& atlas,
-                       Engine::Resources& resources, Workshop& workshop)
-    : mTextures(textures), mAtlas(atlas), mResources(resources), mWorkshop(workshop) {}
+                       Engine::Resources& resources, Workshop& workshop, float scenePixelsPerUnit)
+    : mTextures(textures), mAtlas(atlas), mResources(resources), mWorkshop(workshop),
+      mUnitScale(scenePixelsPerUnit / PixelsPerUnit) {}
 
 bool SpriteSink::Has(std::string_view name) const {
     return mAtlas.Contains(name) || mAsked.count(name) > 0;
@@ -69,7 +70,7 @@ void SpriteSink::Register() {
         textures[order.Name] = texture;
         const Engine::Rect rect{0.0f, 0.0f, static_cast<float>(order.Width),
                                 static_cast<float>(order.Height)};
-        Engine::Sprite sprite(order.Name, texture, rect, order.PixelsPerUnit, order.Pivot);
+        Engine::Sprite sprite(order.Name, texture, rect, order.PixelsPerUnit * mUnitScale, order.Pivot);
         if (order.InAtlas) {
             mAtlas.Add(std::move(sprite));
         } else {

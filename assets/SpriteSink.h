@@ -26,16 +26,18 @@ class Workshop;
 // makes it; the painting runs later in the workshop, with all the others,
 // and Register then puts each finished picture in the texture store and its
 // sprite in the atlas by name or in the resources by path, in the order
-// they were asked for. Every sprite has 100 pixels per unit unless told
-// otherwise, so a picture's size in reference screen pixels is its size on
-// screen.
+// they were asked for. Families size their pictures against 100 pixels per
+// unit (PixelsPerUnit, or a multiple of it for pictures painted finer); the
+// sink scales every sprite's figure by the scene's own pixels per unit over
+// that, so a picture's size in reference screen pixels is its size on screen
+// whatever the scene's camera shows.
 class SpriteSink {
 public:
     static constexpr float PixelsPerUnit = 100.0f;
     using Painting = std::function<Bitmap()>;
 
     SpriteSink(Engine::TextureStore& textures, Engine::SpriteAtlas& atlas, Engine::Resources& resources,
-               Workshop& workshop);
+               Workshop& workshop, float scenePixelsPerUnit = PixelsPerUnit);
 
     // True when the name is already in the atlas or asked for: families skip
     // names the data repeats (many plots share one sprite).
@@ -86,6 +88,7 @@ private:
     Engine::SpriteAtlas& mAtlas;
     Engine::Resources& mResources;
     Workshop& mWorkshop;
+    float mUnitScale;
     // A deque keeps each order where its job will write, however many follow.
     std::deque<Order> mOrders;
     std::vector<MaterialOrder> mMaterials;

@@ -2,8 +2,8 @@
 // as the window runner starts it (launcher, window, scene with its generated
 // art and sound), then 18,000 frames at 60 fps on a driven clock, so the
 // five minutes take as long as the drawing does. The player taps across the
-// window twice a second (plots, boxes, the HUD's buttons, whatever opens) and
-// presses Escape every seven seconds, so windows open and close. Target:
+// window twice a second (plots, boxes, the HUD's buttons, the windows they
+// open and their close buttons). Target:
 // peak resident memory under 80 MB.
 //
 // It runs without a screen: SDL's offscreen video driver, the software
@@ -79,24 +79,13 @@ void PushMouse(Uint32 type, int x, int y) {
     SDL_PushEvent(&event);
 }
 
-void PushEscape() {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = SDLK_ESCAPE;
-    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    SDL_PushEvent(&event);
-}
-
 // The player's hand: a tap twice a second on the next point of a 6×10 grid
-// over the window, Escape every seven seconds.
+// over the window. No back key: on the board it asks whether to leave, and
+// the next tap may say yes.
 void Play(int frame) {
     constexpr int Columns = 6;
     constexpr int Rows = 10;
     constexpr int TapEvery = FramesPerSecond / 2;
-    if (frame % (7 * FramesPerSecond) == 0) {
-        PushEscape();
-    }
     const int tap = frame / TapEvery;
     const int x = (tap % Columns * 2 + 1) * Engine::Sdl2Backend::DefaultWidth / (2 * Columns);
     const int y = (tap / Columns % Rows * 2 + 1) * Engine::Sdl2Backend::DefaultHeight / (2 * Rows);
@@ -136,11 +125,16 @@ void BM_WindowFiveMinutesPeakMemory(benchmark::State& state) {
                       backend.Audio());
         backend.Step();
         state.counters["StartedRssMb"] = StatusMb("VmRSS");
-        for (int frame = 1; frame < PlaySeconds * FramesPerSecond && !backend.QuitRequested(); ++frame) {
+        // The runner's loop ends when the player leaves; the seconds played say
+        // whether a tap did that early.
+        int frame = 1;
+        for (; frame < PlaySeconds * FramesPerSecond && !backend.QuitRequested() && !scene->QuitRequested();
+             ++frame) {
             Play(frame);
             clock.Advance(FrameNs);
             backend.Step();
         }
+        state.counters["PlayedSeconds"] = static_cast<double>(frame) / FramesPerSecond;
         state.counters["EndRssMb"] = StatusMb("VmRSS");
         state.counters["PeakRssMb"] = StatusMb("VmHWM");
         scene.reset();

@@ -13,6 +13,7 @@
 #include "engine/SpriteAtlas.h"
 #include "engine/TextAsset.h"
 #include "field/ViewLevel.h"
+#include "field/plugins/IGeneratorPlugin.h"
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/Parameter.h"
@@ -22,8 +23,10 @@
 #include "services/WorldService.h"
 #include "services/WorldState.h"
 #include "ui/StoreState.h"
+#include "ui/UIConfirmClose.h"
 #include "ui/UIHud.h"
 #include "ui/UILoad.h"
+#include "ui/UIShop.h"
 #include "ui/UIShopService.h"
 #include "ui/windows/AfterPresentationStrategy.h"
 #include "ui/windows/EscTutorialBlockStrategy.h"
@@ -254,6 +257,15 @@ void Main::ResolvePopups() {
         PrepareHud();
         mPopups->Add(*mReferences.Hud);
     }
+    // The game's other windows come between these two as they are built.
+    if (mReferences.Shop != nullptr) {
+        PrepareShopWindow();
+        mPopups->Add(*mReferences.Shop);
+    }
+    if (mReferences.ConfirmClose != nullptr) {
+        PrepareConfirmClose();
+        mPopups->Add(*mReferences.ConfirmClose);
+    }
     // Before Initialize: the loading window opening the queue is the first top.
     mPopups->AddOnActiveWindowChanged(
         [this](UI::Windows::IWindow* window) { OnActiveWindowChanged(window); });
@@ -263,8 +275,18 @@ void Main::ResolvePopups() {
 }
 
 void Main::OnActiveWindowChanged(UI::Windows::IWindow* window) {
-    if (mReferences.ViewLevel != nullptr) {
-        mReferences.ViewLevel->SetFreeze(dynamic_cast<UI::UIHud*>(window) == nullptr);
+    Views::ViewLevel* level = mReferences.ViewLevel;
+    if (level == nullptr) {
+        return;
+    }
+    const bool hudOnTop = dynamic_cast<UI::UIHud*>(window) != nullptr;
+    level->SetFreeze(!hudOnTop);
+    if (hudOnTop) {
+        // Before the first merge a thaw leaves the box generator paused: the
+        // first-play tutorial starts it at its end, and its merge hints mark
+        // the first merge. Neither is built yet; until they are, the HUD on
+        // top starts it, or a new game would never see a box.
+        level->Plugins().PausePlugin<Plugins::IGeneratorPlugin>(false);
     }
 }
 

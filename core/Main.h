@@ -82,9 +82,11 @@ private:
     void PrepareShopService();
     // Step 7's wiring of the scene's board (MainServices.cpp).
     void PrepareField();
-    // The HUD's named values and collaborators, before it is registered
-    // (MainServices.cpp).
+    // The windows' named values and collaborators, each before it is
+    // registered (MainServices.cpp).
     void PrepareHud();
+    void PrepareShopWindow();
+    void PrepareConfirmClose();
     // The board is frozen unless the HUD is the top window.
     void OnActiveWindowChanged(UI::Windows::IWindow* window);
 

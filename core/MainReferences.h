@@ -20,8 +20,11 @@ class NextFrameQueue;
 }
 
 namespace Game::UI {
+class UIConfirmClose;
 class UIHud;
 class UILoad;
+class UIMessage;
+class UIShop;
 } // namespace Game::UI
 
 namespace Game::Views {
@@ -52,6 +55,13 @@ struct MainReferences {
     // start-up. Without the HUD the loading object is simply switched off.
     UI::UILoad* LoadWindow = nullptr;
     UI::UIHud* Hud = nullptr;
+    UI::UIShop* Shop = nullptr;
+    UI::UIConfirmClose* ConfirmClose = nullptr;
+    // The toast over every window; none: messages are not shown.
+    UI::UIMessage* Messages = nullptr;
+    // Asks the application to quit; the quit confirmation calls it once the
+    // game is saved. None: confirming only saves.
+    std::function<void()> Quit;
     // Text resources ("Config/DefaultConfig"). Required: without the built-in
     // configuration there is no game to start.
     const Engine::Resources* Resources = nullptr;

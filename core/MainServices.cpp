@@ -4,6 +4,7 @@
 #include "core/PauseDetector.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/City.h"
+#include "core/storage/ServiceStorage.h"
 #include "engine/Scene.h"
 #include "engine/SpriteAtlas.h"
 #include "field/FieldSoundsPlayer.h"
@@ -29,10 +30,14 @@
 #include "scene/FieldLevelAdapter.h"
 #include "scene/FieldWorldAdapter.h"
 #include "scene/HudShopAdapter.h"
+#include "scene/HudWindows.h"
 #include "services/WorldService.h"
 #include "ui/ShopBoard.h"
+#include "ui/UIConfirmClose.h"
 #include "ui/UIHud.h"
+#include "ui/UIShop.h"
 #include "ui/UIShopService.h"
+#include "ui/windows/Popups.h"
 
 #include <memory>
 
@@ -126,6 +131,13 @@ void Main::PrepareField() {
     mFieldLevel = std::make_shared<Scenes::FieldLevelAdapter>(*level);
     world->SetLevel(mFieldLevel.get());
     level->Initialize();
+
+    // The loading window came up in step 4, before the board had its drag
+    // and drop and its generator to freeze: the board takes the top window's
+    // freeze now.
+    if (mPopups != nullptr && !mPopups->Queue().Empty()) {
+        OnActiveWindowChanged(mPopups->TopWindow());
+    }
 }
 
 void Main::PrepareHud() {
@@ -159,9 +171,45 @@ void Main::PrepareHud() {
     hud.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
     hud.SetShopTutorialPassed(c.Resolve<Utils::Parameter<bool>>(TutorialShopPassedField));
     hud.SetXSpeedTutorialPassed(c.Resolve<Utils::Parameter<bool>>(TutorialXSpeedPassedField));
-    // Still to come with their services: the window manager's other windows
-    // (the quit confirmation, messages, the shop window), the tutorial, the
-    // player's level statistics, the task counters and analytics.
+    // The back key's quit confirmation, the shop and the toasts.
+    hud.SetPopups(mPopups.get());
+    hud.SetWindows(std::make_shared<Scenes::HudWindows>(*mPopups));
+    hud.SetMessages(mReferences.Messages);
+    // Still to come with their services: the tutorial, the player's level
+    // statistics, the task counters and analytics.
+}
+
+void Main::PrepareShopWindow() {
+    Container& c = *mContainer;
+    UI::UIShop& shop = *mReferences.Shop;
+    if (mReferences.AtlasMega) {
+        shop.SetAtlasMega(c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField));
+    }
+    shop.SetUserBuildingLevelOffset(c.Resolve<Utils::Parameter<int>>(UserBuildingLevelMaxOffsetField));
+    shop.SetUserRevenueCoins(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField));
+    shop.SetUserRevenueBucks(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField));
+    shop.SetUpdatedFields(c.Resolve<Utils::Parameter<Views::FieldList>>(UpdatedFieldsField));
+    // The container holds the services for the whole run.
+    shop.SetShopService(c.Resolve<UI::UIShopService>().get());
+    shop.SetShopState(c.Resolve<Utils::Parameter<UI::UIShopService::Entries>>(ShopStateField));
+    shop.SetActiveCity(c.Resolve<Utils::Parameter<Config::City>>(ActiveCityField));
+    shop.SetWorldService(c.Resolve<Services::WorldService>().get());
+    shop.SetShips(mServiceConf->ModelShips());
+    shop.SetMessages(mReferences.Messages);
+    shop.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
+    // Still to come with their services: the not-enough-coins window, the
+    // interstitial and rewarded ads, the task counters, the player's level
+    // statistics and analytics.
+}
+
+void Main::PrepareConfirmClose() {
+    Container& c = *mContainer;
+    UI::UIConfirmClose& confirm = *mReferences.ConfirmClose;
+    confirm.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
+    // Written through to the disk before the application goes.
+    std::shared_ptr<Services::ServiceStorage> storage = c.Resolve<Services::ServiceStorage>();
+    confirm.SetSave([storage] { storage->Save(); });
+    confirm.SetQuit(mReferences.Quit);
 }
 
 } // namespace Game

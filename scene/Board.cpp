@@ -1,5 +1,6 @@
 #include "scene/Board.h"
 
+#include "assets/SpriteNames.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -7,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Runtime.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
@@ -16,7 +18,6 @@
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
 #include "framework/scene/CameraOrthoFitWidth.h"
-#include "scene/PlaceholderArt.h"
 #include "scene/SceneLayout.h"
 
 namespace Game::Scenes {
@@ -77,6 +78,7 @@ void BuildBadge(Engine::Runtime& runtime, Engine::GameObject& plot,
     Engine::GameObject& back = scene.CreateGameObject("Disc", &number);
     back.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.01f});
     Engine::SpriteRenderer& renderer = back.AddComponent<Engine::SpriteRenderer>(disc);
+    renderer.SetColor(BadgeDisc);
     renderer.SetSortOrder(10);
     badge.AddComponent<Views::ViewBadge>().SetTextLevel(&text);
 }
@@ -87,7 +89,7 @@ std::string Board::PlotName(int index) {
     return "Field" + std::to_string(index);
 }
 
-Board::Objects Board::Build(Engine::Runtime& runtime) {
+Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas) {
     Engine::Scene& scene = runtime.GetScene();
     Objects objects;
     Engine::Camera& camera = BuildCamera(runtime);
@@ -97,8 +99,7 @@ Board::Objects Board::Build(Engine::Runtime& runtime) {
     objects.Background = &background.AddComponent<Engine::SpriteRenderer>();
     objects.Background->SetSortOrder(-100);
 
-    const std::shared_ptr<const Engine::Sprite> disc =
-        PlaceholderArt::Tile(runtime.Textures(), "BadgeDisc", {70.0f, 70.0f}, BadgeDisc, {0.5f, 0.5f}, 0.5f);
+    const std::shared_ptr<const Engine::Sprite> disc = atlas.GetSprite(Assets::SpriteNames::WhiteCircle);
     Engine::GameObject& field = scene.CreateGameObject(std::string(FieldName));
     objects.Level = &field.AddComponent<Views::ViewLevel>();
     for (int i = 0; i < L::PlotCount; ++i) {

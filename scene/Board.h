@@ -8,6 +8,7 @@ namespace Engine {
 class GameObject;
 class Runtime;
 class Sprite;
+class SpriteAtlas;
 class SpriteRenderer;
 } // namespace Engine
 
@@ -46,7 +47,8 @@ public:
         Engine::GameObject* TouristsBus = nullptr;
     };
 
-    static Objects Build(Engine::Runtime& runtime);
+    // The badge's disc comes from `atlas`.
+    static Objects Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas);
     // Plot `index`'s object name.
     static std::string PlotName(int index);
 };

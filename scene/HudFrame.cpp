@@ -1,5 +1,6 @@
 #include "scene/HudFrame.h"
 
+#include "assets/SpriteNames.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Slider.h"
+#include "engine/SpriteAtlas.h"
 #include "field/ViewCollider.h"
 #include "scene/SceneLayout.h"
 #include "scene/TrashAnimatorController.h"
@@ -30,13 +32,13 @@ constexpr Engine::Vector2 TopRight{1.0f, 1.0f};
 constexpr Engine::Vector2 Top{0.5f, 1.0f};
 constexpr Engine::Vector2 Bottom{0.5f, 0.0f};
 constexpr Engine::Vector2 Center{0.5f, 0.5f};
+using Names = Assets::SpriteNames;
 constexpr Engine::Color White = Engine::Color::White();
-constexpr Engine::Color Gold{0.99f, 0.78f, 0.20f, 1.0f};
-constexpr Engine::Color Green{0.36f, 0.76f, 0.40f, 1.0f};
-constexpr Engine::Color Counter{0.07f, 0.09f, 0.16f, 0.75f};
 constexpr float NumberFont = 56.0f;
 constexpr float SmallFont = 36.0f;
-constexpr float CaptionFont = 26.0f;
+constexpr float CaptionFont = 28.0f;
+constexpr float CaptionHeight = 44.0f;
+constexpr float IconSize = 92.0f;
 
 // A bar stretched across the canvas, `height` tall, at the top or bottom.
 Engine::GameObject& Bar(Engine::Scene& scene, const char* name, Engine::GameObject& parent, bool top,
@@ -52,21 +54,26 @@ Engine::GameObject& Bar(Engine::Scene& scene, const char* name, Engine::GameObje
     return bar;
 }
 
-// A bottom-bar button with its caption along its lower edge.
-Engine::Button& BarButton(Engine::Scene& scene, Engine::GameObject& bar, int slot, const char* caption) {
+// A bottom-bar button: a round face with its icon, the caption under it on
+// the bar.
+Engine::Button& BarButton(Engine::Scene& scene, const Engine::SpriteAtlas& atlas, Engine::GameObject& bar,
+                          int slot, std::string_view icon, const char* caption) {
     constexpr float step = 156.0f;
     const float x = (static_cast<float>(slot) - 3.5f) * step;
     Engine::Button& button =
         UiParts::ImageButton(scene, std::string(HudFrame::ButtonNames[slot]), bar, Center, {x, 20.0f},
-                             {L::ButtonSize, L::ButtonSize}, L::ButtonColor);
-    UiParts::Text(scene, "Caption", button.GetGameObject(), Bottom, {0.0f, 6.0f}, {L::ButtonSize, 40.0f},
-                  caption, CaptionFont, L::PanelTextColor);
+                             {L::ButtonSize, L::ButtonSize}, atlas.GetSprite(Names::ButtonRound));
+    UiParts::Picture(scene, "Icon", button.GetGameObject(), Center, {0.0f, 4.0f}, {IconSize, IconSize},
+                     atlas.GetSprite(icon))
+        .SetRaycastTarget(false);
+    UiParts::Text(scene, "Caption", button.GetGameObject(), Bottom, {0.0f, -CaptionHeight},
+                  {L::ButtonSize + 16.0f, CaptionHeight}, caption, CaptionFont, White);
     return button;
 }
 
 } // namespace
 
-HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime) {
+HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas) {
     Engine::Scene& scene = runtime.GetScene();
     Widgets w;
     Engine::GameObject& root = scene.CreateUIObject("UIHud");
@@ -80,32 +87,35 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime) {
     // ---- The top bar.
     Engine::GameObject& top = Bar(scene, "TopBar", panel, true, L::TopBarHeight);
     w.TopBar = &top;
-    Engine::GameObject& coins =
-        UiParts::Panel(scene, "Coins", top, TopLeft, {30.0f, -30.0f}, {460.0f, 110.0f}, Counter)
-            .GetGameObject();
-    w.CoinsIcon =
-        &UiParts::Panel(scene, "CoinsIcon", coins, {0.0f, 0.5f}, {10.0f, 0.0f}, {90.0f, 90.0f}, Gold);
+    Engine::GameObject& coins = UiParts::Picture(scene, "Coins", top, TopLeft, {30.0f, -30.0f},
+                                                 {460.0f, 110.0f}, atlas.GetSprite(Names::Counter))
+                                    .GetGameObject();
+    w.CoinsIcon = &UiParts::Picture(scene, "CoinsIcon", coins, {0.0f, 0.5f}, {10.0f, 0.0f}, {90.0f, 90.0f},
+                                    atlas.GetSprite(Names::Coin));
     w.CoinsText = &UiParts::Text(scene, "CoinsText", coins, {0.0f, 0.5f}, {115.0f, 0.0f}, {335.0f, 100.0f},
                                  "0", NumberFont, White, Engine::TextAlignment::MiddleLeft);
     w.CoinsPerSecondText =
         &UiParts::Text(scene, "CoinsPerSecondText", top, TopLeft, {145.0f, -150.0f}, {400.0f, 60.0f}, "0/s",
                        SmallFont, White, Engine::TextAlignment::MiddleLeft);
 
-    Engine::GameObject& buks =
-        UiParts::Panel(scene, "Buks", top, Top, {0.0f, -30.0f}, {300.0f, 110.0f}, Counter).GetGameObject();
-    w.BuksIcon = &UiParts::Panel(scene, "BuksIcon", buks, {0.0f, 0.5f}, {10.0f, 0.0f}, {90.0f, 70.0f}, Green);
+    Engine::GameObject& buks = UiParts::Picture(scene, "Buks", top, Top, {0.0f, -30.0f}, {300.0f, 110.0f},
+                                                atlas.GetSprite(Names::Counter))
+                                   .GetGameObject();
+    w.BuksIcon = &UiParts::Picture(scene, "BuksIcon", buks, {0.0f, 0.5f}, {10.0f, 0.0f}, {90.0f, 90.0f},
+                                   atlas.GetSprite(Names::Buks));
     w.BuksText = &UiParts::Text(scene, "BuksText", buks, {0.0f, 0.5f}, {115.0f, 0.0f}, {175.0f, 100.0f}, "0",
                                 NumberFont, White, Engine::TextAlignment::MiddleLeft);
 
     Engine::GameObject& level =
         UiParts::Place(scene, "Level", top, TopRight, {-30.0f, -20.0f}, {380.0f, 200.0f});
-    w.LevelStar = &UiParts::Panel(scene, "LevelStar", level, TopRight, {0.0f, 0.0f}, {130.0f, 130.0f}, Gold);
+    w.LevelStar = &UiParts::Picture(scene, "LevelStar", level, TopRight, {0.0f, 0.0f}, {130.0f, 130.0f},
+                                    atlas.GetSprite(Names::Star));
     w.LevelText = &UiParts::Text(scene, "LevelText", w.LevelStar->GetGameObject(), Center, {0.0f, 0.0f},
                                  {130.0f, 130.0f}, "1", NumberFont, L::PanelTextColor);
-    Engine::Image& barBack =
-        UiParts::Panel(scene, "ExperienceBar", level, TopRight, {-150.0f, -40.0f}, {230.0f, 50.0f}, Counter);
+    Engine::Image& barBack = UiParts::Picture(scene, "ExperienceBar", level, TopRight, {-150.0f, -40.0f},
+                                              {230.0f, 50.0f}, atlas.GetSprite(Names::BarBack));
     Engine::GameObject& fill = UiParts::Stretch(scene, "Fill", barBack.GetGameObject());
-    fill.AddComponent<Engine::Image>().SetColor(Green);
+    fill.AddComponent<Engine::Image>().SetSprite(atlas.GetSprite(Names::BarFill));
     Engine::Slider& slider = barBack.GetGameObject().AddComponent<Engine::Slider>();
     slider.SetFillRect(fill.GetRectTransform());
     slider.SetNormalizedValue(0.0f);
@@ -114,32 +124,30 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime) {
     // ---- The bottom bar.
     Engine::GameObject& bottom = Bar(scene, "BottomBar", panel, false, L::BottomBarHeight);
     w.BottomBar = &bottom;
-    w.Shop = &BarButton(scene, bottom, 0, "Shop");
-    w.QuickBuild = &BarButton(scene, bottom, 1, "Build");
-    w.QuickBuildPrice =
-        &UiParts::Text(scene, "QuickBuildPrice", w.QuickBuild->GetGameObject(), Center, {0.0f, 15.0f},
-                       {L::ButtonSize, 60.0f}, "", SmallFont, L::PanelTextColor);
-    w.Trash = &BarButton(scene, bottom, 2, "Trash");
-    // The lid is the can's first child: its animator lifts it.
+    w.Shop = &BarButton(scene, atlas, bottom, 0, Names::Shop, "Shop");
+    w.QuickBuild = &BarButton(scene, atlas, bottom, 1, Names::Build, "");
+    // The price takes the caption's place.
+    w.QuickBuildPrice = &UiParts::Text(scene, "QuickBuildPrice", w.QuickBuild->GetGameObject(), Bottom,
+                                       {0.0f, -CaptionHeight}, {L::ButtonSize + 16.0f, CaptionHeight}, "",
+                                       CaptionFont, White);
+    w.Trash = &BarButton(scene, atlas, bottom, 2, Names::Trash, "Trash");
+    // The can's icon is its first child, the lid its animator lifts.
     Engine::GameObject& trash = w.Trash->GetGameObject();
-    UiParts::Panel(scene, "Lid", trash, Top, {0.0f, 0.0f}, {L::ButtonSize, 24.0f}, L::BarColor)
-        .GetTransform()
-        .SetAsFirstSibling();
     w.TrashAnimator = &trash.AddComponent<Engine::Animator>(TrashAnimatorController::Create());
     w.TrashTarget = &trash.AddComponent<Views::ViewCollider>(std::string(TrashTag));
     w.TrashCan = &trash.AddComponent<UI::UITrash>();
     w.TrashCan->SetAnimator(w.TrashAnimator);
-    w.Ship = &BarButton(scene, bottom, 3, "Ship");
-    w.ShipState = &UiParts::Text(scene, "ShipState", w.Ship->GetGameObject(), Top, {0.0f, -8.0f},
-                                 {L::ButtonSize + 16.0f, 40.0f}, "", CaptionFont, L::PanelTextColor);
-    w.ShipTimer = &UiParts::Text(scene, "ShipTimer", w.Ship->GetGameObject(), Center, {0.0f, 10.0f},
-                                 {L::ButtonSize + 16.0f, 44.0f}, "", SmallFont, L::PanelTextColor);
-    w.Tasks = &BarButton(scene, bottom, 4, "Tasks");
-    w.Map = &BarButton(scene, bottom, 5, "Map");
-    w.SpeedUp = &BarButton(scene, bottom, 6, "x2");
-    w.Settings = &BarButton(scene, bottom, 7, "Options");
-    w.IconFingerUI = &UiParts::Panel(scene, "IconFingerUI", panel, Bottom, {0.0f, L::BottomBarHeight},
-                                     {100.0f, 100.0f}, Engine::Color::White());
+    w.Ship = &BarButton(scene, atlas, bottom, 3, Names::Ship, "Ship");
+    w.ShipState = &UiParts::Text(scene, "ShipState", w.Ship->GetGameObject(), Top, {0.0f, 36.0f},
+                                 {L::ButtonSize + 16.0f, 40.0f}, "", CaptionFont, White);
+    w.ShipTimer = &UiParts::Text(scene, "ShipTimer", w.Ship->GetGameObject(), Center, {0.0f, -20.0f},
+                                 {L::ButtonSize + 16.0f, 44.0f}, "", SmallFont, White);
+    w.Tasks = &BarButton(scene, atlas, bottom, 4, Names::Tasks, "Tasks");
+    w.Map = &BarButton(scene, atlas, bottom, 5, Names::Map, "Map");
+    w.SpeedUp = &BarButton(scene, atlas, bottom, 6, Names::SpeedUp, "x2");
+    w.Settings = &BarButton(scene, atlas, bottom, 7, Names::Settings, "Options");
+    w.IconFingerUI = &UiParts::Picture(scene, "IconFingerUI", panel, Bottom, {0.0f, L::BottomBarHeight},
+                                       {100.0f, 100.0f}, atlas.GetSprite(Names::Finger));
     w.IconFingerUI->SetRaycastTarget(false);
     w.IconFingerUI->GetGameObject().SetActive(false);
 

@@ -10,6 +10,7 @@ class Image;
 class Label;
 class Runtime;
 class Slider;
+class SpriteAtlas;
 } // namespace Engine
 
 namespace Game::Views {
@@ -30,7 +31,7 @@ namespace Game::Scenes {
 // The root carries the HUD's window (UIHud) with the window animator, its
 // widgets handed over; it is built inactive and comes up through the window
 // manager.
-// Counters are white on the dark bars; captions dark on the light buttons.
+// Counters and captions are white on the dark bars.
 class HudFrame {
 public:
     static constexpr int CanvasSortOrder = 10;
@@ -75,7 +76,8 @@ public:
         UI::UIHud* Window = nullptr;
     };
 
-    static Widgets Build(Engine::Runtime& runtime);
+    // Icons and frames come from `atlas`.
+    static Widgets Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas);
 };
 
 } // namespace Game::Scenes

@@ -1,5 +1,6 @@
 #include "scene/SceneContent.h"
 
+#include "assets/GeneratedAssets.h"
 #include "core/config/ServiceConf.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -8,46 +9,45 @@
 #include "engine/TextAsset.h"
 #include "field/ViewLevel.h"
 #include "framework/Log.h"
+#include "scene/AssetManifestBuilder.h"
 #include "scene/BuildingTemplate.h"
 #include "scene/LoadingScreen.h"
-#include "scene/PlaceholderArt.h"
+#include "scene/SceneLayout.h"
 #include "ui/UILoad.h"
 
 namespace Game::Scenes {
 
-namespace {
-
-// The names the stand-in art must cover, from the built-in tables (the
-// remote configuration does not rename sprites).
-PlaceholderArt::Tables BuiltInTables(const Engine::Resources& resources) {
-    PlaceholderArt::Tables tables;
+Assets::AssetManifest SceneContent::BuiltInManifest(const Engine::Resources& resources) {
     Services::TextResourceLoader loader = [&resources](std::string_view path) -> std::optional<std::string> {
         std::shared_ptr<const Engine::TextAsset> text = resources.LoadText(path);
         return text ? std::optional<std::string>(text->Text()) : std::nullopt;
     };
     Services::ServiceConf::CreateResult created =
         Services::ServiceConf::Create(Services::Environment::Production, 1, loader);
-    if (!created.Ok()) {
-        Utils::Log::Warning("[SceneContent] No built-in tables: the board's art has plots only");
-        tables.Fields = Services::ServiceConf::GetDefaultModelFields();
-        tables.Cities = Services::ServiceConf::GetDefaultModelCities();
-        return tables;
+    Assets::AssetManifest manifest;
+    if (created.Ok()) {
+        manifest = AssetManifestBuilder::FromConfiguration(*created.Conf);
+    } else {
+        // Start-up stops on the same tables with its own message; the fixed
+        // icons and frames are still drawn for the loading window.
+        Utils::Log::Warning("[SceneContent] No built-in tables: only the fixed icons and frames are drawn");
     }
-    tables.Fields = created.Conf->ModelFields();
-    tables.Buildings = created.Conf->ModelBuildings();
-    tables.Cities = created.Conf->ModelCities();
-    return tables;
+    manifest.PixelsPerUnit = SceneLayout::PixelsPerUnit;
+    return manifest;
 }
-
-} // namespace
 
 SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& resources) {
     SceneContent content;
-    content.AtlasMega = PlaceholderArt::Build(runtime.Textures(), resources, BuiltInTables(resources));
+    std::shared_ptr<Engine::SpriteAtlas> atlas =
+        Assets::GeneratedAssets::Build(BuiltInManifest(resources), runtime.Textures(), resources);
+    content.AtlasMega = atlas;
     BuildingTemplate::Register(resources);
 
-    content.Field = Board::Build(runtime);
-    content.Hud = HudFrame::Build(runtime);
+    content.Field = Board::Build(runtime, *atlas);
+    content.Hud = HudFrame::Build(runtime, *atlas);
+    content.Shop = ShopFrame::Build(runtime, content.AtlasMega);
+    content.ConfirmClose = ConfirmCloseFrame::Build(runtime, atlas.get());
+    content.Toast = ToastFrame::Build(runtime, atlas.get());
     content.UILoad = &LoadingScreen::Build(runtime);
     content.LoadWindow = content.UILoad->GetComponent<UI::UILoad>();
 

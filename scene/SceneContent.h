@@ -1,7 +1,11 @@
 #pragma once
 
+#include "assets/AssetManifest.h"
 #include "scene/Board.h"
+#include "scene/ConfirmCloseFrame.h"
 #include "scene/HudFrame.h"
+#include "scene/ShopFrame.h"
+#include "scene/ToastFrame.h"
 
 #include <memory>
 
@@ -19,7 +23,8 @@ class UILoad;
 namespace Game::Scenes {
 
 // The game's scene, built in code the way a scene file would hold it: the
-// board, the HUD's frame, the loading window, the building template on the
+// board, the HUD's frame, the windows over it (the shop, the quit
+// confirmation), the toast, the loading window, the building template on the
 // resources, and the art. The board's own scene references (background,
 // trash target and can, hint hand) are set on it here, as a scene file would
 // store them; what the services give it is left to the composition root.
@@ -27,14 +32,21 @@ class SceneContent {
 public:
     Board::Objects Field;
     HudFrame::Widgets Hud;
+    ShopFrame::Widgets Shop;
+    ConfirmCloseFrame::Widgets ConfirmClose;
+    ToastFrame::Widgets Toast;
     Engine::GameObject* UILoad = nullptr;
     // Its window component.
     UI::UILoad* LoadWindow = nullptr;
-    // "AtlasMega": until the generated art is built, flat stand-ins by the
-    // names the tables use.
+    // "AtlasMega": the generated art, every sprite the tables and the
+    // windows name (sounds and backgrounds go to the resources).
     std::shared_ptr<const Engine::SpriteAtlas> AtlasMega;
 
     static SceneContent Build(Engine::Runtime& runtime, Engine::Resources& resources);
+    // What the art draws, from the built-in tables (the remote configuration
+    // never renames sprites or sounds, so the art can be drawn before it is
+    // read), sized for the board's camera.
+    static Assets::AssetManifest BuiltInManifest(const Engine::Resources& resources);
 };
 
 } // namespace Game::Scenes

@@ -38,6 +38,14 @@ Engine::Image& UiParts::Panel(Engine::Scene& scene, const std::string& name, Eng
     return image;
 }
 
+Engine::Image& UiParts::Picture(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                                Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                                std::shared_ptr<const Engine::Sprite> sprite) {
+    Engine::Image& image = Place(scene, name, parent, anchor, position, size).AddComponent<Engine::Image>();
+    image.SetSprite(std::move(sprite));
+    return image;
+}
+
 Engine::Label& UiParts::Text(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
                              Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
                              const std::string& text, float fontSize, Engine::Color color,
@@ -54,6 +62,14 @@ Engine::Button& UiParts::ImageButton(Engine::Scene& scene, const std::string& na
                                      Engine::GameObject& parent, Engine::Vector2 anchor,
                                      Engine::Vector2 position, Engine::Vector2 size, Engine::Color color) {
     Engine::Image& image = Panel(scene, name, parent, anchor, position, size, color);
+    return image.GetGameObject().AddComponent<Engine::Button>();
+}
+
+Engine::Button& UiParts::ImageButton(Engine::Scene& scene, const std::string& name,
+                                     Engine::GameObject& parent, Engine::Vector2 anchor,
+                                     Engine::Vector2 position, Engine::Vector2 size,
+                                     std::shared_ptr<const Engine::Sprite> sprite) {
+    Engine::Image& image = Picture(scene, name, parent, anchor, position, size, std::move(sprite));
     return image.GetGameObject().AddComponent<Engine::Button>();
 }
 

@@ -4,7 +4,9 @@
 #include "engine/TextAlignment.h"
 #include "engine/Vector2.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class Button;
@@ -12,6 +14,8 @@ class GameObject;
 class Image;
 class Label;
 class Scene;
+class Sprite;
+class SpriteAtlas;
 } // namespace Engine
 
 namespace Game::Scenes {
@@ -31,6 +35,10 @@ public:
     static Engine::Image& Panel(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
                                 Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
                                 Engine::Color color);
+    // An image showing `sprite` untinted (nothing when the sprite is missing).
+    static Engine::Image& Picture(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                                  Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                                  std::shared_ptr<const Engine::Sprite> sprite);
     static Engine::Label& Text(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
                                Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
                                const std::string& text, float fontSize, Engine::Color color,
@@ -39,6 +47,10 @@ public:
     static Engine::Button& ImageButton(Engine::Scene& scene, const std::string& name,
                                        Engine::GameObject& parent, Engine::Vector2 anchor,
                                        Engine::Vector2 position, Engine::Vector2 size, Engine::Color color);
+    static Engine::Button& ImageButton(Engine::Scene& scene, const std::string& name,
+                                       Engine::GameObject& parent, Engine::Vector2 anchor,
+                                       Engine::Vector2 position, Engine::Vector2 size,
+                                       std::shared_ptr<const Engine::Sprite> sprite);
 };
 
 } // namespace Game::Scenes

@@ -107,12 +107,6 @@ void UIHud::OnDestroy() {
     Bindings().Dispose();
 }
 
-void UIHud::Update(float deltaTime) {
-    if (mCanHandleReturn) {
-        Window::Update(deltaTime);
-    }
-}
-
 void UIHud::OnAppeared() {
     mCanHandleReturn = true;
 }

@@ -150,7 +150,9 @@ protected:
     void OnDestroy() override;
     // The back key reaches the HUD only while it is on top, so a press that
     // closes a window over it plays that window's click alone.
-    void Update(float deltaTime) override;
+    bool TakesBackKey() const override { return mCanHandleReturn; }
+    // It opens the quit confirmation without a sound.
+    Config::SoundType BackKeySound() const override { return Config::SoundType::None; }
 
 private:
     void Initialize();

@@ -3,24 +3,34 @@
 // drawn where the scene lays it out (free or locked), the HUD's bars, coin
 // icon, coin counter and bottom buttons where the HUD frame puts them. The
 // places come from the scene's own layout numbers, mapped the way the camera
-// (fitted to the reference width) and the canvas (match 0.5) map them.
+// (fitted to the reference width) and the canvas (match 0.5) map them; the
+// colours expected there come from the game's own generated art, drawn again
+// here, at the spot of the sprite that lands on that pixel.
 // Exits 0 when the picture is right; otherwise prints what is wrong and exits 1.
-#include "core/models/City.h"
+#include "assets/GeneratedAssets.h"
+#include "assets/SpriteNames.h"
+#include "core/config/ServiceConf.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/TextAsset.h"
+#include "engine/TextureStore.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
 #include "scene/HudFrame.h"
-#include "scene/PlaceholderArt.h"
+#include "scene/SceneContent.h"
 #include "scene/SceneLayout.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
 
-using Game::Scenes::PlaceholderArt;
 using Game::Scenes::SceneLayout;
 
 struct Rgb {
@@ -44,6 +54,45 @@ Rgb Over(Engine::Color top, Engine::Color under) {
 int Distance(Rgb a, Rgb b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
+
+// The art the game draws, drawn again: what a sprite shows at a spot.
+class Art {
+public:
+    explicit Art(const char* sourceDir) : mResources(std::string(sourceDir) + "/resources") {
+        mAtlas = Game::Assets::GeneratedAssets::BuildArt(
+            Game::Scenes::SceneContent::BuiltInManifest(mResources), mTextures, mResources);
+    }
+    std::shared_ptr<const Engine::Sprite> Atlas(std::string_view name) const {
+        return mAtlas->GetSprite(name);
+    }
+    std::shared_ptr<const Engine::Sprite> Resource(const std::string& path) const {
+        return mResources.Load<Engine::Sprite>(path);
+    }
+    // The sprite's colour at (u, v), 0..1 from its lower-left corner, over
+    // `under` by its alpha.
+    std::optional<Engine::Color> At(const Engine::Sprite& sprite, float u, float v,
+                                    Engine::Color under) const {
+        const Engine::TextureStore::Texture* texture = mTextures.Find(sprite.Texture());
+        if (texture == nullptr || u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f) {
+            return std::nullopt;
+        }
+        const Engine::Rect& rect = sprite.PixelRect();
+        const int x = std::clamp(static_cast<int>(rect.x + u * rect.width), 0, texture->Width - 1);
+        const int y = std::clamp(texture->Height - 1 - static_cast<int>(rect.y + v * rect.height), 0,
+                                 texture->Height - 1);
+        const std::uint8_t* p = &texture->Pixels[static_cast<std::size_t>((y * texture->Width + x) * 4)];
+        const float a = static_cast<float>(p[3]) / 255.0f;
+        const auto mix = [a](std::uint8_t c, float u0) {
+            return static_cast<float>(c) / 255.0f * a + u0 * (1 - a);
+        };
+        return Engine::Color{mix(p[0], under.r), mix(p[1], under.g), mix(p[2], under.b), 1.0f};
+    }
+
+private:
+    Engine::Resources mResources;
+    Engine::TextureStore mTextures;
+    std::shared_ptr<Engine::SpriteAtlas> mAtlas;
+};
 
 class Picture {
 public:
@@ -130,26 +179,69 @@ int main(int argc, char** argv) {
         return true;
     };
 
-    // The city's background, New York on a fresh game: sky above the top
-    // row, ground below the bottom row.
-    const PlaceholderArt::CityPalette city = PlaceholderArt::PaletteOf(Game::Config::City::NewYork);
+    const Art art(QUAYVALE_SOURCE_DIR);
+    // Where a screen pixel falls on a sprite drawn at `at` (reference pixels
+    // from the screen's centre), as (u, v).
+    const auto onSprite = [&](const Engine::Sprite& sprite, Engine::Vector2 at, Engine::Vector2 point) {
+        const Engine::Vector2 size = sprite.WorldSize() * SceneLayout::PixelsPerUnit;
+        return Engine::Vector2{(point.x - at.x) / size.x + sprite.Pivot().x,
+                               (point.y - at.y) / size.y + sprite.Pivot().y};
+    };
+    const auto sprite = [&](std::shared_ptr<const Engine::Sprite> found, const std::string& name) {
+        if (found == nullptr) {
+            Fail("the art has no sprite " + name);
+        }
+        return found;
+    };
+
+    // The city's background, New York on a fresh game, centred on the
+    // screen: sky between the top row's plots, ground below the bottom row.
+    const std::string backgroundPath = "Sprites/Back/newyork_back";
+    const std::shared_ptr<const Engine::Sprite> background =
+        sprite(art.Resource(backgroundPath), backgroundPath);
+    const auto backgroundAt = [&](Engine::Vector2 point) {
+        const Engine::Vector2 uv = onSprite(*background, {0.0f, 0.0f}, point);
+        return art.At(*background, uv.x, uv.y, SceneLayout::Backdrop).value_or(SceneLayout::Backdrop);
+    };
     const float barTop = reference.y * 0.5f - SceneLayout::TopBarHeight;
     const float lastRow = SceneLayout::PlotCenter(SceneLayout::UsablePlotCount - 1).y;
     const float barBottom = -reference.y * 0.5f + SceneLayout::BottomBarHeight;
-    expect(board({-500.0f, barTop - 40.0f}), FromColor(city.Sky), "the sky", FillTolerance);
-    expect(board({0.0f, (lastRow - SceneLayout::PlotSize.y * 0.5f + barBottom) * 0.5f}),
-           FromColor(city.Ground), "the ground under the board", FillTolerance);
+    const float betweenColumns = (SceneLayout::PlotCenter(0).x + SceneLayout::PlotCenter(1).x) * 0.5f;
+    if (background != nullptr) {
+        for (const Engine::Vector2 point :
+             {Engine::Vector2{betweenColumns, barTop - 40.0f},
+              Engine::Vector2{0.0f, (lastRow - SceneLayout::PlotSize.y * 0.5f + barBottom) * 0.5f}}) {
+            expect(board(point), FromColor(backgroundAt(point)), "the background", FillTolerance);
+        }
+    }
 
     // Every usable plot: free or locked, never missing. A new game opens some.
+    const std::vector<Game::Models::ModelField> plots = Game::Services::ServiceConf::GetDefaultModelFields();
     int free = 0;
-    for (int i = 0; i < SceneLayout::UsablePlotCount; ++i) {
+    for (int i = 0; i < SceneLayout::UsablePlotCount && i < static_cast<int>(plots.size()); ++i) {
+        const std::shared_ptr<const Engine::Sprite> freePlot =
+            sprite(art.Atlas(plots[i].SpriteAvailable), plots[i].SpriteAvailable);
+        const std::shared_ptr<const Engine::Sprite> lockedPlot =
+            sprite(art.Atlas(plots[i].SpriteLocked), plots[i].SpriteLocked);
+        if (freePlot == nullptr || lockedPlot == nullptr) {
+            continue;
+        }
         const Engine::Vector2 center = SceneLayout::PlotCenter(i);
-        // Off the badge, which sits at the lower left.
-        const std::pair<int, int> at = board({center.x + SceneLayout::PlotSize.x * 0.2f, center.y});
+        // Off the badge, at the lower left, and off anything standing on the
+        // plot's middle.
+        const Engine::Vector2 point{center.x + SceneLayout::PlotSize.x * 0.3f,
+                                    center.y - SceneLayout::PlotSize.y * 0.1f};
+        const std::pair<int, int> at = board(point);
         const Rgb seen = picture.At(at.first, at.second);
-        if (Distance(seen, FromColor(PlaceholderArt::PlotAvailable)) <= FillTolerance) {
+        const Engine::Color under = backgroundAt(point);
+        const auto looksLike = [&](const Engine::Sprite& plot) {
+            const Engine::Vector2 uv = onSprite(plot, center, point);
+            const std::optional<Engine::Color> expected = art.At(plot, uv.x, uv.y, under);
+            return expected && Distance(seen, FromColor(*expected)) <= FillTolerance * 2;
+        };
+        if (looksLike(*freePlot)) {
             ++free;
-        } else if (Distance(seen, FromColor(PlaceholderArt::PlotLocked)) > FillTolerance) {
+        } else if (!looksLike(*lockedPlot)) {
             Fail("plot " + std::to_string(i) + " at (" + std::to_string(at.first) + "," +
                  std::to_string(at.second) + ") is " + Text(seen) + ", neither free nor locked");
         }
@@ -161,11 +253,18 @@ int main(int argc, char** argv) {
     // The HUD: its bars over the board, the coin icon, white digits in the
     // coin counter, and the bottom buttons.
     const Engine::Color bar = SceneLayout::BarColor;
-    expect(fromTopLeft(reference.x * 0.5f, SceneLayout::TopBarHeight - 10.0f), Over(bar, city.Sky),
-           "the top bar", FillTolerance);
-    expect(fromTopLeft(20.0f, reference.y - 10.0f), Over(bar, city.Ground), "the bottom bar", FillTolerance);
-    expect(fromTopLeft(30.0f + 10.0f + 45.0f, 30.0f + 55.0f), FromColor({0.99f, 0.78f, 0.20f, 1.0f}),
-           "the coin icon", FillTolerance);
+    const Engine::Vector2 topBarPoint{0.0f, reference.y * 0.5f - SceneLayout::TopBarHeight + 10.0f};
+    expect(fromTopLeft(reference.x * 0.5f, SceneLayout::TopBarHeight - 10.0f),
+           Over(bar, backgroundAt(topBarPoint)), "the top bar", FillTolerance);
+    const Engine::Vector2 bottomBarPoint{20.0f - reference.x * 0.5f, 10.0f - reference.y * 0.5f};
+    expect(fromTopLeft(20.0f, reference.y - 10.0f), Over(bar, backgroundAt(bottomBarPoint)), "the bottom bar",
+           FillTolerance);
+    if (const std::shared_ptr<const Engine::Sprite> coin =
+            sprite(art.Atlas(Game::Assets::SpriteNames::Coin), "the coin icon")) {
+        const std::optional<Engine::Color> middle = art.At(*coin, 0.5f, 0.5f, bar);
+        expect(fromTopLeft(30.0f + 10.0f + 45.0f, 30.0f + 55.0f), FromColor(middle.value_or(bar)),
+               "the coin icon", FillTolerance * 2);
+    }
     const Rgb white = FromColor(Engine::Color::White());
     long ink = 0;
     const std::pair<int, int> from = fromTopLeft(30.0f + 115.0f, 30.0f);
@@ -178,12 +277,27 @@ int main(int argc, char** argv) {
     if (ink < MinInkPixels) {
         Fail("only " + std::to_string(ink) + " white pixels in the coin counter");
     }
+    // Each button's round face: most of the square it stands in is drawn
+    // over the bar.
     for (int slot = 0; slot < 8; ++slot) {
         const float x = reference.x * 0.5f + (static_cast<float>(slot) - 3.5f) * 156.0f;
-        const float y =
-            reference.y - SceneLayout::BottomBarHeight * 0.5f - 20.0f - SceneLayout::ButtonSize * 0.2f;
-        expect(fromTopLeft(x, y), FromColor(SceneLayout::ButtonColor),
-               std::string(Game::Scenes::HudFrame::ButtonNames[slot]), FillTolerance);
+        const float y = reference.y - SceneLayout::BottomBarHeight * 0.5f - 20.0f;
+        const float half = SceneLayout::ButtonSize * 0.35f;
+        const std::pair<int, int> low = fromTopLeft(x - half, y - half);
+        const std::pair<int, int> high = fromTopLeft(x + half, y + half);
+        const Rgb plain = picture.At(low.first, high.second + (high.second - low.second));
+        long drawn = 0;
+        long all = 0;
+        for (int py = low.second; py < high.second; ++py) {
+            for (int px = low.first; px < high.first; ++px) {
+                drawn += Distance(picture.At(px, py), plain) > FillTolerance ? 1 : 0;
+                ++all;
+            }
+        }
+        if (drawn * 10 < all * 8) {
+            Fail(std::string(Game::Scenes::HudFrame::ButtonNames[slot]) +
+                 " is not drawn: " + std::to_string(drawn) + " of " + std::to_string(all) + " pixels");
+        }
     }
 
     SDL_FreeSurface(surface);

@@ -425,10 +425,13 @@ protected:
 
 TEST_F(HudQuitTest, TheBackKeyOnTheHudAsksAndConfirmingSavesThenQuitsOnce) {
     ASSERT_EQ(popups.TopWindow(), &hud);
+    const std::size_t before = Sounds().size();
     PressBack();
     Settle();
     ASSERT_EQ(popups.TopWindow(), &confirm);
     EXPECT_FALSE(hud.CanHandleReturn());
+    // The HUD asks without a click.
+    EXPECT_EQ(Sounds().size(), before);
 
     EXPECT_TRUE(confirmButton->Click());
     EXPECT_TRUE(confirmButton->Click());

@@ -18,13 +18,18 @@ void Window::Awake() {
 }
 
 void Window::Update(float) {
-    if (mBackKey == nullptr || !mBackKey->WentDown()) {
+    const bool tookBackKey = std::exchange(mTookBackKey, TakesBackKey());
+    if (!tookBackKey || !mTookBackKey || mBackKey == nullptr || !mBackKey->WentDown()) {
         return;
     }
     if (mEscBlocker != nullptr && mEscBlocker->IsBlocked()) {
         return;
     }
-    HandleInput(Config::SoundType::ButtonClick, [this] { ClickClose(); });
+    HandleInput(BackKeySound(), [this] { ClickClose(); });
+}
+
+void Window::OnDisable() {
+    mTookBackKey = false;
 }
 
 void Window::AddClickHandler(Engine::Button& button, std::function<void()> handler, Config::SoundType sound) {

@@ -32,6 +32,12 @@ namespace Game::UI::Windows {
 // handler. The back key does this for ClickClose every frame it goes down,
 // unless the back-key blocker says no (a tutorial panel is on screen). So a
 // screen's handlers, ClickClose included, do not play the click themselves.
+//
+// A window takes the back key only once it was taking it at its last Update:
+// a press is seen by every window's Update in the same frame, so without this
+// the press that opens a window from an earlier window's Update would close
+// it again in its own, and the press that closes a window would reach the one
+// it uncovers.
 class Window : public WindowAnimated, public IWindowClosable {
 public:
     // Without a back key the window only closes through its buttons.
@@ -58,12 +64,17 @@ public:
     void AddCloseButton(Engine::Button& button);
 
 protected:
+    // Whether the back key reaches ClickClose now: while the window is open.
+    virtual bool TakesBackKey() const { return IsOpen(); }
+    // What the back key plays before ClickClose.
+    virtual Config::SoundType BackKeySound() const { return Config::SoundType::ButtonClick; }
     // Every concrete window has its own.
     void OnInitialize(const std::any& data) override;
     // A screen that overrides these calls the base: the back key is polled
     // from here.
     void Awake() override;
     void Update(float deltaTime) override;
+    void OnDisable() override;
 
     // Plays a sound outside a button handler (a claim that succeeded, a
     // window that opens with a fanfare).
@@ -76,6 +87,8 @@ private:
     std::shared_ptr<IEscBlockStrategy> mEscBlocker;
     Platform::SoundPlayer::SoundsPlayer* mSoundsPlayer = nullptr;
     std::vector<Engine::HookConnection> mButtons;
+    // TakesBackKey as the last Update saw it; false again once deactivated.
+    bool mTookBackKey = false;
 };
 
 } // namespace Game::UI::Windows

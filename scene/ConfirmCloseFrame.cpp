@@ -1,0 +1,60 @@
+#include "scene/ConfirmCloseFrame.h"
+
+#include "assets/SpriteNames.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Runtime.h"
+#include "scene/UiParts.h"
+#include "scene/WindowParts.h"
+#include "ui/UIConfirmClose.h"
+#include "ui/windows/WindowAnimatorController.h"
+
+#include <string>
+
+namespace Game::Scenes {
+
+namespace {
+
+using Names = Assets::SpriteNames;
+using W = WindowParts;
+constexpr Engine::Vector2 Top{0.5f, 1.0f};
+constexpr Engine::Vector2 Bottom{0.5f, 0.0f};
+constexpr Engine::Vector2 PanelSize{960.0f, 700.0f};
+constexpr Engine::Vector2 ButtonSize{340.0f, 140.0f};
+
+} // namespace
+
+ConfirmCloseFrame::Widgets ConfirmCloseFrame::Build(Engine::Runtime& runtime,
+                                                    const Engine::SpriteAtlas* atlas) {
+    Engine::Scene& scene = runtime.GetScene();
+    Widgets w;
+    const W::Root root = W::MakeRoot(runtime, "UIConfirmClose", CanvasSortOrder);
+    w.Root = root.Object;
+    W::Dim(scene, *root.Panel);
+    Engine::GameObject& frame = W::Frame(scene, *root.Panel, atlas, {0.0f, 80.0f}, PanelSize).GetGameObject();
+    W::Ribbon(scene, frame, atlas, 760.0f, std::string(Title));
+
+    UiParts::Text(scene, "Question", frame, Top, {0.0f, -150.0f}, {PanelSize.x - 120.0f, 170.0f},
+                  std::string(Question), 64.0f, W::Ink);
+    UiParts::Text(scene, "Note", frame, Top, {0.0f, -320.0f}, {PanelSize.x - 120.0f, 80.0f},
+                  std::string(Note), 44.0f, W::Ink);
+
+    // Staying is the friendly answer: green, on the right where the thumb rests.
+    w.Yes = &W::TextButton(scene, "ButtonYes", frame, atlas, Names::ButtonRed, W::Red, Bottom,
+                           {-200.0f, 70.0f}, ButtonSize, "Yes", 64.0f);
+    w.No = &W::TextButton(scene, "ButtonNo", frame, atlas, Names::ButtonGreen, W::Green, Bottom,
+                          {200.0f, 70.0f}, ButtonSize, "No", 64.0f);
+
+    Engine::GameObject& object = *root.Object;
+    object.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());
+    w.Window = &object.AddComponent<UI::UIConfirmClose>(runtime.Back());
+    w.Window->AddConfirmButton(*w.Yes);
+    w.Window->AddCloseButton(*w.No);
+    object.SetActive(false);
+    return w;
+}
+
+} // namespace Game::Scenes

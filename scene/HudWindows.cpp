@@ -1,0 +1,20 @@
+#include "scene/HudWindows.h"
+
+#include "core/models/ModelBuilding.h"
+#include "ui/UIShop.h"
+#include "ui/windows/LastPresentationStrategy.h"
+#include "ui/windows/Popups.h"
+
+#include <memory>
+
+namespace Game::Scenes {
+
+void HudWindows::OpenShop() {
+    mPopups.Show<UI::UIShop>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false));
+}
+
+void HudWindows::OpenNotEnoughCoins(const Models::ModelBuilding&) {
+    // Its window comes with the buks offers; until then the press only clicks.
+}
+
+} // namespace Game::Scenes

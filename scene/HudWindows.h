@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/IHudWindows.h"
+
+namespace Game::UI::Windows {
+class Popups;
+}
+
+namespace Game::Scenes {
+
+// The windows the HUD's quick-build button opens, through the window
+// manager. The not-enough-coins offer has no window yet: until it has,
+// asking for it opens nothing.
+class HudWindows final : public UI::IHudWindows {
+public:
+    // The manager lives for the whole run.
+    explicit HudWindows(UI::Windows::Popups& popups) : mPopups(popups) {}
+
+    void OpenShop() override;
+    void OpenNotEnoughCoins(const Models::ModelBuilding& model) override;
+
+private:
+    UI::Windows::Popups& mPopups;
+};
+
+} // namespace Game::Scenes

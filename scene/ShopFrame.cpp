@@ -1,0 +1,177 @@
+#include "scene/ShopFrame.h"
+
+#include "assets/SpriteNames.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/ScrollRect.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "scene/UiParts.h"
+#include "scene/WindowParts.h"
+#include "ui/UIShop.h"
+#include "ui/UIShopItem.h"
+#include "ui/windows/WindowAnimatorController.h"
+
+#include <string>
+#include <utility>
+
+namespace Game::Scenes {
+
+namespace {
+
+using Names = Assets::SpriteNames;
+using W = WindowParts;
+constexpr Engine::Vector2 Top{0.5f, 1.0f};
+constexpr Engine::Vector2 Left{0.0f, 0.5f};
+constexpr Engine::Vector2 Right{1.0f, 0.5f};
+constexpr Engine::Vector2 TopLeft{0.0f, 1.0f};
+constexpr Engine::Vector2 BottomLeft{0.0f, 0.0f};
+constexpr Engine::Vector2 Center{0.5f, 0.5f};
+constexpr Engine::Color White = Engine::Color::White();
+constexpr Engine::Color Pill{0.23f, 0.20f, 0.31f, 0.92f};
+constexpr Engine::Color Income{0.22f, 0.52f, 0.16f, 1.0f};
+constexpr Engine::Color RowFace{1.0f, 0.99f, 0.97f, 1.0f};
+constexpr Engine::Vector2 BuyButtonSize{300.0f, 130.0f};
+constexpr float ListTop = 250.0f;
+constexpr float ListMargin = 50.0f;
+
+template <class T> Engine::ComponentHandle<T> HandleOf(T& component) {
+    return Engine::Scene::HandleOf(component);
+}
+
+// A balance on the panel: the currency's icon and the amount, white on a
+// dark pill.
+Engine::Label& Balance(Engine::Scene& scene, const char* name, Engine::GameObject& frame,
+                       const Engine::SpriteAtlas* atlas, std::string_view icon, Engine::Color iconColor,
+                       float x, float width) {
+    Engine::Image& pill = UiParts::Panel(scene, name, frame, Top, {x, -120.0f}, {width, 100.0f}, Pill);
+    W::Tint(pill, atlas, Names::WhiteRounded, Pill);
+    pill.SetRaycastTarget(false);
+    Engine::GameObject& object = pill.GetGameObject();
+    W::Icon(scene, "Icon", object, atlas, icon, Left, {10.0f, 0.0f}, {80.0f, 80.0f}, iconColor);
+    return UiParts::Text(scene, "Amount", object, Left, {105.0f, 0.0f}, {width - 120.0f, 90.0f}, "0", 56.0f,
+                         White, Engine::TextAlignment::MiddleLeft);
+}
+
+// A buy button at the row's right end: its frame, an icon, and a caption.
+Engine::Button& BuyButton(Engine::Scene& scene, const char* name, Engine::GameObject& row,
+                          const Engine::SpriteAtlas* atlas, std::string_view frame, Engine::Color fallback,
+                          std::string_view icon, Engine::Color iconColor, Engine::Label*& caption,
+                          const std::string& text) {
+    Engine::Button& button =
+        UiParts::ImageButton(scene, name, row, Right, {-24.0f, 0.0f}, BuyButtonSize, fallback);
+    W::Skin(*button.GetGameObject().GetComponent<Engine::Image>(), atlas, frame, fallback);
+    Engine::GameObject& object = button.GetGameObject();
+    W::Icon(scene, "Icon", object, atlas, icon, Left, {24.0f, 6.0f}, {66.0f, 66.0f}, iconColor);
+    caption = &UiParts::Text(scene, "Caption", object, Left, {96.0f, 6.0f}, {BuyButtonSize.x - 110.0f, 90.0f},
+                             text, 48.0f, White);
+    return button;
+}
+
+} // namespace
+
+UI::UIShopItem& ShopFrame::MakeRow(Engine::GameObject& content, const Engine::SpriteAtlas* atlas) {
+    Engine::Scene& scene = content.GetScene();
+    Engine::GameObject& row = scene.CreateUIObject("Item", &content);
+    Engine::RectTransform& rect = *row.GetRectTransform();
+    rect.SetSizeDelta(RowSize);
+    row.AddComponent<Engine::LayoutElement>().SetMinHeight(RowSize.y);
+    W::Skin(row.AddComponent<Engine::Image>(), atlas, Names::Row, RowFace);
+    UI::UIShopItem& item = row.AddComponent<UI::UIShopItem>();
+
+    // The picture, locked or not, with the level badge on its corner and the
+    // ship badge at its foot.
+    Engine::Image& building =
+        W::Icon(scene, "ImageBuilding", row, atlas, "", Left, {36.0f, 0.0f}, {176.0f, 176.0f}, White);
+    Engine::Image& locked =
+        W::Icon(scene, "ImageInactive", row, atlas, "", Left, {36.0f, 0.0f}, {176.0f, 176.0f}, White);
+    item.ImageBuilding = HandleOf(building);
+    item.ImageInactive = HandleOf(locked);
+    Engine::Image& badge =
+        W::Icon(scene, "Badge", row, atlas, Names::Badge, TopLeft, {14.0f, -8.0f}, {76.0f, 76.0f}, W::Blue);
+    item.TextBadgeLevel = HandleOf(UiParts::Text(scene, "TextBadgeLevel", badge.GetGameObject(), Center,
+                                                 {0.0f, 0.0f}, {76.0f, 76.0f}, "1", 38.0f, White));
+    item.ImageShipUpgrade = HandleOf(W::Icon(scene, "ImageShipUpgrade", row, atlas, Names::Ship, BottomLeft,
+                                             {160.0f, 8.0f}, {70.0f, 70.0f}, W::Blue));
+
+    // The name over the income.
+    item.TextTitle =
+        HandleOf(UiParts::Text(scene, "TextTitle", row, TopLeft, {250.0f, -26.0f}, {420.0f, 70.0f}, "", 48.0f,
+                               W::Ink, Engine::TextAlignment::MiddleLeft));
+    W::Icon(scene, "IncomeIcon", row, atlas, Names::Coin, BottomLeft, {250.0f, 42.0f}, {52.0f, 52.0f},
+            W::Gold);
+    item.TextRevenueSec =
+        HandleOf(UiParts::Text(scene, "TextRevenueSec", row, BottomLeft, {312.0f, 36.0f}, {360.0f, 64.0f}, "",
+                               42.0f, Income, Engine::TextAlignment::MiddleLeft));
+
+    Engine::Label* caption = nullptr;
+    item.ButtonBuyEnabled = HandleOf(BuyButton(scene, "ButtonBuyEnabled", row, atlas, Names::ButtonGreen,
+                                               W::Green, Names::Coin, W::Gold, caption, ""));
+    item.TextCostEnabled = HandleOf(*caption);
+    item.ButtonBuyDisabled = HandleOf(BuyButton(scene, "ButtonBuyDisabled", row, atlas, Names::ButtonGrey,
+                                                W::Grey, Names::Coin, W::Gold, caption, ""));
+    item.TextCostDisabled = HandleOf(*caption);
+    item.ButtonBuyLocked = HandleOf(BuyButton(scene, "ButtonBuyLocked", row, atlas, Names::ButtonGrey,
+                                              W::Grey, Names::Lock, W::Ink, caption, "Locked"));
+    item.ButtonBuyVideo = HandleOf(BuyButton(scene, "ButtonBuyVideo", row, atlas, Names::ButtonOrange,
+                                             W::Orange, Names::Video, White, caption, "Free"));
+    item.BindButtons();
+    row.SetActive(false);
+    return item;
+}
+
+ShopFrame::Widgets ShopFrame::Build(Engine::Runtime& runtime,
+                                    std::shared_ptr<const Engine::SpriteAtlas> atlas) {
+    Engine::Scene& scene = runtime.GetScene();
+    const Engine::SpriteAtlas* art = atlas.get();
+    Widgets w;
+    const W::Root root = W::MakeRoot(runtime, "UIShop", CanvasSortOrder);
+    w.Root = root.Object;
+    W::Dim(scene, *root.Panel);
+    Engine::GameObject& frame = W::Frame(scene, *root.Panel, art, {0.0f, -30.0f}, PanelSize).GetGameObject();
+    W::Ribbon(scene, frame, art, 800.0f, "Shop");
+    w.Close = &W::CloseButton(scene, frame, art);
+    w.Coins = &Balance(scene, "Coins", frame, art, Names::Coin, W::Gold, -230.0f, 440.0f);
+    w.Bucks = &Balance(scene, "Bucks", frame, art, Names::Buks, W::Green, 270.0f, 340.0f);
+
+    // The list: rows stacked from the top, the view cutting them off.
+    Engine::GameObject& view =
+        UiParts::Place(scene, "Scroll", frame, Top, {0.0f, -ListTop},
+                       {PanelSize.x - 2.0f * ListMargin, PanelSize.y - ListTop - ListMargin});
+    Engine::ScrollRect& scroll = view.AddComponent<Engine::ScrollRect>();
+    Engine::GameObject& content = scene.CreateUIObject("Content", &view);
+    Engine::RectTransform& contentRect = *content.GetRectTransform();
+    contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    contentRect.SetPivot({0.5f, 1.0f});
+    contentRect.SetSizeDelta({0.0f, 0.0f});
+    contentRect.SetAnchoredPosition({0.0f, 0.0f});
+    Engine::VerticalLayoutGroup& layout = content.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetFitHeight(true);
+    layout.SetSpacing(RowSpacing);
+    layout.SetPadding({.Left = 20.0f, .Right = 20.0f, .Top = 10.0f, .Bottom = 10.0f});
+    scroll.SetContent(&contentRect);
+    w.List = &scroll;
+    UI::UIShopItem& first = MakeRow(content, art);
+
+    Engine::GameObject& object = *root.Object;
+    object.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());
+    w.Window = &object.AddComponent<UI::UIShop>(runtime.Back());
+    UI::UIShop& shop = *w.Window;
+    shop.RevenueCoins = HandleOf(*w.Coins);
+    shop.RevenueBucks = HandleOf(*w.Bucks);
+    shop.Item = HandleOf(first);
+    shop.SetItemFactory(
+        [atlas = std::move(atlas)](Engine::GameObject& parent) { return &MakeRow(parent, atlas.get()); });
+    shop.AddCloseButton(*w.Close);
+    object.SetActive(false);
+    return w;
+}
+
+} // namespace Game::Scenes

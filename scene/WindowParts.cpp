@@ -1,0 +1,117 @@
+#include "scene/WindowParts.h"
+
+#include "assets/SpriteNames.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SpriteAtlas.h"
+#include "scene/SceneLayout.h"
+#include "scene/UiParts.h"
+
+#include <memory>
+
+namespace Game::Scenes {
+
+namespace {
+
+using Names = Assets::SpriteNames;
+constexpr Engine::Vector2 Center{0.5f, 0.5f};
+constexpr Engine::Vector2 Top{0.5f, 1.0f};
+constexpr Engine::Vector2 TopRight{1.0f, 1.0f};
+
+} // namespace
+
+WindowParts::Root WindowParts::MakeRoot(Engine::Runtime& runtime, const std::string& name, int sortOrder) {
+    Engine::Scene& scene = runtime.GetScene();
+    Engine::GameObject& object = scene.CreateUIObject(name);
+    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>(runtime.GetScreen());
+    canvas.SetReferenceResolution(SceneLayout::ReferenceResolution, 0.5f);
+    canvas.SetSortOrder(sortOrder);
+    object.AddComponent<Engine::CanvasGroup>();
+    return {&object, &UiParts::Stretch(scene, "Panel", object)};
+}
+
+void WindowParts::Skin(Engine::Image& image, const Engine::SpriteAtlas* atlas, std::string_view sprite,
+                       Engine::Color fallback) {
+    std::shared_ptr<const Engine::Sprite> found = atlas != nullptr ? atlas->GetSprite(sprite) : nullptr;
+    image.SetColor(found ? Engine::Color::White() : fallback);
+    image.SetSprite(std::move(found));
+}
+
+void WindowParts::Tint(Engine::Image& image, const Engine::SpriteAtlas* atlas, std::string_view sprite,
+                       Engine::Color color) {
+    image.SetSprite(atlas != nullptr ? atlas->GetSprite(sprite) : nullptr);
+    image.SetColor(color);
+}
+
+Engine::Image& WindowParts::Dim(Engine::Scene& scene, Engine::GameObject& parent) {
+    Engine::Image& dim = UiParts::Stretch(scene, "Dim", parent).AddComponent<Engine::Image>();
+    dim.SetColor(Shade);
+    return dim;
+}
+
+Engine::Image& WindowParts::Frame(Engine::Scene& scene, Engine::GameObject& parent,
+                                  const Engine::SpriteAtlas* atlas, Engine::Vector2 position,
+                                  Engine::Vector2 size) {
+    Engine::Image& frame = UiParts::Panel(scene, "Frame", parent, Center, position, size, Cream);
+    Skin(frame, atlas, Names::Panel, Cream);
+    return frame;
+}
+
+Engine::Label& WindowParts::Ribbon(Engine::Scene& scene, Engine::GameObject& frame,
+                                   const Engine::SpriteAtlas* atlas, float width, const std::string& title) {
+    // Half above the panel's edge, as a banner pinned across it.
+    Engine::Image& ribbon = UiParts::Panel(scene, "Ribbon", frame, Top, {0.0f, 75.0f}, {width, 150.0f}, Red);
+    Skin(ribbon, atlas, Names::Ribbon, Red);
+    ribbon.SetRaycastTarget(false);
+    // The band's middle: the art leaves room for the tails below it.
+    return UiParts::Text(scene, "Title", ribbon.GetGameObject(), Top, {0.0f, -22.0f}, {width - 200.0f, 96.0f},
+                         title, 62.0f, Engine::Color::White());
+}
+
+Engine::Image& WindowParts::Icon(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                                 const Engine::SpriteAtlas* atlas, std::string_view sprite,
+                                 Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                                 Engine::Color fallback) {
+    Engine::Image& icon = UiParts::Panel(scene, name, parent, anchor, position, size, fallback);
+    Skin(icon, atlas, sprite, fallback);
+    icon.SetRaycastTarget(false);
+    return icon;
+}
+
+Engine::Button& WindowParts::TextButton(Engine::Scene& scene, const std::string& name,
+                                        Engine::GameObject& parent, const Engine::SpriteAtlas* atlas,
+                                        std::string_view sprite, Engine::Color fallback,
+                                        Engine::Vector2 anchor, Engine::Vector2 position,
+                                        Engine::Vector2 size, const std::string& caption, float fontSize) {
+    Engine::Button& button = UiParts::ImageButton(scene, name, parent, anchor, position, size, fallback);
+    Skin(*button.GetGameObject().GetComponent<Engine::Image>(), atlas, sprite, fallback);
+    // A little above the middle: the frame's lip takes the lower edge.
+    UiParts::Text(scene, "Caption", button.GetGameObject(), Center, {0.0f, size.y * 0.04f},
+                  {size.x - 30.0f, size.y * 0.8f}, caption, fontSize, Engine::Color::White());
+    return button;
+}
+
+Engine::Button& WindowParts::CloseButton(Engine::Scene& scene, Engine::GameObject& frame,
+                                         const Engine::SpriteAtlas* atlas) {
+    Engine::Button& button =
+        UiParts::ImageButton(scene, "ButtonClose", frame, TopRight, {30.0f, 30.0f}, {140.0f, 140.0f}, Red);
+    Skin(*button.GetGameObject().GetComponent<Engine::Image>(), atlas, Names::ButtonRound, Red);
+    Engine::GameObject& object = button.GetGameObject();
+    if (atlas != nullptr && atlas->GetSprite(Names::Close) != nullptr) {
+        Icon(scene, "Cross", object, atlas, Names::Close, Center, {0.0f, 4.0f}, {84.0f, 84.0f},
+             Engine::Color::White());
+    } else {
+        UiParts::Text(scene, "Cross", object, Center, {0.0f, 0.0f}, {140.0f, 140.0f}, "X", 72.0f,
+                      Engine::Color::White());
+    }
+    return button;
+}
+
+} // namespace Game::Scenes

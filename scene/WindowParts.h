@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class Runtime;
+class Scene;
+class SpriteAtlas;
+} // namespace Engine
+
+namespace Game::Scenes {
+
+// What the windows over the board are made of, so each window's file reads
+// as its layout: the window's root, the shade that keeps taps off the HUD,
+// the cream panel with its ribbon title, and buttons skinned from the atlas.
+// Positions and sizes are reference pixels. A sprite the atlas lacks leaves
+// a flat rectangle of the fallback colour in its place, so a window stays
+// readable with any art.
+class WindowParts {
+public:
+    // Dark captions on the cream panel, white ones on coloured buttons.
+    static constexpr Engine::Color Ink{0.23f, 0.20f, 0.31f, 1.0f};
+    static constexpr Engine::Color Cream{0.98f, 0.95f, 0.89f, 1.0f};
+    static constexpr Engine::Color Shade{0.04f, 0.05f, 0.09f, 0.62f};
+    static constexpr Engine::Color Green{0.42f, 0.76f, 0.29f, 1.0f};
+    static constexpr Engine::Color Red{0.88f, 0.28f, 0.30f, 1.0f};
+    static constexpr Engine::Color Orange{0.96f, 0.65f, 0.14f, 1.0f};
+    static constexpr Engine::Color Grey{0.64f, 0.65f, 0.71f, 1.0f};
+    static constexpr Engine::Color Blue{0.24f, 0.56f, 0.86f, 1.0f};
+    static constexpr Engine::Color Gold{0.99f, 0.78f, 0.20f, 1.0f};
+
+    struct Root {
+        Engine::GameObject* Object = nullptr;
+        // The first child, stretched over the screen: the window animator
+        // scales it as the window comes and goes.
+        Engine::GameObject* Panel = nullptr;
+    };
+
+    // A window's object named `name`, on its own screen-space canvas at
+    // `sortOrder` with the fade, and its panel. The caller adds the animator
+    // and the window component.
+    static Root MakeRoot(Engine::Runtime& runtime, const std::string& name, int sortOrder);
+
+    // `image` shows `sprite` from `atlas` untinted, or `fallback` flat.
+    static void Skin(Engine::Image& image, const Engine::SpriteAtlas* atlas, std::string_view sprite,
+                     Engine::Color fallback);
+    // `image` shows `sprite` tinted `color`, or `color` flat without it (the
+    // white fills).
+    static void Tint(Engine::Image& image, const Engine::SpriteAtlas* atlas, std::string_view sprite,
+                     Engine::Color color);
+    // A full-screen shade over everything below the window; it takes the
+    // taps, so nothing under a window can be pressed.
+    static Engine::Image& Dim(Engine::Scene& scene, Engine::GameObject& parent);
+    // The window's panel, centred at `position` from the screen's centre.
+    static Engine::Image& Frame(Engine::Scene& scene, Engine::GameObject& parent,
+                                const Engine::SpriteAtlas* atlas, Engine::Vector2 position,
+                                Engine::Vector2 size);
+    // The ribbon across the top edge of `frame` with the window's title.
+    static Engine::Label& Ribbon(Engine::Scene& scene, Engine::GameObject& frame,
+                                 const Engine::SpriteAtlas* atlas, float width, const std::string& title);
+    // A picture from the atlas; without it a flat `fallback` shape.
+    static Engine::Image& Icon(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                               const Engine::SpriteAtlas* atlas, std::string_view sprite,
+                               Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                               Engine::Color fallback);
+    // A framed button with a white caption across it.
+    static Engine::Button& TextButton(Engine::Scene& scene, const std::string& name,
+                                      Engine::GameObject& parent, const Engine::SpriteAtlas* atlas,
+                                      std::string_view sprite, Engine::Color fallback, Engine::Vector2 anchor,
+                                      Engine::Vector2 position, Engine::Vector2 size,
+                                      const std::string& caption, float fontSize);
+    // The round close button with its cross, at `frame`'s top-right corner.
+    static Engine::Button& CloseButton(Engine::Scene& scene, Engine::GameObject& frame,
+                                       const Engine::SpriteAtlas* atlas);
+
+    WindowParts() = delete;
+};
+
+} // namespace Game::Scenes
