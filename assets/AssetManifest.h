@@ -81,6 +81,10 @@ struct AssetManifest {
     // drawn in: every picture is painted in reference pixels, so this makes
     // its size in the world match its size on the reference screen.
     float PixelsPerUnit = 100.0f;
+    // The share of the reference width and height the pictures keep: 0.5
+    // for a window about half the reference screen holds a quarter of the
+    // pixels and looks the same there. 0.25 at the least, 1 at the most.
+    float Resolution = 1.0f;
 
     std::vector<Building> Buildings;
     std::vector<Plot> Plots;

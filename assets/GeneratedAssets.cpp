@@ -15,6 +15,10 @@
 
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Game::Assets {
 
 namespace {
@@ -28,6 +32,16 @@ void QueueArt(const AssetManifest& manifest, SpriteSink& sink) {
     BoxArt::Draw(manifest.Boxes, sink);
     IconArt::Draw(sink);
     FrameArt::Draw(sink);
+}
+
+// The painting's working memory (pictures in floats, four times the size of
+// the finished pixels, freed on the workshop's threads) stays with those
+// threads' heaps unless it is handed back: several tens of megabytes a
+// player would carry for nothing.
+void ReturnWorkingMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void Report(const Engine::SpriteAtlas& atlas) {
@@ -44,11 +58,12 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest&
     Workshop workshop;
     // The music is the longest single job: it goes in first.
     SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, workshop);
-    SpriteSink sink(textures, *atlas, resources, workshop, manifest.PixelsPerUnit);
+    SpriteSink sink(textures, *atlas, resources, workshop, manifest.PixelsPerUnit, manifest.Resolution);
     QueueArt(manifest, sink);
     workshop.Run();
     sink.Register();
     SoundArt::Register(clips, resources);
+    ReturnWorkingMemory();
     Report(*atlas);
     return atlas;
 }
@@ -58,10 +73,11 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::BuildArt(const AssetManife
                                                                Engine::Resources& resources) {
     auto atlas = std::make_shared<Engine::SpriteAtlas>(AtlasName);
     Workshop workshop;
-    SpriteSink sink(textures, *atlas, resources, workshop, manifest.PixelsPerUnit);
+    SpriteSink sink(textures, *atlas, resources, workshop, manifest.PixelsPerUnit, manifest.Resolution);
     QueueArt(manifest, sink);
     workshop.Run();
     sink.Register();
+    ReturnWorkingMemory();
     Report(*atlas);
     return atlas;
 }

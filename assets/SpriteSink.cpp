@@ -8,27 +8,45 @@
 #include "engine/TextureStore.h"
 #include "framework/Log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace Game::Assets {
 
 SpriteSink::SpriteSink(Engine::TextureStore& textures, Engine::SpriteAtlas& atlas,
-                       Engine::Resources& resources, Workshop& workshop, float scenePixelsPerUnit)
+                       Engine::Resources& resources, Workshop& workshop, float scenePixelsPerUnit,
+                       float resolution)
     : mTextures(textures), mAtlas(atlas), mResources(resources), mWorkshop(workshop),
-      mUnitScale(scenePixelsPerUnit / PixelsPerUnit) {}
+      mResolution(std::clamp(resolution, MinResolution, 1.0f)),
+      mUnitScale(scenePixelsPerUnit / PixelsPerUnit * mResolution) {}
 
 bool SpriteSink::Has(std::string_view name) const {
     return mAtlas.Contains(name) || mAsked.count(name) > 0;
 }
 
-void SpriteSink::Queue(Order order, Painting painting) {
-    mAsked.insert(order.Name);
-    Order& slot = mOrders.emplace_back(std::move(order));
-    mWorkshop.Add([&slot, painting = std::move(painting)] {
-        const Bitmap picture = painting();
+void SpriteSink::Keep(Order& slot, const Bitmap& picture, float resolution) {
+    if (resolution >= 1.0f) {
         slot.Width = picture.Width();
         slot.Height = picture.Height();
         slot.Pixels = picture.ToRgba8();
+        return;
+    }
+    // Averaged over each smaller pixel's footprint, so thin lines and soft
+    // edges survive the reduction.
+    Bitmap reduced(static_cast<int>(std::ceil(static_cast<float>(picture.Width()) * resolution)),
+                   static_cast<int>(std::ceil(static_cast<float>(picture.Height()) * resolution)));
+    reduced.Draw(picture, 0.0f, 0.0f, resolution);
+    slot.Width = reduced.Width();
+    slot.Height = reduced.Height();
+    slot.Pixels = reduced.ToRgba8();
+}
+
+void SpriteSink::Queue(Order order, Painting painting) {
+    mAsked.insert(order.Name);
+    Order& slot = mOrders.emplace_back(std::move(order));
+    mWorkshop.Add([&slot, painting = std::move(painting), resolution = mResolution] {
+        Keep(slot, painting(), resolution);
     });
 }
 
@@ -44,12 +62,10 @@ void SpriteSink::AddSprites(std::vector<Request> requests, std::function<std::ve
         slots.push_back(
             &mOrders.emplace_back(std::move(request.Name), true, request.Pivot, request.PixelsPerUnit));
     }
-    mWorkshop.Add([slots = std::move(slots), painting = std::move(painting)] {
+    mWorkshop.Add([slots = std::move(slots), painting = std::move(painting), resolution = mResolution] {
         const std::vector<Bitmap> pictures = painting();
         for (std::size_t i = 0; i < slots.size() && i < pictures.size(); ++i) {
-            slots[i]->Width = pictures[i].Width();
-            slots[i]->Height = pictures[i].Height();
-            slots[i]->Pixels = pictures[i].ToRgba8();
+            Keep(*slots[i], pictures[i], resolution);
         }
     });
 }

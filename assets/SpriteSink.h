@@ -30,14 +30,18 @@ class Workshop;
 // unit (PixelsPerUnit, or a multiple of it for pictures painted finer); the
 // sink scales every sprite's figure by the scene's own pixels per unit over
 // that, so a picture's size in reference screen pixels is its size on screen
-// whatever the scene's camera shows.
+// whatever the scene's camera shows. A resolution below 1 keeps that share
+// of each picture's width and height (painted at full size, then averaged
+// down), for windows much smaller than the reference screen.
 class SpriteSink {
 public:
     static constexpr float PixelsPerUnit = 100.0f;
+    // The smallest share of its pixels a picture keeps.
+    static constexpr float MinResolution = 0.25f;
     using Painting = std::function<Bitmap()>;
 
     SpriteSink(Engine::TextureStore& textures, Engine::SpriteAtlas& atlas, Engine::Resources& resources,
-               Workshop& workshop, float scenePixelsPerUnit = PixelsPerUnit);
+               Workshop& workshop, float scenePixelsPerUnit = PixelsPerUnit, float resolution = 1.0f);
 
     // True when the name is already in the atlas or asked for: families skip
     // names the data repeats (many plots share one sprite).
@@ -64,6 +68,10 @@ public:
     void Register();
 
 private:
+    struct Order;
+    // Stores a finished picture in its slot, reduced to `resolution`.
+    static void Keep(Order& slot, const Bitmap& picture, float resolution);
+
     struct Order {
         Order(std::string name, bool inAtlas, Engine::Vector2 pivot, float pixelsPerUnit)
             : Name(std::move(name)), InAtlas(inAtlas), Pivot(pivot), PixelsPerUnit(pixelsPerUnit) {}
@@ -88,6 +96,8 @@ private:
     Engine::SpriteAtlas& mAtlas;
     Engine::Resources& mResources;
     Workshop& mWorkshop;
+    // The share of its painted width and height each picture keeps.
+    float mResolution;
     float mUnitScale;
     // A deque keeps each order where its job will write, however many follow.
     std::deque<Order> mOrders;

@@ -38,8 +38,10 @@ Assets::AssetManifest SceneContent::BuiltInManifest(const Engine::Resources& res
 
 SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& resources) {
     SceneContent content;
+    Assets::AssetManifest manifest = BuiltInManifest(resources);
+    manifest.Resolution = SceneLayout::ArtResolution(runtime.GetScreen().Height());
     std::shared_ptr<Engine::SpriteAtlas> atlas =
-        Assets::GeneratedAssets::Build(BuiltInManifest(resources), runtime.Textures(), resources);
+        Assets::GeneratedAssets::Build(manifest, runtime.Textures(), resources);
     content.AtlasMega = atlas;
     BuildingTemplate::Register(resources);
 

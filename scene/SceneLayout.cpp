@@ -1,5 +1,8 @@
 #include "scene/SceneLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Game::Scenes {
 
 namespace {
@@ -32,6 +35,11 @@ Engine::Vector2 SceneLayout::PlotCenter(int index) {
 Engine::Vector2 SceneLayout::PlotWorldCenter(int index) {
     const Engine::Vector2 center = PlotCenter(index);
     return {ToWorld(center.x), ToWorld(center.y)};
+}
+
+float SceneLayout::ArtResolution(int screenHeight) {
+    const float share = static_cast<float>(screenHeight) / ReferenceResolution.y;
+    return std::clamp(std::ceil(share * 4.0f) / 4.0f, 0.25f, 1.0f);
 }
 
 } // namespace Game::Scenes

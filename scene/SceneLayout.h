@@ -41,6 +41,12 @@ struct SceneLayout {
 
     static constexpr float ToWorld(float referencePixels) { return referencePixels / PixelsPerUnit; }
 
+    // The share of the reference pixels the art keeps for a screen
+    // `screenHeight` pixels tall: the screen's share of the reference
+    // height, rounded up to a quarter, so pictures are never enlarged on a
+    // screen up to that size (1024 pixels keep half, 2272 all of them).
+    static float ArtResolution(int screenHeight);
+
     // Placeholder colours while the artwork is not there.
     // What the camera clears to, where no background is drawn.
     static constexpr Engine::Color Backdrop{0.08f, 0.09f, 0.12f, 1.0f};

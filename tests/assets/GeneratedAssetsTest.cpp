@@ -13,6 +13,7 @@
 #include "engine/TextureStore.h"
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -114,6 +115,38 @@ TEST_F(GeneratedAssetsTest, TheArtIsTheSameOnEveryRun) {
         const auto* b = again.Find(second->GetSprite(name)->Texture());
         ASSERT_TRUE(a != nullptr && b != nullptr) << name;
         EXPECT_TRUE(a->Pixels == b->Pixels) << name;
+    }
+}
+
+TEST_F(GeneratedAssetsTest, TheScenesUnitsAndAResolutionKeepEverySpritesWorldSize) {
+    // The reference: 100 pixels a unit, every pixel kept.
+    const auto full = GeneratedAssets::BuildArt(SmallManifest(), textures, resources);
+    AssetManifest scaled = SmallManifest();
+    scaled.PixelsPerUnit = 227.2f;
+    scaled.Resolution = 0.5f;
+    Engine::TextureStore smallTextures;
+    Engine::Resources smallResources{std::filesystem::temp_directory_path()};
+    const auto half = GeneratedAssets::BuildArt(scaled, smallTextures, smallResources);
+    for (const std::string& name : full->Names()) {
+        const auto a = full->GetSprite(name);
+        const auto b = half->GetSprite(name);
+        ASSERT_NE(b, nullptr) << name;
+        // Half the width and height, rounded up, and the same share of the
+        // scene's units, so the same size on screen.
+        EXPECT_EQ(b->PixelRect().width, std::ceil(a->PixelRect().width * 0.5f)) << name;
+        EXPECT_EQ(b->PixelRect().height, std::ceil(a->PixelRect().height * 0.5f)) << name;
+        EXPECT_NEAR(b->WorldSize().x * 227.2f, a->WorldSize().x * 100.0f, 1.0f / b->PixelsPerUnit() * 227.2f)
+            << name;
+        EXPECT_EQ(b->Pivot(), a->Pivot()) << name;
+    }
+    // Averaged down, not thinned out: a sprite keeps its colour where it is flat.
+    const auto* coinFull = textures.Find(full->GetSprite(SpriteNames::Coin)->Texture());
+    const auto* coinHalf = smallTextures.Find(half->GetSprite(SpriteNames::Coin)->Texture());
+    const auto middle = [](const Engine::TextureStore::Texture& t) {
+        return &t.Pixels[static_cast<std::size_t>(((t.Height / 2) * t.Width + t.Width / 2) * 4)];
+    };
+    for (int channel = 0; channel < 4; ++channel) {
+        EXPECT_NEAR(middle(*coinHalf)[channel], middle(*coinFull)[channel], 24) << channel;
     }
 }
 

@@ -149,3 +149,15 @@ TEST_F(BoardTest, DragAndDropAimsThroughTheMainCameraAndHasItsIcon) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneLayoutTest, TheArtKeepsTheNextQuarterAboveTheScreensShareOfTheReference) {
+    const std::pair<int, float> cases[] = {{2272, 1.0f},  {4000, 1.0f}, {1136, 0.5f}, {1024, 0.5f},
+                                           {1200, 0.75f}, {400, 0.25f}, {0, 0.25f}};
+    for (const auto& [height, resolution] : cases) {
+        EXPECT_FLOAT_EQ(Game::Scenes::SceneLayout::ArtResolution(height), resolution) << height;
+    }
+}
+
+} // namespace

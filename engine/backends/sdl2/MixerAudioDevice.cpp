@@ -85,6 +85,9 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& cl
         return nullptr;
     }
     converted.Bytes.resize(static_cast<std::size_t>(cvt.needed != 0 ? cvt.len_cvt : cvt.len));
+    // The conversion works in a buffer len_mult times the clip (eight times
+    // for the music: 22 MB for 3 MB of sound); keep only what it made.
+    converted.Bytes.shrink_to_fit();
     // The chunk points into our buffer; the buffer lives as long as the chunk.
     converted.Chunk = Mix_QuickLoad_RAW(converted.Bytes.data(), static_cast<Uint32>(converted.Bytes.size()));
     if (converted.Chunk == nullptr) {

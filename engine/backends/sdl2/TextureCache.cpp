@@ -15,9 +15,10 @@ namespace {
 
 // A scaled copy bigger than this is drawn the slow way instead of cached.
 constexpr int MaxScaledSide = 4096;
-// Copies not drawn for this many frames (two seconds at 60 fps) are freed,
-// so a sprite whose scale is tweened leaves nothing behind.
-constexpr std::uint64_t KeepFrames = 120;
+// Copies not drawn for this many frames are freed: a sprite drawn every
+// frame keeps its copy, while the one-frame sizes of a sprite whose scale is
+// tweened go at once instead of piling up (a merge's bounce makes thirty).
+constexpr std::uint64_t KeepFrames = 2;
 
 } // namespace
 
