@@ -237,8 +237,9 @@ TEST_F(SceneRendererTest, ScaledCopiesOfATweenedSpriteAreFreedOnceItSettles) {
         dot.GetTransform().SetLocalScale({1.0f + 0.1f * static_cast<float>(i), 1.0f, 1.0f});
         Draw();
     }
-    EXPECT_EQ(mDrawer->Textures().ScaledCount(), 10u);
-    for (int i = 0; i < 130; ++i) {
+    // The sizes of earlier frames do not pile up while it moves.
+    EXPECT_LE(mDrawer->Textures().ScaledCount(), 3u);
+    for (int i = 0; i < 10; ++i) {
         mDrawer->Draw();
     }
     EXPECT_EQ(mDrawer->Textures().ScaledCount(), 1u);
