@@ -396,8 +396,8 @@ int CheckPicture(const std::string& path, const Merged& merged) {
     // the payout numbers above left out.
     const auto grid = [](Engine::Vector2 center, const std::function<void(Engine::Vector2)>& visit) {
         const Engine::Vector2 size = SceneLayout::PlotSize;
-        for (float y = center.y - size.y * 0.2f; y <= center.y + size.y * 0.6f; y += 6.0f) {
-            for (float x = center.x - size.x * 0.45f; x <= center.x + size.x * 0.45f; x += 6.0f) {
+        for (float y = center.y - size.y * 0.2f; y <= center.y + size.y * 0.6f; y += 4.0f) {
+            for (float x = center.x - size.x * 0.45f; x <= center.x + size.x * 0.45f; x += 4.0f) {
                 const bool badge = x < center.x - size.x * 0.2f && y < center.y;
                 if (!badge) {
                     visit({x, y});
