@@ -2,6 +2,7 @@
 
 #include "engine/Graphic.h"
 #include "engine/TextAlignment.h"
+#include "engine/TextOutline.h"
 #include "engine/TextRun.h"
 
 #include <cstddef>
@@ -31,6 +32,10 @@ public:
     void SetAlignment(TextAlignment alignment) { mAlignment = alignment; }
     bool WordWrap() const { return mWordWrap; }
     void SetWordWrap(bool wrap) { mWordWrap = wrap; }
+    // None by default: most labels sit on panels and bars. In canvas pixels
+    // at scale 1, like the font size.
+    const TextOutline& Outline() const { return mOutline; }
+    void SetOutline(TextOutline outline) { mOutline = outline; }
     bool RichTextEnabled() const { return mRichText; }
     void SetRichTextEnabled(bool enabled);
 
@@ -64,6 +69,7 @@ private:
     bool mWordWrap = true;
     bool mRichText = true;
     int mMaxVisible = -1;
+    TextOutline mOutline;
 };
 
 } // namespace Engine

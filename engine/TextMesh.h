@@ -2,6 +2,7 @@
 
 #include "engine/Renderer.h"
 #include "engine/TextAlignment.h"
+#include "engine/TextOutline.h"
 #include "engine/TextRun.h"
 
 #include <string>
@@ -12,9 +13,13 @@ namespace Engine {
 // A label drawn in the world (a building's level badge, floating revenue),
 // ordered with the sprites by z and sort order. The text is UTF-8 with the
 // rich-text subset of RichText; the alignment says which point of the text
-// sits at the object's position.
+// sits at the object's position. World text stands over the board's art, so
+// it is outlined in the house's dark outline unless told otherwise.
 class TextMesh : public Renderer {
 public:
+    // About two pixels on the 576-pixel-wide window.
+    static constexpr TextOutline DefaultOutline{TextOutline::Dark, 0.02f};
+
     TextMesh() = default;
     explicit TextMesh(std::string text) { SetText(std::move(text)); }
 
@@ -27,6 +32,10 @@ public:
     TextAlignment Alignment() const { return mAlignment; }
     void SetAlignment(TextAlignment alignment) { mAlignment = alignment; }
 
+    // In world units at scale 1, like the character size.
+    const TextOutline& Outline() const { return mOutline; }
+    void SetOutline(TextOutline outline) { mOutline = outline; }
+
     // The parsed text, kept in step with Text().
     const std::vector<TextRun>& Runs() const { return mRuns; }
 
@@ -35,6 +44,7 @@ private:
     std::vector<TextRun> mRuns;
     float mCharacterSize = 0.25f;
     TextAlignment mAlignment = TextAlignment::MiddleCenter;
+    TextOutline mOutline = DefaultOutline;
 };
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
 #include <SDL.h>
@@ -212,6 +213,110 @@ TEST_F(SceneRendererTest, LabelsDrawTheirTextInsideTheirBoxInTheRunColours) {
     label.SetAlpha(0.0f);
     Draw();
     EXPECT_EQ(CountBright(0, 0, Width, Height), 0);
+}
+
+// Pixels of a part of the surface that are white glyph (fill) or dark
+// outline, over a mid-grey clear colour; and how many dark pixels have no
+// white pixel near them (an outline that is not round any glyph).
+struct Ink {
+    int White = 0;
+    int Dark = 0;
+    int StrayDark = 0;
+};
+
+class OutlinedTextTest : public SceneRendererTest {
+protected:
+    OutlinedTextTest() {
+        Scene().FindComponent<Engine::Camera>()->SetBackgroundColor({0.5f, 0.5f, 0.5f, 1.0f});
+    }
+
+    Engine::Label& AddText(Rect rect) {
+        Engine::Label& label = AddBox(*mCanvas, "Text", rect).AddComponent<Engine::Label>("88");
+        label.SetFontSize(40.0f);
+        label.SetColor(Color::White());
+        return label;
+    }
+
+    Ink InkIn(int left, int top, int right, int bottom, int reach) const {
+        const auto white = [this](int x, int y) {
+            const Rgb c = At(x, y);
+            return c.r > 230 && c.g > 230 && c.b > 230;
+        };
+        Ink ink;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Rgb c = At(x, y);
+                if (white(x, y)) {
+                    ++ink.White;
+                } else if (c.r + c.g + c.b < 160) {
+                    ++ink.Dark;
+                    bool near = false;
+                    for (int dy = -reach; dy <= reach && !near; ++dy) {
+                        for (int dx = -reach; dx <= reach && !near; ++dx) {
+                            const int nx = x + dx;
+                            const int ny = y + dy;
+                            near = nx >= 0 && ny >= 0 && nx < Width && ny < Height && white(nx, ny);
+                        }
+                    }
+                    ink.StrayDark += near ? 0 : 1;
+                }
+            }
+        }
+        return ink;
+    }
+};
+
+TEST_F(OutlinedTextTest, AnOutlinedLabelHasDarkPixelsRoundItsWhiteGlyphsAndAPlainOneNone) {
+    // The same text, size and colour twice in one frame: plain on the left,
+    // outlined on the right, so a cache that mixed them up would show.
+    AddText({0.0f, 0.0f, 100.0f, 100.0f});
+    AddText({100.0f, 0.0f, 100.0f, 100.0f}).SetOutline({Color::Black(), 3.0f});
+    Draw();
+
+    const Ink plain = InkIn(0, 0, 100, Height, 4);
+    const Ink outlined = InkIn(100, 0, Width, Height, 4);
+    EXPECT_GT(plain.White, 50);
+    EXPECT_EQ(plain.Dark, 0) << "no outline unless asked for";
+    EXPECT_GT(outlined.Dark, outlined.White / 2) << "a band round every glyph";
+    EXPECT_EQ(outlined.StrayDark, 0) << "the outline hugs the glyphs";
+    // Drawn under the fill: the glyphs keep (nearly) all their white.
+    EXPECT_GT(outlined.White, plain.White * 8 / 10);
+    EXPECT_EQ(mDrawer->Text().CachedTextures(), 2u);
+}
+
+TEST_F(OutlinedTextTest, TheOutlineScalesWithTheCanvasAndFadesWithTheLabel) {
+    Engine::Label& label = AddText({0.0f, 0.0f, Width, Height});
+    label.SetOutline({Color::Black(), 1.0f});
+    Draw();
+    const Ink thin = InkIn(0, 0, Width, Height, 2);
+    // Twice the size: the text and its outline both grow.
+    mCanvas->GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    Draw();
+    const Ink thick = InkIn(0, 0, Width, Height, 4);
+    EXPECT_GT(thin.Dark, 0);
+    EXPECT_GT(thick.Dark, thin.Dark * 3);
+
+    label.SetAlpha(0.0f);
+    Draw();
+    EXPECT_EQ(InkIn(0, 0, Width, Height, 1).Dark, 0) << "the outline goes with its text";
+}
+
+TEST_F(OutlinedTextTest, WorldTextIsOutlinedUnlessToldOtherwise) {
+    GameObject& object = Scene().CreateGameObject("Badge");
+    // 40 pixels a line at 100 pixels a world unit.
+    Engine::TextMesh& text = object.AddComponent<Engine::TextMesh>("88");
+    text.SetCharacterSize(0.4f);
+    text.SetColor(Color::White());
+    EXPECT_EQ(text.Outline(), Engine::TextMesh::DefaultOutline);
+    Draw();
+    const Ink outlined = InkIn(0, 0, Width, Height, 4);
+    EXPECT_GT(outlined.White, 50);
+    EXPECT_GT(outlined.Dark, 20);
+    EXPECT_EQ(outlined.StrayDark, 0);
+
+    text.SetOutline(Engine::TextOutline::None());
+    Draw();
+    EXPECT_EQ(InkIn(0, 0, Width, Height, 4).Dark, 0);
 }
 
 TEST_F(SceneRendererTest, ATextureReplacedInTheStoreIsUploadedAgain) {

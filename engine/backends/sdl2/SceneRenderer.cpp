@@ -69,6 +69,11 @@ private:
     bool mEmpty = false;
 };
 
+// An outline measured in its text's own units, in pixels.
+TextOutline InPixels(const TextOutline& outline, float pixelsPerUnit) {
+    return {outline.Tint, outline.Width * pixelsPerUnit};
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Runtime& runtime)
@@ -133,8 +138,8 @@ void SceneRenderer::DrawTextMesh(const TextMesh& mesh, const Camera& camera) {
     const float height = static_cast<float>(mRuntime.GetScreen().Height());
     const Transform& transform = mesh.GetTransform();
     const Vector3 at = camera.WorldToScreenPoint(transform.Position());
-    const float lineHeight =
-        mesh.CharacterSize() * std::fabs(transform.LossyScale().y) / camera.WorldUnitsPerPixel();
+    const float pixelsPerSize = std::fabs(transform.LossyScale().y) / camera.WorldUnitsPerPixel();
+    const float lineHeight = mesh.CharacterSize() * pixelsPerSize;
     const Color own = mesh.GetColor();
     std::vector<Color> colors;
     colors.reserve(mesh.Runs().size());
@@ -144,7 +149,8 @@ void SceneRenderer::DrawTextMesh(const TextMesh& mesh, const Camera& camera) {
     // The alignment says which point of the text sits at the position: a box
     // of no size there places it so.
     mText.Draw(mesh.Runs(), colors, lineHeight, mesh.Alignment(),
-               {at.x, ScreenMapping::FlipY(at.y, height), 0.0f, 0.0f}, false);
+               {at.x, ScreenMapping::FlipY(at.y, height), 0.0f, 0.0f}, false,
+               InPixels(mesh.Outline(), pixelsPerSize));
 }
 
 void SceneRenderer::DrawImage(const Image& image) {
@@ -176,10 +182,10 @@ void SceneRenderer::DrawLabel(const Label& label) {
     }
     // The label's world scale is the canvas's scale factor, and with it any
     // scale a window's animator tweens in.
-    const float lineHeight = label.FontSize() * std::fabs(rect->LossyScale().y);
-    mText.Draw(runs, colors, lineHeight, label.Alignment(),
+    const float scale = std::fabs(rect->LossyScale().y);
+    mText.Draw(runs, colors, label.FontSize() * scale, label.Alignment(),
                {box.x, ScreenMapping::FlipY(box.y + box.height, height), box.width, box.height},
-               label.WordWrap());
+               label.WordWrap(), InPixels(label.Outline(), scale));
 }
 
 void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint) {

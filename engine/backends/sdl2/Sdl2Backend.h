@@ -111,6 +111,12 @@ public:
 
     void ToggleFullscreen();
 
+    // The renderer's size in pixels, and the window's in the points mouse
+    // events are given in; they differ on a HiDPI screen. A scripted test
+    // places its mouse events with them.
+    Vector2 DrawableSize() const;
+    Vector2 WindowSize() const;
+
 private:
     struct SdlVideo {
         SdlVideo() = default;
@@ -135,8 +141,6 @@ private:
     void UpdatePause();
     void UpdateScreenSize();
     void UpdateRefreshRate();
-    Vector2 DrawableSize() const;
-    Vector2 WindowSize() const;
     void Wait(std::int64_t nanoseconds) const;
 
     // Declared in teardown order, last first: what draws goes before the

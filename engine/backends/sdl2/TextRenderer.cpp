@@ -18,6 +18,8 @@ namespace {
 // to nothing or to a whole screen must not ask for a glyph cache that size.
 constexpr int MinPointSize = 1;
 constexpr int MaxPointSize = 400;
+// An outline as wide as a glyph would swallow the text.
+constexpr long MaxOutline = 32;
 // The size the line spacing is measured at.
 constexpr int ProbePointSize = 100;
 // An entry not drawn for this many frames (two seconds at 60 fps) is freed.
@@ -89,8 +91,8 @@ int TextRenderer::PointSize(float lineHeight) const {
     return static_cast<int>(std::clamp<long>(size, MinPointSize, MaxPointSize));
 }
 
-_TTF_Font* TextRenderer::Font(int pointSize, bool bold) {
-    OpenFont& open = mFonts[std::make_pair(pointSize, bold)];
+_TTF_Font* TextRenderer::Font(int pointSize, bool bold, int outline) {
+    OpenFont& open = mFonts[FontKey{pointSize, bold, outline}];
     if (open.LastUsed == 0) {
         open.Font = TTF_OpenFont(bold ? mBoldPath : mRegularPath, pointSize);
         if (open.Font == nullptr) {
@@ -98,6 +100,9 @@ _TTF_Font* TextRenderer::Font(int pointSize, bool bold) {
                                     std::to_string(pointSize) + ": " + TTF_GetError());
         } else {
             TTF_SetFontHinting(open.Font, TTF_HINTING_LIGHT);
+            if (outline > 0) {
+                TTF_SetFontOutline(open.Font, outline);
+            }
         }
     }
     open.LastUsed = mFrame + 1;
@@ -119,10 +124,21 @@ float TextRenderer::Measure(const std::string& text, int pointSize, bool bold) {
 }
 
 const TextRenderer::Cached* TextRenderer::Texture(const std::string& text, int pointSize, bool bold,
-                                                  Color color) {
+                                                  Color color, int outline, Color outlineTint) {
     const ScreenMapping::Bytes bytes = ScreenMapping::ToBytes(color);
-    std::string key = Key(text, pointSize, bold);
-    key.insert(0, {static_cast<char>(bytes.r), static_cast<char>(bytes.g), static_cast<char>(bytes.b)});
+    const ScreenMapping::Bytes edge = ScreenMapping::ToBytes(outlineTint);
+    const bool outlined = outline > 0 && edge.a > 0;
+    // The fill's colour, then the outline's width and colour or 'n' for
+    // none, then the text: outlined and plain stretches never share a key.
+    std::string key{static_cast<char>(bytes.r), static_cast<char>(bytes.g), static_cast<char>(bytes.b)};
+    if (outlined) {
+        key += 'o' + std::to_string(outline) + ':';
+        key += {static_cast<char>(edge.r), static_cast<char>(edge.g), static_cast<char>(edge.b),
+                static_cast<char>(edge.a)};
+    } else {
+        key += 'n';
+    }
+    key += Key(text, pointSize, bold);
     Cached& cached = mTextures[key];
     if (cached.LastUsed == 0) {
         _TTF_Font* font = Font(pointSize, bold);
@@ -130,6 +146,13 @@ const TextRenderer::Cached* TextRenderer::Texture(const std::string& text, int p
             font != nullptr
                 ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{bytes.r, bytes.g, bytes.b, 255})
                 : nullptr;
+        if (surface != nullptr && outlined) {
+            if (SDL_Surface* band = Outlined(surface, text, pointSize, bold, outline, edge)) {
+                SDL_FreeSurface(surface);
+                surface = band;
+                cached.Margin = outline;
+            }
+        }
         if (surface != nullptr) {
             cached.Texture = SDL_CreateTextureFromSurface(mRenderer, surface);
             cached.Width = surface->w;
@@ -147,8 +170,42 @@ const TextRenderer::Cached* TextRenderer::Texture(const std::string& text, int p
     return cached.Texture != nullptr ? &cached : nullptr;
 }
 
+SDL_Surface* TextRenderer::Outlined(SDL_Surface* fill, const std::string& text, int pointSize, bool bold,
+                                    int outline, ScreenMapping::Bytes tint) {
+    _TTF_Font* font = Font(pointSize, bold, outline);
+    // Rendered opaque and given its alpha here: SDL2_ttf releases differ on
+    // whether a blended render honours the colour's alpha.
+    SDL_Surface* rendered =
+        font != nullptr ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{tint.r, tint.g, tint.b, 255})
+                        : nullptr;
+    if (rendered == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* band = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (band == nullptr) {
+        return nullptr;
+    }
+    if (tint.a < 255 && SDL_LockSurface(band) == 0) {
+        for (int y = 0; y < band->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(band->pixels) + y * band->pitch);
+            for (int x = 0; x < band->w; ++x) {
+                const Uint32 alpha = ((row[x] >> 24) * tint.a + 127) / 255;
+                row[x] = (row[x] & 0x00FFFFFFu) | (alpha << 24);
+            }
+        }
+        SDL_UnlockSurface(band);
+    }
+    // The fill over the band, where the outlined glyphs put it: the outline
+    // grows each glyph by its width on every side.
+    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{outline, outline, fill->w, fill->h};
+    SDL_BlitSurface(fill, nullptr, band, &at);
+    return band;
+}
+
 void TextRenderer::Draw(const std::vector<TextRun>& runs, const std::vector<Color>& colors, float lineHeight,
-                        TextAlignment alignment, Box box, bool wrap) {
+                        TextAlignment alignment, Box box, bool wrap, const TextOutline& outline) {
     if (!HasFont() || runs.empty() || !(lineHeight >= 1.0f)) {
         return;
     }
@@ -158,6 +215,10 @@ void TextRenderer::Draw(const std::vector<TextRun>& runs, const std::vector<Colo
         return;
     }
     const float skip = static_cast<float>(TTF_FontLineSkip(regular));
+    // Whole pixels, as SDL2_ttf strokes them; a thin outline stays visible
+    // on a small window.
+    const int outlinePixels =
+        outline.Visible() ? static_cast<int>(std::clamp<long>(std::lround(outline.Width), 1, MaxOutline)) : 0;
     const TextLayout layout(
         runs,
         [this, pointSize](std::string_view text, bool bold) {
@@ -170,14 +231,16 @@ void TextRenderer::Draw(const std::vector<TextRun>& runs, const std::vector<Colo
         if (color.a <= 0.0f || piece.Text.find_first_not_of(' ') == std::string::npos) {
             continue;
         }
-        const Cached* cached = Texture(piece.Text, pointSize, runs[piece.Run].Bold, color);
+        const Cached* cached =
+            Texture(piece.Text, pointSize, runs[piece.Run].Bold, color, outlinePixels, outline.Tint);
         if (cached == nullptr) {
             continue;
         }
         // Whole pixels keep the glyphs as crisp as they were rendered.
         const float left = layout.LineLeft(piece.Line, alignment, box.X, box.Width) + piece.X;
-        const SDL_Rect target{static_cast<int>(std::lround(left)),
-                              static_cast<int>(std::lround(top + skip * static_cast<float>(piece.Line))),
+        const SDL_Rect target{static_cast<int>(std::lround(left)) - cached->Margin,
+                              static_cast<int>(std::lround(top + skip * static_cast<float>(piece.Line))) -
+                                  cached->Margin,
                               cached->Width, cached->Height};
         SDL_RenderCopy(mRenderer, cached->Texture, nullptr, &target);
     }
