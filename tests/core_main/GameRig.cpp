@@ -38,12 +38,14 @@ GameRig::~GameRig() = default;
 
 bool GameRig::StartUp() {
     // The start-up runs in the first frame; the HUD takes a little longer to
-    // come up over the loading window and thaw the board.
+    // come up and thaw the board, and the loading window, which covers the
+    // whole screen and takes every tap, goes only once the HUD has shown.
     for (int frame = 0; frame < 600; ++frame) {
         mBackend.Step();
         const Game::UI::Windows::Popups* popups = mMain->GetPopups();
         if (mMain->State() == Game::Main::Lifecycle::Running && popups != nullptr &&
-            popups->TopWindow() == mContent.Hud.Window && mContent.Field.DragDrop->IsEnabled()) {
+            popups->TopWindow() == mContent.Hud.Window && mContent.Field.DragDrop->IsEnabled() &&
+            !mContent.UILoad->ActiveSelf()) {
             return true;
         }
     }

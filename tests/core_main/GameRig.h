@@ -37,13 +37,16 @@ public:
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();
 
-    // Runs frames until the start-up is complete and the HUD is on top;
-    // false when it never got there.
+    // Runs frames until the start-up is complete, the HUD is on top and the
+    // loading window has gone, as a player waits to play; false when it
+    // never got there.
     bool StartUp();
 
     Engine::HeadlessBackend& Backend() { return mBackend; }
     Game::Scenes::SceneContent& Content() { return mContent; }
     Game::Main& GetMain() { return *mMain; }
+    // What a tap on the screen would hit.
+    Engine::UIInput& Input() { return mInput; }
     Game::Views::ViewLevel& Level() { return *mContent.Field.Level; }
 
     // "UserRevenueCoins" as the board holds it.

@@ -244,6 +244,14 @@ TEST(GameScenarioTest, TenMinutesOfPlayKeepTheBooksAndARelaunchBringsTheGameBack
     EXPECT_NE(expected, played.Plots);
     EXPECT_EQ(loaded.Coins, played.Coins);
     EXPECT_EQ(loaded.Prices, played.Prices);
+    // The coins per second are those of the buildings brought back.
+    Platform::Utils::BigDecimal rate;
+    for (const PlotState& plot : expected) {
+        if (plot.Holds) {
+            rate += ShippedConf().ModelBuildings().at(static_cast<std::size_t>(plot.Level)).ProfitPerSec;
+        }
+    }
+    EXPECT_EQ(rig.Level().UserRevenueCoinsSec()->Value(), rate);
 
     ASSERT_TRUE(rig.StartUp());
     EXPECT_EQ(rig.Content().Hud.BuksText->Text(), buksShown);
@@ -251,7 +259,21 @@ TEST(GameScenarioTest, TenMinutesOfPlayKeepTheBooksAndARelaunchBringsTheGameBack
     rig.Backend().Pause();
     EXPECT_EQ(SavedPurchaseCounts(*opened.Store), countsSaved);
     EXPECT_EQ(opened.Store->GetString(Game::Main::UserRevenueBucksField), buksSaved);
-    EXPECT_FALSE(log.Contains("failed to load"));
+    // Nothing of the save was unreadable or refused along the way.
+    EXPECT_FALSE(log.Contains("[ServiceStorage] Can't read"));
+    EXPECT_FALSE(log.Contains("[ServiceStorage] Loading"));
+    EXPECT_FALSE(log.Contains("[ViewLevel] Saved placement"));
+
+    // Back in the game, the books keep balancing from the balance brought back.
+    rig.Backend().Resume();
+    rig.Backend().Step();
+    const BigInteger resumed = rig.Coins();
+    ScriptedPlayer player(rig);
+    player.Play(60.0);
+    EXPECT_TRUE(player.Failures().empty()) << player.Failures().front();
+    EXPECT_GT(player.Earned(), BigInteger(0));
+    EXPECT_EQ(resumed + player.Earned(), rig.Coins() + player.Spent());
+    EXPECT_EQ(player.Rises(), player.Earned());
 }
 
 } // namespace

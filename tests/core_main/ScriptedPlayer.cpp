@@ -2,6 +2,7 @@
 
 #include "GameRig.h"
 #include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "field/FieldRules.h"
 #include "field/IPlayerStatLevel.h"
@@ -219,7 +220,9 @@ bool ScriptedPlayer::BuyWhenAffordable() {
         // Nothing bought although nothing changed: the tap was lost. (A box
         // that dropped on the last free plot while the tap was on its way
         // explains a refusal.)
-        mFailures.push_back(what + " but bought nothing");
+        const Engine::GameObject* hit = mRig.Input().RaycastAt(at);
+        mFailures.push_back(what + " but bought nothing; the tap landed on " +
+                            (hit != nullptr ? hit->Name() : "nothing"));
     }
     return false;
 }
