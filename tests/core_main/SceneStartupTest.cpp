@@ -1,21 +1,19 @@
 // The whole game headless with the real scene, as both runners build it:
 // the board comes up initialised with its plots published.
+#include "GameRig.h"
 #include "core/Main.h"
 #include "core/MainFields.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
-#include "engine/Resources.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "field/DragDrop.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
 #include "framework/NumericsExtension.h"
 #include "framework/Parameter.h"
-#include "framework/scene/RuntimeBinding.h"
 #include "scene/SceneContent.h"
 #include "support/LogCapture.h"
-#include "support/SourceResources.h"
 #include "ui/UIHud.h"
 #include "ui/UILoad.h"
 #include "ui/windows/Popups.h"
@@ -28,28 +26,14 @@ using Game::Main;
 
 class SceneStartupTest : public ::testing::Test {
 protected:
-    Main& Start() {
-        Game::MainReferences references;
-        references.Device = &backend.GetRuntime().Device();
-        references.Clock = &backend.GetRuntime().GetClock();
-        references.Preferences = &store;
-        references.Resources = &resources;
-        references.Frames = &backend.GetRuntime().Routines();
-        references.UILoad = content.UILoad;
-        references.LoadWindow = content.LoadWindow;
-        references.Hud = content.Hud.Window;
-        references.ViewLevel = content.Field.Level;
-        references.AtlasMega = content.AtlasMega;
-        references.DragDrop = content.Field.DragDrop->Control();
-        return backend.GetScene().CreateGameObject("Main").AddComponent<Main>(references);
-    }
+    // The rig has added the composition root; its Awake has run.
+    Main& Start() { return rig.GetMain(); }
 
     Testing::LogCapture log;
     Engine::MemoryPreferenceStore store;
-    Engine::HeadlessBackend backend;
-    Engine::Resources resources{Testing::SourceResources::Root() + "/resources"};
-    Game::Utils::RuntimeBinding binding{backend.GetRuntime(), &resources};
-    Game::Scenes::SceneContent content = Game::Scenes::SceneContent::Build(backend.GetRuntime(), resources);
+    Testing::GameRig rig{store};
+    Engine::HeadlessBackend& backend = rig.Backend();
+    Game::Scenes::SceneContent& content = rig.Content();
 };
 
 TEST_F(SceneStartupTest, ReachesRunningWithTheBoardInitialisedAndItsPlotsPublished) {

@@ -1,0 +1,70 @@
+#include "GameRig.h"
+
+#include "core/Main.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "field/DragDrop.h"
+#include "field/ViewField.h"
+#include "field/ViewLevel.h"
+#include "framework/Parameter.h"
+#include "support/SourceResources.h"
+#include "ui/UIHud.h"
+#include "ui/windows/Popups.h"
+
+namespace Testing {
+
+GameRig::GameRig(Engine::IPreferenceStore& store)
+    : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),
+      mInput(mBackend.GetRuntime()),
+      mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources)) {
+    Game::MainReferences references;
+    references.Device = &mBackend.GetRuntime().Device();
+    references.Clock = &mBackend.GetRuntime().GetClock();
+    references.Preferences = &store;
+    references.Resources = &mResources;
+    references.Frames = &mBackend.GetRuntime().Routines();
+    references.UILoad = mContent.UILoad;
+    references.LoadWindow = mContent.LoadWindow;
+    references.Hud = mContent.Hud.Window;
+    references.ViewLevel = mContent.Field.Level;
+    references.AtlasMega = mContent.AtlasMega;
+    references.DragDrop = mContent.Field.DragDrop->Control();
+    mMain = &mBackend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
+}
+
+GameRig::~GameRig() = default;
+
+bool GameRig::StartUp() {
+    // The start-up runs in the first frame; the HUD takes a little longer to
+    // come up and thaw the board, and the loading window, which covers the
+    // whole screen and takes every tap, goes only once the HUD has shown.
+    for (int frame = 0; frame < 600; ++frame) {
+        mBackend.Step();
+        const Game::UI::Windows::Popups* popups = mMain->GetPopups();
+        if (mMain->State() == Game::Main::Lifecycle::Running && popups != nullptr &&
+            popups->TopWindow() == mContent.Hud.Window && mContent.Field.DragDrop->IsEnabled() &&
+            !mContent.UILoad->ActiveSelf()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const Game::Utils::BigInteger& GameRig::Coins() const {
+    return mContent.Field.Level->UserRevenueCoins()->Value();
+}
+
+Engine::Vector2 GameRig::ScreenPointOf(const Game::Views::ViewField& field) const {
+    const Engine::Camera* camera = mContent.Field.DragDrop->TargetCamera();
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(field.GetTransform().Position());
+    return {screen.x, screen.y};
+}
+
+Engine::Vector2 GameRig::ScreenPointOf(const Engine::Button& button) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&button.GetTransform());
+    return rect != nullptr ? rect->GetWorldRect().Center() : Engine::Vector2{};
+}
+
+} // namespace Testing

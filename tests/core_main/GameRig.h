@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/Resources.h"
+#include "engine/UIInput.h"
+#include "engine/Vector2.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "framework/BigInteger.h"
+#include "framework/scene/RuntimeBinding.h"
+#include "scene/SceneContent.h"
+
+namespace Engine {
+class Button;
+class IPreferenceStore;
+} // namespace Engine
+
+namespace Game {
+class Main;
+}
+
+namespace Game::Views {
+class ViewField;
+class ViewLevel;
+} // namespace Game::Views
+
+namespace Testing {
+
+// The whole game headless, as both runners build their scene: the backend,
+// the shipped resources, jobs and routines bound to the runtime, the engine's
+// UI input (without it no HUD button takes a tap), the scene built in code
+// and the composition root over a preference store the caller owns (it must outlive the rig). Destroying the
+// rig ends the run, scene and all, so a second rig over the same store is a
+// relaunch.
+class GameRig {
+public:
+    explicit GameRig(Engine::IPreferenceStore& store);
+    GameRig(const GameRig&) = delete;
+    GameRig& operator=(const GameRig&) = delete;
+    ~GameRig();
+
+    // Runs frames until the start-up is complete, the HUD is on top and the
+    // loading window has gone, as a player waits to play; false when it
+    // never got there.
+    bool StartUp();
+
+    Engine::HeadlessBackend& Backend() { return mBackend; }
+    Game::Scenes::SceneContent& Content() { return mContent; }
+    Game::Main& GetMain() { return *mMain; }
+    // What a tap on the screen would hit.
+    Engine::UIInput& Input() { return mInput; }
+    Game::Views::ViewLevel& Level() { return *mContent.Field.Level; }
+
+    // "UserRevenueCoins" as the board holds it.
+    const Game::Utils::BigInteger& Coins() const;
+
+    // Where a player touches a plot: its centre through the board's camera.
+    Engine::Vector2 ScreenPointOf(const Game::Views::ViewField& field) const;
+    // The centre of a widget on a screen-space canvas.
+    static Engine::Vector2 ScreenPointOf(const Engine::Button& button);
+
+private:
+    Engine::HeadlessBackend mBackend;
+    Engine::Resources mResources;
+    Game::Utils::RuntimeBinding mBinding;
+    Engine::UIInput mInput;
+    Game::Scenes::SceneContent mContent;
+    // Owned by the scene.
+    Game::Main* mMain = nullptr;
+};
+
+} // namespace Testing

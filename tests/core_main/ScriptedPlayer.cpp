@@ -1,0 +1,258 @@
+#include "ScriptedPlayer.h"
+
+#include "GameRig.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "field/FieldRules.h"
+#include "field/IPlayerStatLevel.h"
+#include "field/ViewBuilding.h"
+#include "field/ViewField.h"
+#include "field/ViewLevel.h"
+#include "ui/UIHud.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Testing {
+
+using Game::Utils::BigInteger;
+using Game::Views::ViewBuilding;
+using Game::Views::ViewField;
+
+// Hears each pay-out where the board reports it, and passes it on to the
+// statistics the game had there, if any.
+class ScriptedPlayer::PayoutRecorder final : public Game::Views::IPlayerStatLevel {
+public:
+    PayoutRecorder(BigInteger& earned, std::shared_ptr<Game::Views::IPlayerStatLevel> next)
+        : mEarned(earned), mNext(std::move(next)) {}
+
+    void AddReceivedCoinsBuilding(const BigInteger& coins) override {
+        mEarned = mEarned + coins;
+        if (mNext) {
+            mNext->AddReceivedCoinsBuilding(coins);
+        }
+    }
+
+    const std::shared_ptr<Game::Views::IPlayerStatLevel>& Next() const { return mNext; }
+
+private:
+    BigInteger& mEarned;
+    std::shared_ptr<Game::Views::IPlayerStatLevel> mNext;
+};
+
+ScriptedPlayer::ScriptedPlayer(GameRig& rig) : mRig(rig), mCoins(rig.Level().UserRevenueCoins()) {
+    Game::Views::ViewLevel& level = rig.Level();
+    mRecorder = std::make_shared<PayoutRecorder>(mEarned, level.PlayerStatLevel());
+    level.SetPlayerStatLevel(mRecorder);
+    mLastCoins = mCoins->Value();
+    mCoinsSubscription = mCoins->Subscribe([this](const BigInteger& coins) {
+        if (coins > mLastCoins) {
+            mRises = mRises + (coins - mLastCoins);
+        } else {
+            mFalls.push_back(mLastCoins - coins);
+        }
+        mLastCoins = coins;
+    });
+}
+
+ScriptedPlayer::~ScriptedPlayer() {
+    mCoins->Unsubscribe(mCoinsSubscription);
+    mRig.Level().SetPlayerStatLevel(mRecorder->Next());
+}
+
+void ScriptedPlayer::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        mRig.Backend().Step();
+    }
+}
+
+bool ScriptedPlayer::IsFreed(const ViewField& field) {
+    // The generator may already have dropped a new box on the plot, within
+    // the frames the gesture took to finish; the opened building is gone.
+    const ViewBuilding* building = field.Building();
+    return building == nullptr || !building->IsUnpacked();
+}
+
+int ScriptedPlayer::IndexOf(const ViewField& field) const {
+    const Game::Views::FieldList fields = mRig.Level().ViewFields();
+    const auto found = std::find(fields.begin(), fields.end(), &field);
+    return found != fields.end() ? static_cast<int>(found - fields.begin()) : -1;
+}
+
+void ScriptedPlayer::Tap(const ViewField& field) {
+    const Engine::Vector2 at = mRig.ScreenPointOf(field);
+    mRig.Backend().Tap(at.x, at.y);
+    // The press and the release come in two frames.
+    Frames(2);
+}
+
+void ScriptedPlayer::Drag(const ViewField& from, const ViewField& to, int samples) {
+    DragTo(mRig.ScreenPointOf(from), mRig.ScreenPointOf(to), samples);
+}
+
+void ScriptedPlayer::DragTo(Engine::Vector2 start, Engine::Vector2 end, int samples) {
+    Engine::HeadlessBackend& backend = mRig.Backend();
+    backend.PressAt(start.x, start.y);
+    Frames(1);
+    for (int i = 1; i <= samples; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(samples);
+        backend.MoveTo(start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t);
+        Frames(1);
+    }
+    backend.Release();
+    Frames(2);
+}
+
+int ScriptedPlayer::OpenBoxes() {
+    int opened = 0;
+    for (ViewField* field : mRig.Level().ViewFields()) {
+        const ViewBuilding* box = field->Building();
+        if (box == nullptr || box->IsUnpacked()) {
+            continue;
+        }
+        Tap(*field);
+        const ViewBuilding* after = field->Building();
+        if (after != nullptr && after->IsUnpacked()) {
+            ++opened;
+        } else {
+            mFailures.push_back("the box on plot " + std::to_string(IndexOf(*field)) + " did not open");
+        }
+    }
+    mBoxesOpened += opened;
+    return opened;
+}
+
+std::optional<ScriptedPlayer::Merge> ScriptedPlayer::FindPair() const {
+    Game::Views::ViewLevel& level = mRig.Level();
+    const Game::Views::FieldList fields = level.ViewFields();
+    for (std::size_t to = 0; to < fields.size(); ++to) {
+        const ViewBuilding* a = fields[to]->Building();
+        if (a == nullptr || !a->IsUnpacked()) {
+            continue;
+        }
+        for (std::size_t from = to + 1; from < fields.size(); ++from) {
+            const ViewBuilding* b = fields[from]->Building();
+            if (b == nullptr || !b->IsUnpacked() || b->Model().Level != a->Model().Level) {
+                continue;
+            }
+            if (level.CheckDrop(*fields[from], *fields[to]).Result == Game::Helpers::DropResult::Merged) {
+                return Merge{static_cast<int>(from), static_cast<int>(to), a->Model().Level};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
+    const std::optional<Merge> pair = FindPair();
+    if (!pair) {
+        return std::nullopt;
+    }
+    const Game::Views::FieldList fields = mRig.Level().ViewFields();
+    const ViewField& from = *fields[static_cast<std::size_t>(pair->From)];
+    const ViewField& to = *fields[static_cast<std::size_t>(pair->To)];
+    Drag(from, to);
+    const ViewBuilding* merged = to.Building();
+    if (IsFreed(from) && merged != nullptr && merged->Model().Level == pair->Level + 1) {
+        mMerges.push_back(*pair);
+    } else {
+        mFailures.push_back("the pair of level " + std::to_string(pair->Level) + " on plots " +
+                            std::to_string(pair->From) + " and " + std::to_string(pair->To) +
+                            " did not merge");
+    }
+    return pair;
+}
+
+std::optional<int> ScriptedPlayer::TrashLowest() {
+    const Engine::Button* trash = mRig.Content().Hud.Trash;
+    ViewField* lowest = nullptr;
+    for (ViewField* field : mRig.Level().ViewFields()) {
+        const ViewBuilding* building = field->Building();
+        if (building != nullptr && building->IsUnpacked() &&
+            (lowest == nullptr || building->Model().Level < lowest->Building()->Model().Level)) {
+            lowest = field;
+        }
+    }
+    if (trash == nullptr || lowest == nullptr) {
+        return std::nullopt;
+    }
+    const int level = lowest->Building()->Model().Level;
+    DragTo(mRig.ScreenPointOf(*lowest), GameRig::ScreenPointOf(*trash), 8);
+    if (IsFreed(*lowest)) {
+        ++mTrashed;
+    } else {
+        mFailures.push_back("the building of level " + std::to_string(level) + " on plot " +
+                            std::to_string(IndexOf(*lowest)) + " did not go in the trash");
+    }
+    return level;
+}
+
+bool ScriptedPlayer::BuyWhenAffordable() {
+    Game::UI::UIHud& hud = *mRig.Content().Hud.Window;
+    Engine::Button* button = mRig.Content().Hud.QuickBuild;
+    if (button == nullptr || !hud.Build.Model() || !hud.Build.IsEnabled()) {
+        return false;
+    }
+    Purchase purchase;
+    purchase.Level = hud.Build.Model()->Level;
+    purchase.PriceShown = hud.Build.Cost();
+    const Engine::Label* price = mRig.Content().Hud.QuickBuildPrice;
+    purchase.PriceText = price != nullptr ? price->Text() : std::string();
+
+    const std::size_t fallsBefore = mFalls.size();
+    const Engine::Vector2 at = GameRig::ScreenPointOf(*button);
+    mRig.Backend().Tap(at.x, at.y);
+    Frames(2);
+    // Only a purchase takes coins away, and it takes the price shown.
+    const std::vector<BigInteger> falls(mFalls.begin() + static_cast<std::ptrdiff_t>(fallsBefore),
+                                        mFalls.end());
+    if (falls.size() == 1 && falls.front() == purchase.PriceShown) {
+        mPurchases.push_back(std::move(purchase));
+        return true;
+    }
+    const std::string what = "the quick-build button showed a purchase of level " +
+                             std::to_string(purchase.Level) + " for " + purchase.PriceShown.ToString();
+    if (!falls.empty()) {
+        mFailures.push_back(what + " but took " + std::to_string(falls.size()) +
+                            " other amounts, the first " + falls.front().ToString());
+    } else if (mRig.Level().FieldsAvailable() && mCoins->Value() >= purchase.PriceShown) {
+        // Nothing bought although nothing changed: the tap was lost. (A box
+        // that dropped on the last free plot while the tap was on its way
+        // explains a refusal.)
+        const Engine::GameObject* hit = mRig.Input().RaycastAt(at);
+        mFailures.push_back(what + " but bought nothing; the tap landed on " +
+                            (hit != nullptr ? hit->Name() : "nothing"));
+    }
+    return false;
+}
+
+BigInteger ScriptedPlayer::Spent() const {
+    BigInteger sum;
+    for (const Purchase& purchase : mPurchases) {
+        sum = sum + purchase.PriceShown;
+    }
+    return sum;
+}
+
+void ScriptedPlayer::Play(double seconds, double turnSeconds) {
+    Engine::HeadlessBackend& backend = mRig.Backend();
+    const std::int64_t end = backend.NowTicks() + static_cast<std::int64_t>(seconds * 10'000'000.0);
+    while (backend.NowTicks() < end) {
+        OpenBoxes();
+        // Bounded: a pair that will not merge is reported, not retried for ever.
+        for (int i = 0; i < 16 && MergeAPair(); ++i) {
+        }
+        for (int i = 0; i < 16 && BuyWhenAffordable(); ++i) {
+        }
+        if (!mRig.Level().FieldsAvailable() && !mRig.Level().HavePackedBuildings() && !FindPair()) {
+            TrashLowest();
+        }
+        const double left = static_cast<double>(end - backend.NowTicks()) / 10'000'000.0;
+        if (left > 0.0) {
+            backend.Advance(std::min(turnSeconds, left));
+        }
+    }
+}
+
+} // namespace Testing

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/Vector2.h"
+#include "framework/BigInteger.h"
+#include "framework/Parameter.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game::Views {
+class ViewField;
+}
+
+namespace Testing {
+
+class GameRig;
+
+// A player that acts only through the screen: taps on plots and on the HUD,
+// drags with pointer samples between plots. It reads the board and the HUD
+// to decide, as a player looks at the screen, and keeps the books of the
+// coins: every pay-out of the board (heard where the board reports it to the
+// level statistics) and every change of "UserRevenueCoins" it sees.
+class ScriptedPlayer {
+public:
+    struct Purchase {
+        int Level = 0;
+        // What the quick-build button showed before the tap.
+        Game::Utils::BigInteger PriceShown;
+        std::string PriceText;
+    };
+    struct Merge {
+        int From = 0;
+        int To = 0;
+        // The level of the twins.
+        int Level = 0;
+    };
+
+    // Hooks into the rig's running game: call after its start-up.
+    explicit ScriptedPlayer(GameRig& rig);
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+    ~ScriptedPlayer();
+
+    // Taps a plot and waits for the tap to be delivered.
+    void Tap(const Game::Views::ViewField& field);
+    // Presses on `from`, moves to `to` in `samples` steps, one frame each,
+    // and releases there.
+    void Drag(const Game::Views::ViewField& from, const Game::Views::ViewField& to, int samples = 6);
+
+    // Taps every box on the board open; how many opened.
+    int OpenBoxes();
+    // Two opened buildings the board would merge, in plot order; none.
+    std::optional<Merge> FindPair() const;
+    // Drags one building of a pair onto its twin; the pair it tried, if any.
+    std::optional<Merge> MergeAPair();
+    // Drags the lowest opened building onto the HUD's trash can; the level
+    // thrown away, if any.
+    std::optional<int> TrashLowest();
+    // Taps the quick-build button while it shows a purchase as possible;
+    // true when the tap bought something.
+    bool BuyWhenAffordable();
+    // Plays for `seconds` of game time: each turn opens boxes, merges every
+    // pair, buys while it can, makes room in the trash when the board is full
+    // with nothing to merge, then lets `turnSeconds` pass.
+    void Play(double seconds, double turnSeconds = 1.0);
+
+    // The coins the board paid out.
+    const Game::Utils::BigInteger& Earned() const { return mEarned; }
+    // The prices shown before each purchase, summed.
+    Game::Utils::BigInteger Spent() const;
+    // The rises and falls of "UserRevenueCoins", summed separately.
+    const Game::Utils::BigInteger& Rises() const { return mRises; }
+    const std::vector<Game::Utils::BigInteger>& Falls() const { return mFalls; }
+    const std::vector<Purchase>& Purchases() const { return mPurchases; }
+    const std::vector<Merge>& Merges() const { return mMerges; }
+    int BoxesOpened() const { return mBoxesOpened; }
+    int Trashed() const { return mTrashed; }
+    // Actions the screen refused although the board said they would work.
+    const std::vector<std::string>& Failures() const { return mFailures; }
+
+private:
+    class PayoutRecorder;
+    int IndexOf(const Game::Views::ViewField& field) const;
+    // The opened building it held has left it.
+    static bool IsFreed(const Game::Views::ViewField& field);
+    void Frames(int count);
+    void DragTo(Engine::Vector2 start, Engine::Vector2 end, int samples);
+
+    GameRig& mRig;
+    std::shared_ptr<PayoutRecorder> mRecorder;
+    std::shared_ptr<Game::Utils::Parameter<Game::Utils::BigInteger>> mCoins;
+    Game::Utils::SubscriptionId mCoinsSubscription{};
+    Game::Utils::BigInteger mLastCoins;
+    Game::Utils::BigInteger mEarned;
+    Game::Utils::BigInteger mRises;
+    std::vector<Game::Utils::BigInteger> mFalls;
+    std::vector<Purchase> mPurchases;
+    std::vector<Merge> mMerges;
+    int mBoxesOpened = 0;
+    int mTrashed = 0;
+    std::vector<std::string> mFailures;
+};
+
+} // namespace Testing
