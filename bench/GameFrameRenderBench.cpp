@@ -7,11 +7,11 @@
 // a file name, the last frame drawn is written there, to see what was timed.
 
 #include "core/Main.h"
+#include "core/MainSceneReferences.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl2/SceneRenderer.h"
-#include "field/DragDrop.h"
 #include "field/IFieldWorld.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
@@ -40,18 +40,8 @@ public:
         mSurface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
         mRenderer = SDL_CreateSoftwareRenderer(mSurface);
 
-        Game::MainReferences references;
-        references.Device = &mBackend.GetRuntime().Device();
-        references.Clock = &mBackend.GetRuntime().GetClock();
-        references.Preferences = &mStore;
-        references.Resources = &mResources;
-        references.Frames = &mBackend.GetRuntime().Routines();
-        references.UILoad = mContent.UILoad;
-        references.LoadWindow = mContent.LoadWindow;
-        references.Hud = mContent.Hud.Window;
-        references.ViewLevel = mContent.Field.Level;
-        references.AtlasMega = mContent.AtlasMega;
-        references.DragDrop = mContent.Field.DragDrop->Control();
+        const Game::MainReferences references =
+            Game::MainSceneReferences::Of(mBackend.GetRuntime(), mContent, mStore, mResources);
         mMain = &mBackend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
         // Start-up, and the HUD over the board.
         mBackend.Advance(2.0);
@@ -103,7 +93,8 @@ private:
     Engine::HeadlessBackend mBackend{Width, Height};
     Engine::Resources mResources{std::string(QUAYVALE_SOURCE_DIR) + "/resources"};
     Game::Utils::RuntimeBinding mBinding{mBackend.GetRuntime(), &mResources};
-    Game::Scenes::SceneContent mContent = Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources);
+    Game::Scenes::SceneContent mContent =
+        Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources);
     Game::Main* mMain = nullptr;
     SDL_Surface* mSurface = nullptr;
     SDL_Renderer* mRenderer = nullptr;

@@ -1,6 +1,7 @@
 #include "GameRig.h"
 
 #include "core/Main.h"
+#include "core/MainSceneReferences.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -19,18 +20,8 @@ GameRig::GameRig(Engine::IPreferenceStore& store)
     : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),
       mInput(mBackend.GetRuntime()),
       mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources)) {
-    Game::MainReferences references;
-    references.Device = &mBackend.GetRuntime().Device();
-    references.Clock = &mBackend.GetRuntime().GetClock();
-    references.Preferences = &store;
-    references.Resources = &mResources;
-    references.Frames = &mBackend.GetRuntime().Routines();
-    references.UILoad = mContent.UILoad;
-    references.LoadWindow = mContent.LoadWindow;
-    references.Hud = mContent.Hud.Window;
-    references.ViewLevel = mContent.Field.Level;
-    references.AtlasMega = mContent.AtlasMega;
-    references.DragDrop = mContent.Field.DragDrop->Control();
+    const Game::MainReferences references =
+        Game::MainSceneReferences::Of(mBackend.GetRuntime(), mContent, store, mResources);
     mMain = &mBackend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
 }
 

@@ -4,6 +4,7 @@
 // every window but the HUD. Input goes the player's way: taps at the widgets'
 // places on the screen and the back key.
 #include "core/Main.h"
+#include "core/MainSceneReferences.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
@@ -43,22 +44,9 @@ using States = Game::UI::UIShopItem::States;
 class SceneWindowsTest : public ::testing::Test {
 protected:
     SceneWindowsTest() {
-        Game::MainReferences references;
-        references.Device = &backend.GetRuntime().Device();
-        references.Clock = &backend.GetRuntime().GetClock();
-        references.Preferences = &store;
-        references.Resources = &resources;
-        references.Frames = &backend.GetRuntime().Routines();
-        references.UILoad = content.UILoad;
-        references.LoadWindow = content.LoadWindow;
-        references.Hud = content.Hud.Window;
-        references.Shop = content.Shop.Window;
-        references.ConfirmClose = content.ConfirmClose.Window;
-        references.Messages = content.Toast.Messages;
+        Game::MainReferences references =
+            Game::MainSceneReferences::Of(backend.GetRuntime(), content, store, resources);
         references.Quit = [this] { ++quits; };
-        references.ViewLevel = content.Field.Level;
-        references.AtlasMega = content.AtlasMega;
-        references.DragDrop = content.Field.DragDrop->Control();
         main = &backend.GetScene().CreateGameObject("Main").AddComponent<Main>(references);
     }
 

@@ -1,0 +1,31 @@
+#include "core/MainSceneReferences.h"
+
+#include "engine/Runtime.h"
+#include "field/DragDrop.h"
+#include "field/IDragDropControl.h"
+#include "scene/SceneContent.h"
+
+namespace Game {
+
+MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::SceneContent& content,
+                                       Engine::IPreferenceStore& preferences,
+                                       const Engine::Resources& resources) {
+    MainReferences references;
+    references.Device = &runtime.Device();
+    references.Clock = &runtime.GetClock();
+    references.Preferences = &preferences;
+    references.Resources = &resources;
+    references.Frames = &runtime.Routines();
+    references.UILoad = content.UILoad;
+    references.LoadWindow = content.LoadWindow;
+    references.Hud = content.Hud.Window;
+    references.Shop = content.Shop.Window;
+    references.ConfirmClose = content.ConfirmClose.Window;
+    references.Messages = content.Toast.Messages;
+    references.ViewLevel = content.Field.Level;
+    references.AtlasMega = content.AtlasMega;
+    references.DragDrop = content.Field.DragDrop->Control();
+    return references;
+}
+
+} // namespace Game
