@@ -7,7 +7,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <optional>
 
 namespace Engine {
 
@@ -60,34 +60,60 @@ MixerAudioDevice::~MixerAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::optional<std::vector<std::uint8_t>> MixerAudioDevice::Convert(const AudioClip& clip) const {
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.Channels()), clip.SampleRate(), mFormat,
+                           static_cast<Uint8>(mChannels), mFrequency);
+    if (stream == nullptr) {
+        Game::Utils::Log::Error("[MixerAudioDevice] cannot convert '" + clip.Name() + "' (" +
+                                std::to_string(clip.Channels()) + " channels, " +
+                                std::to_string(clip.SampleRate()) + " Hz): " + SDL_GetError());
+        return std::nullopt;
+    }
+    // In pieces, taking out what each piece made: converting the whole clip
+    // at once needs a buffer several times the clip (eight times for the
+    // music, 22 MB for 3 MB of sound).
+    std::vector<std::uint8_t> out;
+    const std::vector<float>& samples = clip.Samples();
+    const auto drain = [&out, stream] {
+        const int available = SDL_AudioStreamAvailable(stream);
+        if (available <= 0) {
+            return true;
+        }
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(available));
+        const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
+        out.resize(at + static_cast<std::size_t>(std::max(got, 0)));
+        return got >= 0;
+    };
+    bool ok = true;
+    for (std::size_t at = 0; ok && at < samples.size(); at += ConvertPieceSamples) {
+        const std::size_t count = std::min(ConvertPieceSamples, samples.size() - at);
+        ok = SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(count * sizeof(float))) == 0 &&
+             drain();
+    }
+    ok = ok && SDL_AudioStreamFlush(stream) == 0 && drain();
+    SDL_FreeAudioStream(stream);
+    if (!ok) {
+        Game::Utils::Log::Error("[MixerAudioDevice] converting '" + clip.Name() +
+                                "' failed: " + SDL_GetError());
+        return std::nullopt;
+    }
+    out.shrink_to_fit();
+    return out;
+}
+
 Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto found = mConverted.find(clip.get()); found != mConverted.end()) {
         return found->second.Chunk;
     }
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->Channels()), clip->SampleRate(),
-                          mFormat, static_cast<Uint8>(mChannels), mFrequency) < 0) {
-        Game::Utils::Log::Error("[MixerAudioDevice] cannot convert '" + clip->Name() + "' (" +
-                                std::to_string(clip->Channels()) + " channels, " +
-                                std::to_string(clip->SampleRate()) + " Hz): " + SDL_GetError());
+    std::optional<std::vector<std::uint8_t>> bytes = Convert(*clip);
+    if (!bytes) {
         return nullptr;
     }
     Converted converted;
     converted.Clip = clip;
-    const std::size_t bytes = clip->Samples().size() * sizeof(float);
-    cvt.len = static_cast<int>(bytes);
-    converted.Bytes.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(converted.Bytes.data(), clip->Samples().data(), bytes);
-    cvt.buf = converted.Bytes.data();
-    if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
-        Game::Utils::Log::Error("[MixerAudioDevice] converting '" + clip->Name() +
-                                "' failed: " + SDL_GetError());
-        return nullptr;
-    }
-    converted.Bytes.resize(static_cast<std::size_t>(cvt.needed != 0 ? cvt.len_cvt : cvt.len));
-    // The conversion works in a buffer len_mult times the clip (eight times
-    // for the music: 22 MB for 3 MB of sound); keep only what it made.
-    converted.Bytes.shrink_to_fit();
+    converted.Bytes = std::move(*bytes);
     // The chunk points into our buffer; the buffer lives as long as the chunk.
     converted.Chunk = Mix_QuickLoad_RAW(converted.Bytes.data(), static_cast<Uint32>(converted.Bytes.size()));
     if (converted.Chunk == nullptr) {

@@ -2,8 +2,10 @@
 
 #include "engine/IAudioDevice.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -44,7 +46,12 @@ private:
         Mix_Chunk* Chunk = nullptr;
     };
 
+    // Samples in a piece of a clip's conversion.
+    static constexpr std::size_t ConvertPieceSamples = 16384;
+
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    // The clip in the device's format; none (logged) when SDL cannot convert it.
+    std::optional<std::vector<std::uint8_t>> Convert(const AudioClip& clip) const;
     // The channel a voice plays on, or -1 once it ended.
     int ChannelOf(Voice voice) const;
     // Frees the conversions of clips nobody else holds and nothing plays.

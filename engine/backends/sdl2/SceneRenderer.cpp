@@ -193,14 +193,17 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
     if (color.a == 0) {
         return;
     }
-    const TextureCache::Entry* texture = sprite != nullptr ? mTextures.Get(sprite->Texture()) : nullptr;
+    // Sized from the store: on the software renderer a scaled copy is drawn
+    // instead, and the texture itself need not be uploaded at all.
+    const std::optional<TextureCache::Size> size =
+        sprite != nullptr ? mTextures.SizeOf(sprite->Texture()) : std::nullopt;
     // The sprite's rectangle is measured from the texture's bottom; SDL's
     // rows run from the top.
     SDL_Rect source{};
-    if (texture != nullptr) {
+    if (size) {
         const Rect& r = sprite->PixelRect();
         source = {static_cast<int>(std::lround(r.x)),
-                  static_cast<int>(std::lround(static_cast<float>(texture->Height) - (r.y + r.height))),
+                  static_cast<int>(std::lround(static_cast<float>(size->Height) - (r.y + r.height))),
                   static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
     }
 
@@ -215,9 +218,16 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
     if (same(bl.x, tl.x) && same(br.x, tr.x) && same(tl.y, tr.y) && same(bl.y, br.y)) {
         const SDL_FRect target{std::min(bl.x, br.x), std::min(tl.y, bl.y), std::fabs(br.x - bl.x),
                                std::fabs(bl.y - tl.y)};
-        if (texture == nullptr) {
+        const auto plain = [&] {
             SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
             SDL_RenderFillRectF(mRenderer, &target);
+        };
+        if (!size) {
+            // Reported once by the cache.
+            if (sprite != nullptr) {
+                mTextures.Get(sprite->Texture());
+            }
+            plain();
             return;
         }
         int flip = SDL_FLIP_NONE;
@@ -227,7 +237,7 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
         if (bl.y < tl.y) {
             flip |= SDL_FLIP_VERTICAL;
         }
-        SDL_Texture* drawn = texture->Texture;
+        const TextureCache::Entry* drawn = nullptr;
         const SDL_Rect* part = &source;
         SDL_FRect at = target;
         if (mSoftware) {
@@ -238,7 +248,7 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
                 const TextureCache::Entry* scaled = mTextures.GetScaled(
                     sprite->Texture(), {source.x, source.y, source.w, source.h}, width, height);
                 if (scaled != nullptr) {
-                    drawn = scaled->Texture;
+                    drawn = scaled;
                     part = nullptr;
                 }
             }
@@ -247,15 +257,25 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
                       static_cast<float>(height)};
             }
         }
-        SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(drawn, color.a);
+        if (drawn == nullptr) {
+            drawn = mTextures.Get(sprite->Texture());
+        }
+        if (drawn == nullptr) {
+            plain();
+            return;
+        }
+        SDL_SetTextureColorMod(drawn->Texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(drawn->Texture, color.a);
         if (flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(mRenderer, drawn, part, &at);
+            SDL_RenderCopyF(mRenderer, drawn->Texture, part, &at);
         } else {
-            SDL_RenderCopyExF(mRenderer, drawn, part, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(mRenderer, drawn->Texture, part, &at, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         }
         return;
     }
+
+    const TextureCache::Entry* texture = sprite != nullptr ? mTextures.Get(sprite->Texture()) : nullptr;
 
     // Turned: two triangles, the tint in the vertices.
     std::array<SDL_FPoint, 4> uv{};

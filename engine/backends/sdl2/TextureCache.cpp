@@ -35,6 +35,14 @@ TextureCache::~TextureCache() {
     }
 }
 
+std::optional<TextureCache::Size> TextureCache::SizeOf(TextureId id) const {
+    const TextureStore::Texture* source = id.IsSet() ? mStore.Find(id) : nullptr;
+    if (source == nullptr) {
+        return std::nullopt;
+    }
+    return Size{source->Width, source->Height};
+}
+
 const TextureCache::Entry* TextureCache::Get(TextureId id) {
     if (!id.IsSet()) {
         return nullptr;
@@ -108,13 +116,13 @@ const TextureCache::Entry* TextureCache::GetScaled(TextureId id, Part part, int 
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (from != nullptr && to != nullptr) {
         const SDL_Rect rect{part.X, part.Y, part.Width, part.Height};
-        // Filtered as the renderer would filter the texture itself.
-        SDL_ScaleMode mode = SDL_ScaleModeNearest;
-        if (const Entry* whole = Get(id); whole != nullptr) {
-            SDL_GetTextureScaleMode(whole->Texture, &mode);
-        }
-        const int stretched = mode == SDL_ScaleModeNearest ? SDL_SoftStretch(from, &rect, to, nullptr)
-                                                           : SDL_SoftStretchLinear(from, &rect, to, nullptr);
+        // Filtered as the renderer would filter the texture itself, which
+        // takes the hint when it is made.
+        const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        const bool nearest = quality == nullptr || SDL_strcasecmp(quality, "0") == 0 ||
+                             SDL_strcasecmp(quality, "nearest") == 0;
+        const int stretched = nearest ? SDL_SoftStretch(from, &rect, to, nullptr)
+                                      : SDL_SoftStretchLinear(from, &rect, to, nullptr);
         if (stretched == 0) {
             scaled.Copy.Texture = SDL_CreateTextureFromSurface(mRenderer, to);
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -41,12 +42,20 @@ public:
         int Height = 0;
     };
 
+    struct Size {
+        int Width = 0;
+        int Height = 0;
+    };
+    // The stored picture's size, without uploading it; none for id 0 or an
+    // id the store does not know.
+    std::optional<Size> SizeOf(TextureId id) const;
     // nullptr for id 0, an id the store does not know (reported once) or a
     // texture the renderer refused; the caller then draws a plain rectangle.
     const Entry* Get(TextureId id);
     // `part` of the texture already scaled to width × height, for the
     // software renderer, which blends a scaled copy many times slower than
-    // a copy at size. Made when first asked for and kept while it is drawn;
+    // a copy at size. Made from the store's pixels when first asked for (the
+    // texture itself is not uploaded for it) and kept while it is drawn;
     // nullptr as for Get, or when the size is out of reason.
     const Entry* GetScaled(TextureId id, Part part, int width, int height);
     // Frees the scaled copies not drawn for a while; once per frame.
