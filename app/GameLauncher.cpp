@@ -1,5 +1,7 @@
 #include "app/GameLauncher.h"
 
+#include "app/HeapPolicy.h"
+
 #include "engine/SqlitePreferenceStore.h"
 #include "framework/Log.h"
 
@@ -11,6 +13,7 @@ namespace App {
 GameLauncher::GameLauncher(LaunchOptions options) : mOptions(std::move(options)) {}
 
 bool GameLauncher::Prepare() {
+    HeapPolicy::Apply();
     mFolders = Engine::DataFolders::FromEnvironment(mOptions.DataDir);
     if (std::string error = mFolders->EnsureCreated(); !error.empty()) {
         mError = error;

@@ -15,10 +15,6 @@
 
 #include <string>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace Game::Assets {
 
 namespace {
@@ -32,16 +28,6 @@ void QueueArt(const AssetManifest& manifest, SpriteSink& sink) {
     BoxArt::Draw(manifest.Boxes, sink);
     IconArt::Draw(sink);
     FrameArt::Draw(sink);
-}
-
-// The painting's working memory (pictures in floats, four times the size of
-// the finished pixels, freed on the workshop's threads) stays with those
-// threads' heaps unless it is handed back: several tens of megabytes a
-// player would carry for nothing.
-void ReturnWorkingMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 void Report(const Engine::SpriteAtlas& atlas) {
@@ -63,7 +49,6 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest&
     workshop.Run();
     sink.Register();
     SoundArt::Register(clips, resources);
-    ReturnWorkingMemory();
     Report(*atlas);
     return atlas;
 }
@@ -77,7 +62,6 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::BuildArt(const AssetManife
     QueueArt(manifest, sink);
     workshop.Run();
     sink.Register();
-    ReturnWorkingMemory();
     Report(*atlas);
     return atlas;
 }

@@ -91,6 +91,14 @@ Sdl2Backend::OpenResult Sdl2Backend::Open(const Settings& settings) {
         return result;
     }
     auto video = std::make_unique<SdlVideo>();
+    if (!HasRealScreen()) {
+        // Nobody sees the picture: drawing and presenting it through OpenGL
+        // would load a software GL (some 50 MB) to copy it nowhere. The
+        // environment's SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION
+        // still win.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
 
     int width = std::max(settings.Width, MinimumWidth);
     int height = std::max(settings.Height, MinimumHeight);

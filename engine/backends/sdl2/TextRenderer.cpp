@@ -22,8 +22,13 @@ constexpr int MaxPointSize = 400;
 constexpr long MaxOutline = 32;
 // The size the line spacing is measured at.
 constexpr int ProbePointSize = 100;
-// An entry not drawn for this many frames (two seconds at 60 fps) is freed.
+// A font or a measure not used for this many frames (two seconds at 60 fps)
+// is freed.
 constexpr std::uint64_t KeepFrames = 120;
+// A rendered text not drawn for this many frames is freed: every text on
+// screen is drawn every frame, and a counting label leaves one texture per
+// value behind it, which would otherwise pile up for two seconds.
+constexpr std::uint64_t KeepTextFrames = 2;
 
 bool Readable(const char* path) {
     std::FILE* file = std::fopen(path, "rb");
@@ -38,9 +43,9 @@ std::string Key(const std::string& text, int pointSize, bool bold) {
     return std::to_string(pointSize) + (bold ? "b" : "r") + '|' + text;
 }
 
-template <class Map, class Free> void Evict(Map& map, std::uint64_t frame, Free free) {
+template <class Map, class Free> void Evict(Map& map, std::uint64_t frame, std::uint64_t keep, Free free) {
     for (auto it = map.begin(); it != map.end();) {
-        if (frame - it->second.LastUsed > KeepFrames) {
+        if (frame - it->second.LastUsed > keep) {
             free(it->second);
             it = map.erase(it);
         } else {
@@ -248,13 +253,13 @@ void TextRenderer::Draw(const std::vector<TextRun>& runs, const std::vector<Colo
 
 void TextRenderer::EndFrame() {
     ++mFrame;
-    Evict(mTextures, mFrame, [](Cached& cached) {
+    Evict(mTextures, mFrame, KeepTextFrames, [](Cached& cached) {
         if (cached.Texture != nullptr) {
             SDL_DestroyTexture(cached.Texture);
         }
     });
-    Evict(mWidths, mFrame, [](Measured&) {});
-    Evict(mFonts, mFrame, [](OpenFont& open) {
+    Evict(mWidths, mFrame, KeepFrames, [](Measured&) {});
+    Evict(mFonts, mFrame, KeepFrames, [](OpenFont& open) {
         if (open.Font != nullptr) {
             TTF_CloseFont(open.Font);
         }
