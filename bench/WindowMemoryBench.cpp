@@ -11,6 +11,7 @@
 // (VmHWM), so this benchmark is the only thing its program runs; counters
 // also give the resident size once the first frame is drawn and at the end.
 
+#include "TemporaryFolder.h"
 #include "app/GameLauncher.h"
 #include "app/GameScene.h"
 #include "engine/backends/headless/DrivenClock.h"
@@ -46,28 +47,6 @@ double StatusMb(const std::string& field) {
     return 0.0;
 }
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quayvale-memory-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            mPath = pattern;
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        if (!mPath.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(mPath, ignored);
-        }
-    }
-    const std::string& Path() const { return mPath; }
-
-private:
-    std::string mPath;
-};
-
 void PushMouse(Uint32 type, int x, int y) {
     SDL_Event event{};
     event.type = type;
@@ -102,7 +81,7 @@ void BM_WindowFiveMinutesPeakMemory(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Game::Utils::Log::SetConsoleLevel(Game::Utils::LogLevel::Error);
     for (auto _ : state) {
-        const TemporaryFolder folder;
+        const Bench::TemporaryFolder folder("quayvale-memory");
         App::LaunchOptions options;
         options.DataDir = folder.Path();
         App::GameLauncher launcher(options);

@@ -11,6 +11,7 @@
 // folder is fresh, so it is a first launch. The time of each part is a
 // counter, in ms.
 
+#include "TemporaryFolder.h"
 #include "app/GameLauncher.h"
 #include "app/GameScene.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
@@ -33,29 +34,6 @@ double Ms(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// A fresh folder under the system's temporary one, removed with its contents.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quayvale-start-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            mPath = pattern;
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        if (!mPath.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(mPath, ignored);
-        }
-    }
-    const std::string& Path() const { return mPath; }
-
-private:
-    std::string mPath;
-};
-
 void UseHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -70,7 +48,7 @@ void BM_WindowColdStartToFirstFrame(benchmark::State& state) {
     double build = 0.0;
     double frame = 0.0;
     for (auto _ : state) {
-        const TemporaryFolder folder;
+        const Bench::TemporaryFolder folder("quayvale-start");
         App::LaunchOptions options;
         options.DataDir = folder.Path();
 
