@@ -38,7 +38,7 @@
 
 namespace Game {
 
-Main::Main(MainReferences references) : mReferences(std::move(references)) {}
+Main::Main(MainReferences references) : mReferences(std::move(references)), mRandom(mReferences.RandomSeed) {}
 
 Main::~Main() = default;
 

@@ -2,8 +2,10 @@
 
 #include "framework/Task.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 class Clock;
@@ -74,6 +76,9 @@ struct MainReferences {
     // AnalyticsTimeoutSeconds; its result is not used. None: nothing to wait for.
     std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> InitializeAnalytics;
     double AnalyticsTimeoutSeconds = 10.0;
+    // Seeds the board's box generator, so a run can be played again exactly;
+    // none: seeded from the system, as every player's game is.
+    std::optional<std::uint32_t> RandomSeed;
     // Where sounds and music play; none (or gone): the game runs silent.
     std::weak_ptr<Engine::IAudioDevice> AudioDevice;
     // The board of the scene, its plots already under it; step 7 gives it

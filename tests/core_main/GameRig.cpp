@@ -16,12 +16,13 @@
 
 namespace Testing {
 
-GameRig::GameRig(Engine::IPreferenceStore& store)
+GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed)
     : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),
       mInput(mBackend.GetRuntime()),
       mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources)) {
-    const Game::MainReferences references =
+    Game::MainReferences references =
         Game::MainSceneReferences::Of(mBackend.GetRuntime(), mContent, store, mResources);
+    references.RandomSeed = seed;
     mMain = &mBackend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
 }
 

@@ -8,6 +8,8 @@
 #include "framework/scene/RuntimeBinding.h"
 #include "scene/SceneContent.h"
 
+#include <cstdint>
+
 namespace Engine {
 class Button;
 class IPreferenceStore;
@@ -32,7 +34,10 @@ namespace Testing {
 // relaunch.
 class GameRig {
 public:
-    explicit GameRig(Engine::IPreferenceStore& store);
+    // The box generator is seeded, so a scripted run gets the same boxes every time.
+    static constexpr std::uint32_t DefaultSeed = 20261227;
+
+    explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed);
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();
