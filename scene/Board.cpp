@@ -19,6 +19,7 @@
 #include "field/ViewLevel.h"
 #include "framework/scene/CameraOrthoFitWidth.h"
 #include "scene/SceneLayout.h"
+#include "scene/UiParts.h"
 
 namespace Game::Scenes {
 
@@ -45,10 +46,7 @@ Engine::Camera& BuildCamera(Engine::Runtime& runtime) {
 
 Views::DragDrop& BuildDragDrop(Engine::Runtime& runtime, Engine::Camera& camera) {
     Engine::Scene& scene = runtime.GetScene();
-    Engine::GameObject& layer = scene.CreateUIObject("DragLayer");
-    Engine::Canvas& canvas = layer.AddComponent<Engine::Canvas>(runtime.GetScreen());
-    canvas.SetReferenceResolution(L::ReferenceResolution, 0.5f);
-    canvas.SetSortOrder(Board::DragLayerSortOrder);
+    Engine::GameObject& layer = UiParts::ScreenCanvas(runtime, "DragLayer", Board::DragLayerSortOrder);
     Engine::GameObject& icon = scene.CreateUIObject("IconDrag", &layer);
     Engine::Image& image = icon.AddComponent<Engine::Image>();
     // Drawn only, never clicked: a tap must reach the board under it.

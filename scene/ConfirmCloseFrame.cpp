@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Runtime.h"
+#include "scene/Anchors.h"
 #include "scene/UiParts.h"
 #include "scene/WindowParts.h"
 #include "ui/UIConfirmClose.h"
@@ -20,8 +21,7 @@ namespace {
 
 using Names = Assets::SpriteNames;
 using W = WindowParts;
-constexpr Engine::Vector2 Top{0.5f, 1.0f};
-constexpr Engine::Vector2 Bottom{0.5f, 0.0f};
+using namespace Anchors;
 constexpr Engine::Vector2 PanelSize{960.0f, 700.0f};
 constexpr Engine::Vector2 ButtonSize{340.0f, 140.0f};
 

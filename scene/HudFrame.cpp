@@ -13,6 +13,7 @@
 #include "engine/Slider.h"
 #include "engine/SpriteAtlas.h"
 #include "field/ViewCollider.h"
+#include "scene/Anchors.h"
 #include "scene/SceneLayout.h"
 #include "scene/TrashAnimatorController.h"
 #include "scene/UiParts.h"
@@ -27,11 +28,7 @@ namespace Game::Scenes {
 namespace {
 
 using L = SceneLayout;
-constexpr Engine::Vector2 TopLeft{0.0f, 1.0f};
-constexpr Engine::Vector2 TopRight{1.0f, 1.0f};
-constexpr Engine::Vector2 Top{0.5f, 1.0f};
-constexpr Engine::Vector2 Bottom{0.5f, 0.0f};
-constexpr Engine::Vector2 Center{0.5f, 0.5f};
+using namespace Anchors;
 using Names = Assets::SpriteNames;
 constexpr Engine::Color White = Engine::Color::White();
 constexpr float NumberFont = 56.0f;
@@ -76,10 +73,7 @@ Engine::Button& BarButton(Engine::Scene& scene, const Engine::SpriteAtlas& atlas
 HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas) {
     Engine::Scene& scene = runtime.GetScene();
     Widgets w;
-    Engine::GameObject& root = scene.CreateUIObject("UIHud");
-    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>(runtime.GetScreen());
-    canvas.SetReferenceResolution(L::ReferenceResolution, 0.5f);
-    canvas.SetSortOrder(CanvasSortOrder);
+    Engine::GameObject& root = UiParts::ScreenCanvas(runtime, "UIHud", CanvasSortOrder);
     root.AddComponent<Engine::CanvasGroup>();
     w.Root = &root;
     Engine::GameObject& panel = UiParts::Stretch(scene, "Panel", root);

@@ -15,10 +15,7 @@ namespace Game::Scenes {
 
 Engine::GameObject& LoadingScreen::Build(Engine::Runtime& runtime) {
     Engine::Scene& scene = runtime.GetScene();
-    Engine::GameObject& loading = scene.CreateUIObject("UILoad");
-    Engine::Canvas& canvas = loading.AddComponent<Engine::Canvas>(runtime.GetScreen());
-    canvas.SetReferenceResolution(SceneLayout::ReferenceResolution, 0.5f);
-    canvas.SetSortOrder(CanvasSortOrder);
+    Engine::GameObject& loading = UiParts::ScreenCanvas(runtime, "UILoad", CanvasSortOrder);
     loading.AddComponent<Engine::CanvasGroup>();
 
     Engine::GameObject& panel = UiParts::Stretch(scene, "Panel", loading);

@@ -13,6 +13,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "scene/Anchors.h"
 #include "scene/UiParts.h"
 #include "scene/WindowParts.h"
 #include "ui/UIShop.h"
@@ -28,12 +29,7 @@ namespace {
 
 using Names = Assets::SpriteNames;
 using W = WindowParts;
-constexpr Engine::Vector2 Top{0.5f, 1.0f};
-constexpr Engine::Vector2 Left{0.0f, 0.5f};
-constexpr Engine::Vector2 Right{1.0f, 0.5f};
-constexpr Engine::Vector2 TopLeft{0.0f, 1.0f};
-constexpr Engine::Vector2 BottomLeft{0.0f, 0.0f};
-constexpr Engine::Vector2 Center{0.5f, 0.5f};
+using namespace Anchors;
 constexpr Engine::Color White = Engine::Color::White();
 constexpr Engine::Color Pill{0.23f, 0.20f, 0.31f, 0.92f};
 constexpr Engine::Color Income{0.22f, 0.52f, 0.16f, 1.0f};

@@ -28,10 +28,7 @@ constexpr Engine::Vector2 Size{1000.0f, 140.0f};
 ToastFrame::Widgets ToastFrame::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas* atlas) {
     Engine::Scene& scene = runtime.GetScene();
     Widgets w;
-    Engine::GameObject& root = scene.CreateUIObject("Messages");
-    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>(runtime.GetScreen());
-    canvas.SetReferenceResolution(SceneLayout::ReferenceResolution, 0.5f);
-    canvas.SetSortOrder(CanvasSortOrder);
+    Engine::GameObject& root = UiParts::ScreenCanvas(runtime, "Messages", CanvasSortOrder);
     w.Root = &root;
 
     Engine::Image& pill = UiParts::Panel(scene, "UIMessage", root, {0.5f, 0.0f},

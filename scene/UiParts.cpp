@@ -1,13 +1,24 @@
 #include "scene/UiParts.h"
 
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/RectTransform.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "scene/SceneLayout.h"
 
 namespace Game::Scenes {
+
+Engine::GameObject& UiParts::ScreenCanvas(Engine::Runtime& runtime, const std::string& name, int sortOrder) {
+    Engine::GameObject& object = runtime.GetScene().CreateUIObject(name);
+    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>(runtime.GetScreen());
+    canvas.SetReferenceResolution(SceneLayout::ReferenceResolution, 0.5f);
+    canvas.SetSortOrder(sortOrder);
+    return object;
+}
 
 Engine::GameObject& UiParts::Place(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
                                    Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size) {

@@ -10,9 +10,11 @@
 
 namespace Engine {
 class Button;
+class Canvas;
 class GameObject;
 class Image;
 class Label;
+class Runtime;
 class Scene;
 class Sprite;
 class SpriteAtlas;
@@ -24,6 +26,9 @@ namespace Game::Scenes {
 // its layout and nothing else. Positions and sizes are reference pixels.
 class UiParts {
 public:
+    // A root UI object with its own screen-space canvas at `sortOrder`,
+    // scaled from the reference screen (width and height weighed alike).
+    static Engine::GameObject& ScreenCanvas(Engine::Runtime& runtime, const std::string& name, int sortOrder);
     // A UI object anchored at `anchor` of its parent (pivot the same), at
     // `position` from there, of `size`.
     static Engine::GameObject& Place(Engine::Scene& scene, const std::string& name,

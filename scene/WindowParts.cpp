@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SpriteAtlas.h"
+#include "scene/Anchors.h"
 #include "scene/SceneLayout.h"
 #include "scene/UiParts.h"
 
@@ -21,18 +22,13 @@ namespace Game::Scenes {
 namespace {
 
 using Names = Assets::SpriteNames;
-constexpr Engine::Vector2 Center{0.5f, 0.5f};
-constexpr Engine::Vector2 Top{0.5f, 1.0f};
-constexpr Engine::Vector2 TopRight{1.0f, 1.0f};
+using namespace Anchors;
 
 } // namespace
 
 WindowParts::Root WindowParts::MakeRoot(Engine::Runtime& runtime, const std::string& name, int sortOrder) {
     Engine::Scene& scene = runtime.GetScene();
-    Engine::GameObject& object = scene.CreateUIObject(name);
-    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>(runtime.GetScreen());
-    canvas.SetReferenceResolution(SceneLayout::ReferenceResolution, 0.5f);
-    canvas.SetSortOrder(sortOrder);
+    Engine::GameObject& object = UiParts::ScreenCanvas(runtime, name, sortOrder);
     object.AddComponent<Engine::CanvasGroup>();
     return {&object, &UiParts::Stretch(scene, "Panel", object)};
 }
