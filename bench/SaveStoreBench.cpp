@@ -87,9 +87,9 @@ void Play(Session& game) {
     }
 }
 
-// A save with the commit the game makes at every pause: it survives the
-// process being killed the moment it returns.
-void BM_SaveSettings(benchmark::State& state) {
+// A save as the game makes it at every pause, with a new value each time:
+// `save` is the store's plain commit or its durable one.
+void MeasureSave(benchmark::State& state, bool (ServiceStorage::*save)()) {
     TempFile file;
     std::unique_ptr<Engine::SqlitePreferenceStore> store = Open(file.Path());
     Session game(*store);
@@ -97,27 +97,23 @@ void BM_SaveSettings(benchmark::State& state) {
     int journeys = 0;
     for (auto _ : state) {
         ServiceStorage::Named<int>(game.Values, F::ShipJourneyCountField).SetValue(++journeys);
-        if (!game.Storage.SaveSettings()) {
+        if (!(game.Storage.*save)()) {
             state.SkipWithError("the save failed");
         }
     }
+}
+
+// The commit the game makes at every pause: it survives the process being
+// killed the moment it returns.
+void BM_SaveSettings(benchmark::State& state) {
+    MeasureSave(state, &ServiceStorage::SaveSettings);
 }
 BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMillisecond);
 
 // The same save made durable on disk (the journal checkpointed and synced):
 // what survives a power cut as well.
 void BM_SaveDurable(benchmark::State& state) {
-    TempFile file;
-    std::unique_ptr<Engine::SqlitePreferenceStore> store = Open(file.Path());
-    Session game(*store);
-    Play(game);
-    int journeys = 0;
-    for (auto _ : state) {
-        ServiceStorage::Named<int>(game.Values, F::ShipJourneyCountField).SetValue(++journeys);
-        if (!game.Storage.Save()) {
-            state.SkipWithError("the save failed");
-        }
-    }
+    MeasureSave(state, &ServiceStorage::Save);
 }
 BENCHMARK(BM_SaveDurable)->Unit(benchmark::kMillisecond);
 
