@@ -1,7 +1,7 @@
 #include "app/GameScene.h"
 
-#include "core/Main.h"
-#include "core/MainSceneReferences.h"
+#include "main/Main.h"
+#include "main/MainSceneReferences.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "framework/Log.h"

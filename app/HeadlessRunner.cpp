@@ -2,7 +2,7 @@
 
 #include "app/GameLauncher.h"
 #include "app/GameScene.h"
-#include "core/Main.h"
+#include "main/Main.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 

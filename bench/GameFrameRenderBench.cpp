@@ -6,8 +6,8 @@
 // A frame is the game's step and the drawing. With QUAYVALE_BENCH_PNG set to
 // a file name, the last frame drawn is written there, to see what was timed.
 
-#include "core/Main.h"
-#include "core/MainSceneReferences.h"
+#include "main/Main.h"
+#include "main/MainSceneReferences.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/backends/headless/HeadlessBackend.h"

@@ -2,7 +2,7 @@
 // start-up sequence (configuration read, named values, save loaded, every
 // step run). Target: under 100 ms.
 
-#include "core/Main.h"
+#include "main/Main.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/backends/headless/HeadlessBackend.h"

@@ -13,7 +13,7 @@
 //          the runner to stop (no picture then).
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
-#include "core/Main.h"
+#include "main/Main.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryPreferenceStore.h"

@@ -18,7 +18,7 @@
 #include "ScreenArt.h"
 #include "app/GameLauncher.h"
 #include "app/GameScene.h"
-#include "core/Main.h"
+#include "main/Main.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"

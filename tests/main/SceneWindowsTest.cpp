@@ -3,8 +3,8 @@
 // opens, the toast a full board answers with, and the board frozen under
 // every window but the HUD. Input goes the player's way: taps at the widgets'
 // places on the screen and the back key.
-#include "core/Main.h"
-#include "core/MainSceneReferences.h"
+#include "main/Main.h"
+#include "main/MainSceneReferences.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"

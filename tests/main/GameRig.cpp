@@ -1,7 +1,7 @@
 #include "GameRig.h"
 
-#include "core/Main.h"
-#include "core/MainSceneReferences.h"
+#include "main/Main.h"
+#include "main/MainSceneReferences.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

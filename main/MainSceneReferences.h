@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MainReferences.h"
+#include "main/MainReferences.h"
 
 namespace Engine {
 class IPreferenceStore;

@@ -1,4 +1,4 @@
-#include "core/AnalyticsStartupWait.h"
+#include "main/AnalyticsStartupWait.h"
 
 #include "engine/Clock.h"
 #include "framework/DetachedTask.h"

@@ -1,6 +1,6 @@
-#include "core/Main.h"
+#include "main/Main.h"
 
-#include "core/AnalyticsStartupWait.h"
+#include "main/AnalyticsStartupWait.h"
 #include "core/PauseDetector.h"
 #include "core/models/MusicType.h"
 #include "core/storage/ServiceStorage.h"

@@ -1,6 +1,6 @@
 // The composition root's factories for the game services, one each: what it
 // builds, with which collaborators and named values, and the hooks it installs.
-#include "core/Main.h"
+#include "main/Main.h"
 #include "core/PauseDetector.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/City.h"

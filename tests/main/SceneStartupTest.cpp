@@ -1,7 +1,7 @@
 // The whole game headless with the real scene, as both runners build it:
 // the board comes up initialised with its plots published.
 #include "GameRig.h"
-#include "core/Main.h"
+#include "main/Main.h"
 #include "core/MainFields.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"

@@ -2,7 +2,7 @@
 
 #include "core/Container.h"
 #include "core/MainFields.h"
-#include "core/MainReferences.h"
+#include "main/MainReferences.h"
 #include "core/NamedValues.h"
 #include "core/config/ServiceConf.h"
 #include "engine/Component.h"

@@ -1,4 +1,4 @@
-#include "core/MainSceneReferences.h"
+#include "main/MainSceneReferences.h"
 
 #include "engine/Runtime.h"
 #include "field/DragDrop.h"

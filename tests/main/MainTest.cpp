@@ -1,4 +1,4 @@
-#include "core/Main.h"
+#include "main/Main.h"
 
 #include "core/PauseDetector.h"
 #include "engine/MemoryPreferenceStore.h"

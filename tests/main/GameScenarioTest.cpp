@@ -2,7 +2,7 @@
 // the HUD's quick-build button, on the real scene with a driven clock.
 #include "GameRig.h"
 #include "ScriptedPlayer.h"
-#include "core/Main.h"
+#include "main/Main.h"
 #include "core/config/ServiceConf.h"
 #include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
