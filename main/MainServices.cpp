@@ -27,6 +27,7 @@
 #include "framework/Parameter.h"
 #include "platform/haptics/VibrationService.h"
 #include "platform/sound/SoundsPlayer.h"
+#include "scene/FieldHudAdapter.h"
 #include "scene/FieldLevelAdapter.h"
 #include "scene/FieldWorldAdapter.h"
 #include "scene/HudShopAdapter.h"
@@ -111,8 +112,7 @@ void Main::PrepareField() {
 
     // The plugins hear the board's events in this order. The tutorial hints
     // (8, 10) and the tourist ship (12) join in their places when they exist;
-    // the interstitials and the HUD's trash animation wait for the ad service
-    // and the HUD.
+    // the interstitials wait for the ad service.
     namespace P = Plugins::ViewLevel;
     Plugins::ContainerPlugin& plugins = level->Plugins();
     plugins.Add(std::make_shared<P::GeneratorPlugin>(mRandom));
@@ -121,7 +121,9 @@ void Main::PrepareField() {
     plugins.Add(std::make_shared<P::ProcessorFieldsPlugin>());
     plugins.Add(std::make_shared<P::SoundPlayerPlugin>(sounds));
     plugins.Add(std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, nullptr));
-    plugins.Add(std::make_shared<P::HUDPlugin>(nullptr));
+    plugins.Add(std::make_shared<P::HUDPlugin>(
+        mReferences.Hud != nullptr ? std::make_shared<Scenes::FieldHudAdapter>(GetScene(), *mReferences.Hud)
+                                   : nullptr));
     plugins.Add(std::make_shared<P::BuildingAlphaPlugin>());
     plugins.Add(std::make_shared<P::AnalyticsPlugin>(c.Resolve<Utils::Parameter<int>>(FreeFieldAmountField)));
     plugins.Add(std::make_shared<P::VibrationPlugin>(c.Resolve<Platform::VibrationService>()));

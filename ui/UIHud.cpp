@@ -33,6 +33,8 @@ template <class T> T* UIHud::Resolve(Engine::ComponentHandle<T> handle) const {
     return handle.IsSet() ? GetScene().Resolve(handle) : nullptr;
 }
 
+UITrash* UIHud::ButtonTrash() const { return Resolve(mButtonTrash); }
+
 void UIHud::Write(Engine::Label* label, std::string text) {
     if (label != nullptr) {
         label->SetText(std::move(text));

@@ -119,6 +119,10 @@ public:
 
     bool CanBeHide() const override { return false; }
 
+    // The trash can the board opens while a building is dragged; none when
+    // the scene gave the HUD none or it is gone.
+    UITrash* ButtonTrash() const;
+
     // The back key: the quit confirmation, only while the HUD is on top.
     void ClickClose() override;
     void ClickBuild();

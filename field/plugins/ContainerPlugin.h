@@ -45,6 +45,8 @@ public:
     }
 
     std::size_t Count() const { return mPlugins.size(); }
+    // In registration order.
+    const std::vector<std::shared_ptr<IPlugin>>& Plugins() const { return mPlugins; }
     bool IsPaused() const { return mIsPaused; }
 
     void SetIsPaused(bool isPaused) override { mIsPaused = isPaused; }
