@@ -2,9 +2,10 @@
 
 #include "app/GameLauncher.h"
 #include "app/GameScene.h"
-#include "main/Main.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "app/StopSignals.h"
+#include "engine/SystemClock.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "main/Main.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,17 +16,20 @@ namespace App {
 HeadlessRunner::HeadlessRunner(GameLauncher& launcher) : mLauncher(launcher) {}
 
 int HeadlessRunner::Run(double seconds) {
-    // The run's clock is simulated, so its saves would stamp a made-up
-    // "SaveTime" into the player's real game; it saves to memory instead.
-    // Declared first: the game saves into it until the scene is gone.
-    Engine::MemoryPreferenceStore preferences;
+    // Before the scene: the art is painted on worker threads, which must not
+    // take the signals either.
+    StopSignals stop;
     Engine::HeadlessBackend backend;
+    // The saved game's absence and opening waits are counted against the
+    // wall clock, so the simulated one starts where the machine's is.
+    backend.SetNow(Engine::SystemClock().NowTicks());
     Engine::Runtime& runtime = backend.GetRuntime();
-    const GameScene scene(runtime, preferences, mLauncher.GameResources(), {});
+    const GameScene scene(runtime, mLauncher.Preferences(), mLauncher.GameResources(), {});
     Game::Main& main = scene.GetMain();
 
-    // A second at a time, so a quit the game asks for ends the run.
-    for (double played = 0.0; played < seconds && !scene.QuitRequested(); played += 1.0) {
+    // A second at a time, so a quit the game or a signal asks for ends the run.
+    for (double played = 0.0; played < seconds && !scene.QuitRequested() && !stop.Requested();
+         played += 1.0) {
         backend.Advance(std::min(1.0, seconds - played));
     }
     const unsigned long long frames = runtime.GetClock().FrameCount();
@@ -33,9 +37,13 @@ int HeadlessRunner::Run(double seconds) {
     backend.Pause();
 
     const std::string state(Game::Main::ToString(main.State()));
-    std::printf("headless: %llu frames over %.1f simulated seconds\n", frames, seconds);
+    const Engine::IPreferenceStore& saved = mLauncher.Preferences();
+    std::printf("headless: %llu frames over %.1f simulated seconds\n", frames,
+                static_cast<double>(frames) / 60.0);
     std::printf("start-up: %s\n", state.c_str());
     std::printf("scene objects: %zu\n", backend.GetScene().ObjectCount());
+    std::printf("saved: session %d, %s coins\n", saved.GetInt(Game::Main::SessionNumberField),
+                saved.GetString(Game::Main::UserRevenueCoinsField, "no").c_str());
     std::printf("data folder: %s\n", mLauncher.Folders().SavePath().c_str());
     return main.State() == Game::Main::Lifecycle::Running ? 0 : 1;
 }
