@@ -93,6 +93,39 @@ TEST_F(CoinsTest, CyclesDropTheirOvershootAndTheSpeedUpPaysTheFactorOfTheIncome)
     }
 }
 
+// A cycle pays rate x timer in whole coins, with the timer read as the decimal
+// a table wrote: a remote table may give any timer, not only whole and half
+// seconds, and a float holds 1.3 a little below it.
+TEST_F(CoinsTest, ACyclePaysTheWholeCoinsOfRateTimesTheWrittenTimer) {
+    struct PayoutCase {
+        const char* Rate;
+        float Timer;
+        int Amount;
+    };
+    const std::vector<PayoutCase> cases = {
+        {"1.4", 5.0f, 7},
+        {"9.3", 6.5f, 60},
+        {"10", 1.3f, 13},
+        {"10", 0.7f, 7},
+        {"5", 1.4f, 7},
+        {"2.5", 2.2f, 5},
+        {"0.3", 3.0f, 0}, // below a coin a cycle pays nothing
+    };
+    Board(1);
+    for (const PayoutCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Rate) + " coins a second for " + std::to_string(c.Timer) + " s");
+        ModelBuilding& model = world->Ladder[0];
+        model.ProfitPerSec = *BigDecimal::Parse(c.Rate);
+        model.Timer = c.Timer;
+        Put(0, 0);
+        stats->Payouts.clear();
+        // One frame longer than the cycle ends it.
+        Frames(1, c.Timer + 1.0f);
+        EXPECT_EQ(stats->Payouts, std::vector<BigInteger>{BigInteger(c.Amount)});
+        level->OnTag(*plots[0], "Trash");
+    }
+}
+
 TEST_F(CoinsTest, AMergeTakesBothRatesAwayBeforeTheNewBuildingsRateIsAdded) {
     Board(3);
     Put(0, 1);
@@ -218,7 +251,7 @@ private:
     };
     void Begin(ViewBuilding& b) {
         const ModelBuilding& model = b.Model();
-        mCycles[&b] = {(model.ProfitPerSec * BigDecimal(static_cast<double>(model.Timer))).FloorBigInteger(),
+        mCycles[&b] = {(model.ProfitPerSec * BigDecimal::FromFloat(model.Timer)).FloorBigInteger(),
                        model.Timer};
     }
 
