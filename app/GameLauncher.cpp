@@ -30,7 +30,8 @@ bool GameLauncher::Prepare() {
 
     Game::Utils::Log::SetFile(mFolders->LogFile());
     // Amounts of four to six digits are grouped as the player's language groups them.
-    Scripts::Utils::NumericsExtension::SetGroupSeparator(Scripts::Utils::NumericsExtension::LocaleGroupSeparator(""));
+    Scripts::Utils::NumericsExtension::SetGroupSeparator(
+        Scripts::Utils::NumericsExtension::LocaleGroupSeparator(""));
 
     Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(mFolders->PreferencesFile());
     if (!opened.Ok()) {

@@ -42,9 +42,8 @@ Task<void> Async(const JobSetPtr& set) {
         return done.GetTask();
     }
     Action(set, [done] { done.TrySetResult(); });
-    auto awaited = std::make_shared<JobAwaited>(set, [done](std::exception_ptr error) {
-        done.TrySetException(std::move(error));
-    });
+    auto awaited = std::make_shared<JobAwaited>(
+        set, [done](std::exception_ptr error) { done.TrySetException(std::move(error)); });
     if (RunAsync(std::move(awaited)) == nullptr) {
         done.SetException(std::make_exception_ptr(std::logic_error(kNoRuntime)));
     }

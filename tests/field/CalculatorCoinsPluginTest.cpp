@@ -103,13 +103,13 @@ TEST_F(CoinsTest, ACyclePaysTheWholeCoinsOfRateTimesTheWrittenTimer) {
         int Amount;
     };
     const std::vector<PayoutCase> cases = {
-        {"1.4", 5.0f, 7},
-        {"9.3", 6.5f, 60},
-        {"10", 1.3f, 13},
-        {"10", 0.7f, 7},
-        {"5", 1.4f, 7},
-        {"2.5", 2.2f, 5},
-        {"0.3", 3.0f, 0}, // below a coin a cycle pays nothing
+        {"1.4", 5.0f, 7},  // timers of whole and half seconds are exact in a float
+        {"9.3", 6.5f, 60}, // 60.45 in whole coins
+        {"10", 1.3f, 13},  // 1.3f is 1.2999999523
+        {"10", 0.7f, 7},   // 0.7f is 0.6999999881
+        {"5", 1.4f, 7},    // 1.4f is 1.3999999762
+        {"2.5", 2.2f, 5},  // 2.2f is 2.2000000477: whole coins are cut, 5.5 pays 5
+        {"0.3", 3.0f, 0},  // below a coin a cycle pays nothing
     };
     Board(1);
     for (const PayoutCase& c : cases) {

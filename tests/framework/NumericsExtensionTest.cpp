@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
-#include <unistd.h>
-#include <utility>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -257,7 +257,8 @@ TEST_F(LocaleSeparatorTest, TheUsersLocaleIsTheOneTheEnvironmentNamesForNumbers)
         set("LC_NUMERIC", c.Numeric);
         set("LANG", c.Lang);
         EXPECT_EQ(NumericsExtension::LocaleGroupSeparator(""), c.Separator)
-            << (c.All ? c.All : "-") << " " << (c.Numeric ? c.Numeric : "-") << " " << (c.Lang ? c.Lang : "-");
+            << (c.All ? c.All : "-") << " " << (c.Numeric ? c.Numeric : "-") << " "
+            << (c.Lang ? c.Lang : "-");
     }
     for (const auto& [name, value] : saved) {
         set(name, value ? value->c_str() : nullptr);

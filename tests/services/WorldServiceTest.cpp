@@ -393,7 +393,8 @@ TEST(WorldServiceTest, NewYorkToLondonToTokyoOnTheFrameLoop) {
     world.SetState({});
     world.Initialize();
     std::vector<City> completed;
-    world.OnCityCompleted.Subscribe([&completed](const ModelCity& city) { completed.push_back(city.CityAlias); });
+    world.OnCityCompleted.Subscribe(
+        [&completed](const ModelCity& city) { completed.push_back(city.CityAlias); });
     const ModelCity& london = *world.GetModelCity(City::London);
     const ModelCity& tokyo = *world.GetModelCity(City::Tokyo);
     // Whole minutes of frames, and how many it took for the city to open.

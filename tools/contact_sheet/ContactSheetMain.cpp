@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::fprintf(stderr, "contact_sheet: cannot create %s: %s\n", folder.c_str(), error.message().c_str());
+        std::fprintf(stderr, "contact_sheet: cannot create %s: %s\n", folder.c_str(),
+                     error.message().c_str());
         return 1;
     }
     int failed = 0;
