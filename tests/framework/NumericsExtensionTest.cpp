@@ -15,6 +15,9 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -159,6 +162,25 @@ TEST(NumericsExtensionTest, OnlyFourToSixDigitsUseTheCultureSeparator) {
     EXPECT_EQ(NumericsExtension::FormatM(1234567), "1,234K");
 }
 
+// glibc's newlocale keeps the copy it makes of LOCPATH, which only these tests
+// set: a leak of the C library's, not the game's, so the sanitizer build is
+// told not to count what is allocated meanwhile.
+class LocPathLeakIgnored {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    LocPathLeakIgnored() {
+        __lsan_disable();
+    }
+    ~LocPathLeakIgnored() {
+        __lsan_enable();
+    }
+#else
+    LocPathLeakIgnored() {}
+#endif
+    LocPathLeakIgnored(const LocPathLeakIgnored&) = delete;
+    LocPathLeakIgnored& operator=(const LocPathLeakIgnored&) = delete;
+};
+
 // Locales of our own, compiled with the C library's localedef into a
 // temporary folder that LOCPATH points to while the suite runs: the machine
 // need not have any language installed. Only their numbers are defined.
@@ -218,6 +240,7 @@ TEST_F(LocaleSeparatorTest, TheSeparatorIsTheLocalesOwnOrACommaWhenItHasNone) {
     const Case cases[] = {
         {"xx_DOT", "."}, {"xx_SPACE", " "}, {"xx_NONE", ","}, {"C", ","}, {"POSIX", ","},
     };
+    const LocPathLeakIgnored leak;
     for (const Case& c : cases) {
         EXPECT_EQ(NumericsExtension::LocaleGroupSeparator(c.Locale), c.Separator) << c.Locale;
     }
@@ -247,6 +270,7 @@ TEST_F(LocaleSeparatorTest, TheUsersLocaleIsTheOneTheEnvironmentNamesForNumbers)
             unsetenv(name);
         }
     };
+    const LocPathLeakIgnored leak;
     std::vector<std::pair<const char*, std::optional<std::string>>> saved;
     for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(name);
