@@ -25,8 +25,8 @@ void JobAwaited::Update(float deltaTime) {
     } catch (...) {
         error = std::current_exception();
     }
-    // The awaiter resumes inside the handler, so it runs outside the catch
-    // and after the log line that explains its error.
+    // Handing the error on resumes the awaiter inline: that happens outside
+    // the catch, and after the log line that explains the error.
     mFailed = true;
     Log::Error("[Job] A job threw; its sequence was dropped and the task awaiting it failed: " + what);
     if (mOnFailed) {
