@@ -4,6 +4,7 @@
 
 #include "engine/SqlitePreferenceStore.h"
 #include "framework/Log.h"
+#include "framework/NumericsExtension.h"
 
 #include <cstdlib>
 #include <utility>
@@ -28,6 +29,9 @@ bool GameLauncher::Prepare() {
     }
 
     Game::Utils::Log::SetFile(mFolders->LogFile());
+    // Amounts of four to six digits are grouped as the player's language groups them.
+    Scripts::Utils::NumericsExtension::SetGroupSeparator(
+        Scripts::Utils::NumericsExtension::LocaleGroupSeparator(""));
 
     Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(mFolders->PreferencesFile());
     if (!opened.Ok()) {

@@ -3,6 +3,7 @@
 #include "framework/PowersOfTen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -91,6 +92,33 @@ BigDecimal::BigDecimal(double value) {
     }
     mpz_class raw = mantissa.Raw();
     *this = Make(std::move(raw), exponent);
+}
+
+BigDecimal BigDecimal::FromFloat(float value) {
+    if (!std::isfinite(value)) {
+        throw std::domain_error("BigDecimal: a NaN or infinite float has no decimal value");
+    }
+    // The shortest digits that read back as the float, in the form
+    // "-d.ddde+XX": at most nine digits and a two-digit exponent.
+    char text[32];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const std::string_view form(text, static_cast<std::size_t>(written.ptr - text));
+    const std::size_t e = form.find('e');
+    std::string digits;
+    std::int32_t fractionDigits = 0;
+    bool afterPoint = false;
+    for (const char c : form.substr(0, e)) {
+        if (c == '.') {
+            afterPoint = true;
+        } else {
+            digits.push_back(c);
+            fractionDigits += afterPoint && c != '-' ? 1 : 0;
+        }
+    }
+    std::int32_t exponent = 0;
+    std::from_chars(form.data() + e + (form[e + 1] == '+' ? 2 : 1), form.data() + form.size(), exponent);
+    return BigDecimal(*BigInteger::Parse(digits), exponent - fractionDigits);
 }
 
 BigDecimal BigDecimal::Make(mpz_class&& mantissa, std::int64_t exponent) {

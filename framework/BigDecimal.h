@@ -47,6 +47,10 @@ public:
     // infinity, and for the tiniest magnitudes (such as 1e-305), where the
     // scale runs out of doubles first.
     BigDecimal(double value);
+    // The shortest decimal that reads back as the same float: 1.3f is 1.3 and
+    // 0.7f is 0.7, the numbers a table wrote, not the widened binary values.
+    // Throws std::domain_error for NaN and infinity.
+    static BigDecimal FromFloat(float value);
 
     // Decimal text as configuration tables write building profits, read
     // exactly: optional blanks, an optional sign, digits with optional ","

@@ -1,9 +1,12 @@
 #include "framework/NumericsExtension.h"
 
+#include "framework/Log.h"
 #include "framework/PowersOfTen.h"
 
 #include <algorithm>
 #include <charconv>
+#include <langinfo.h>
+#include <locale.h>
 
 namespace Scripts::Utils {
 
@@ -120,6 +123,18 @@ const std::string& NumericsExtension::GroupSeparator() {
 
 void NumericsExtension::SetGroupSeparator(std::string separator) {
     CurrentSeparator() = std::move(separator);
+}
+
+std::string NumericsExtension::LocaleGroupSeparator(const std::string& localeName) {
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) {
+        Game::Utils::Log::Warning("[NumericsExtension] The locale \"" + localeName +
+                                  "\" is not installed; amounts are grouped with \",\"");
+        return ",";
+    }
+    std::string separator = nl_langinfo_l(THOUSEP, locale);
+    freelocale(locale);
+    return separator.empty() ? std::string(",") : separator;
 }
 
 } // namespace Scripts::Utils

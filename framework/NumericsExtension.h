@@ -51,6 +51,12 @@ public:
     // written; money text is written on the main thread only.
     static const std::string& GroupSeparator();
     static void SetGroupSeparator(std::string separator);
+    // The thousands separator of a locale's numbers (LC_NUMERIC), for
+    // SetGroupSeparator: "." for a German locale, a space or a narrow space
+    // for a French one. "" names the user's locale, as LC_ALL, LC_NUMERIC or
+    // LANG give it. "," when the locale has none (C, POSIX) or is not
+    // installed (logged).
+    static std::string LocaleGroupSeparator(const std::string& localeName);
 };
 
 } // namespace Scripts::Utils

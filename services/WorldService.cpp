@@ -254,7 +254,7 @@ void WorldService::SetCityLayout(Config::City alias, std::vector<Models::ViewLev
 }
 
 void WorldService::StartWaitingCountdown() {
-    if (mTimerInitialized) {
+    if (IsTimerInitialized()) {
         return;
     }
     for (const std::shared_ptr<ModelCity>& city : mCities) {
@@ -265,11 +265,15 @@ void WorldService::StartWaitingCountdown() {
     }
 }
 
+bool WorldService::IsCounting(const ModelCity& city) const {
+    return std::find(mCounting.begin(), mCounting.end(), &city) != mCounting.end();
+}
+
 void WorldService::InitializeTimer(const std::shared_ptr<ModelCity>& city) {
-    if (!city || mTimerInitialized) {
+    if (!city || IsCounting(*city)) {
         return;
     }
-    mTimerInitialized = true;
+    mCounting.push_back(city.get());
     StartTimer(city);
 }
 
@@ -304,8 +308,9 @@ bool WorldService::StepCountdown(ModelCity& city, float deltaTime, double& carri
         return false;
     }
     ActivateCity(&city);
-    mTimerInitialized = false;
-    // Another city left waiting (only a damaged save holds two) goes next.
+    std::erase(mCounting, &city);
+    // Another city left waiting with no countdown of its own (only a damaged
+    // save holds two) goes next.
     StartWaitingCountdown();
     return true;
 }
@@ -327,10 +332,8 @@ void WorldService::ActivateNextCity() {
     OnCityCompleted.Invoke(*mActiveCity);
     next->CityAvailableState = CityAvailableState::Pending;
     next->TimeSpan->SetValue(next->ActivateTimeSpan);
-    if (mTimerInitialized) {
-        // The running countdown hands over to this one when it ends.
-        return;
-    }
+    // Its own countdown, now: one still running for another city (a save
+    // that held the active city's wait) must not hold this one back.
     InitializeTimer(next);
 }
 

@@ -141,16 +141,19 @@ public:
     void SetCityLayout(Config::City alias, std::vector<Models::ViewLevelState> layout);
 
     // Starts the per-frame countdown of the city's wait (InitializeTimer is
-    // the guarded entry that keeps to one countdown).
+    // the guarded entry that keeps to one countdown a city).
     void StartTimer(const std::shared_ptr<Models::ModelCity>& city);
-    // Marks the countdown as running and starts it; nothing when one runs.
+    // Marks the city's countdown as running and starts it; nothing when that
+    // city's countdown runs already. Another city's countdown is no reason to
+    // wait: each city opens on its own time.
     void InitializeTimer(const std::shared_ptr<Models::ModelCity>& city);
-    bool IsTimerInitialized() const { return mTimerInitialized; }
+    // Whether any city's countdown runs.
+    bool IsTimerInitialized() const { return !mCounting.empty(); }
 
     // Unlocks the next city when `building` is the top of the active city's slice.
     void TryActivateNextCity(const Models::ModelBuilding& building);
-    // Completes the active city and starts the next one's wait, when the next
-    // city is still locked.
+    // Completes the active city and starts the next one's wait and countdown
+    // at once, when the next city is still locked.
     void ActivateNextCity();
     // The city after the active one; none when the active city is the last.
     Models::ModelCity* GetNextCity() const;
@@ -176,6 +179,7 @@ private:
     Models::ModelCity* FirstPlayableCity() const;
     // Starts the countdown of the first city still waiting, unless one runs.
     void StartWaitingCountdown();
+    bool IsCounting(const Models::ModelCity& city) const;
     // One frame of a countdown; true when it ends.
     bool StepCountdown(Models::ModelCity& city, float deltaTime, double& carriedMilliseconds);
     Utils::TimeSpan Absence() const;
@@ -194,7 +198,9 @@ private:
     Engine::HookConnection mPauseConnection;
     // Lets a countdown outlive the service harmlessly: it ends once this goes.
     std::shared_ptr<WorldService*> mSelf;
-    bool mTimerInitialized = false;
+    // The cities whose countdown runs: a load starts one, and a completion
+    // adds the next city's beside it.
+    std::vector<const Models::ModelCity*> mCounting;
     bool mInitialized = false;
     // A pause was seen since the last absence was subtracted.
     bool mPausedSinceAbsence = false;

@@ -22,10 +22,11 @@ using Platform::Utils::BigDecimal;
 
 namespace {
 
-// floor(ProfitPerSec x Timer), exactly: the timers are whole or half
-// seconds, which a float holds exactly.
+// floor(ProfitPerSec x Timer), exactly, with the timer the decimal a table
+// wrote: a float holds 1.3 as 1.2999999523, and 10 coins a second for that
+// long would floor to 12 where the player is owed 13.
 Utils::BigInteger RevenuePerCycle(const Models::ModelBuilding& model) {
-    return (model.ProfitPerSec * BigDecimal(static_cast<double>(model.Timer))).FloorBigInteger();
+    return (model.ProfitPerSec * BigDecimal::FromFloat(model.Timer)).FloorBigInteger();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/scene/SceneJob.h"
 
 #include "engine/Scene.h"
+#include "framework/JobAwaited.h"
 #include "framework/Log.h"
 #include "framework/TaskCompletionSource.h"
 #include "framework/scene/JobManager.h"
@@ -41,7 +42,9 @@ Task<void> Async(const JobSetPtr& set) {
         return done.GetTask();
     }
     Action(set, [done] { done.TrySetResult(); });
-    if (RunAsync(set) == nullptr) {
+    auto awaited = std::make_shared<JobAwaited>(
+        set, [done](std::exception_ptr error) { done.TrySetException(std::move(error)); });
+    if (RunAsync(std::move(awaited)) == nullptr) {
         done.SetException(std::make_exception_ptr(std::logic_error(kNoRuntime)));
     }
     return done.GetTask();

@@ -34,6 +34,8 @@ JobManager* RunAsync(std::shared_ptr<Jobs::IJob> job);
 // task completes in the frame after the set's last job ended (when that
 // action runs), inside the job pass, so its awaiter goes on there.
 // - An awaiter that is destroyed first (its owner died) is simply not resumed.
+// - A job of the set that throws ends the set there (logged): the task fails
+//   with that error in the same pass, so its awaiter goes on.
 // - If the runner goes before the set ends, the task never completes.
 // - With no runtime bound the task is faulted at once.
 Task<void> Async(const JobSetPtr& set);

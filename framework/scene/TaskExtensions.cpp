@@ -63,7 +63,7 @@ template <class Start> Task<bool> StartRoutine(Start start) {
     if (host == nullptr) {
         done.SetResult(false);
     } else {
-        host->Run(start(*host, done));
+        TaskExtensions::RunCompleting(*host, start(*host, done), done);
     }
     return done.GetTask();
 }

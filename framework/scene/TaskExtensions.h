@@ -8,6 +8,7 @@
 #include "framework/TaskCompletionSource.h"
 #include "framework/scene/RoutineManager.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ namespace Platform::Utils {
 // caller's; dropping it does not stop the routine. Nothing cancels a routine;
 // if the host itself is destroyed its routines end and their tasks never
 // complete.
+//
+// A routine that throws fails its task with the error (logged by the host),
+// so an awaiter always goes on.
 //
 // Targets (an animator, an audio source) are held by handle and looked up on
 // every resume; a routine whose target is gone ends and completes its task
@@ -60,15 +64,47 @@ public:
 
     TaskExtensions() = delete;
 
+    // Runs a routine on the host so that an error it ends with also fails
+    // `done`: its awaiter goes on (with the error) instead of waiting for
+    // ever, and the host logs the error as for any routine.
+    template <class T>
+    static void RunCompleting(RoutineManager& host, Game::Utils::Task<void> routine,
+                              Game::Utils::TaskCompletionSource<T> done);
+
 private:
     // Logs an error when none are bound.
     static const Engine::Resources* BoundResources();
+
+    template <class T>
+    static Game::Utils::Task<void> Completing(Game::Utils::Task<void> routine,
+                                              Game::Utils::TaskCompletionSource<T> done);
 
     template <class T>
     static Game::Utils::Task<void>
     LoadRoutine(RoutineManager& host, Game::Utils::TaskCompletionSource<std::shared_ptr<const T>> done,
                 Game::Utils::Task<std::shared_ptr<const T>> request);
 };
+
+template <class T>
+Game::Utils::Task<void> TaskExtensions::Completing(Game::Utils::Task<void> routine,
+                                                   Game::Utils::TaskCompletionSource<T> done) {
+    std::exception_ptr error;
+    try {
+        co_await routine;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        done.TrySetException(error);
+        std::rethrow_exception(error);
+    }
+}
+
+template <class T>
+void TaskExtensions::RunCompleting(RoutineManager& host, Game::Utils::Task<void> routine,
+                                   Game::Utils::TaskCompletionSource<T> done) {
+    host.Run(Completing(std::move(routine), std::move(done)));
+}
 
 template <class T>
 Game::Utils::Task<void>
@@ -91,7 +127,7 @@ Game::Utils::Task<std::shared_ptr<const T>> TaskExtensions::LoadResource(std::st
     if (resources == nullptr) {
         done.SetResult(nullptr);
     } else {
-        host->Run(LoadRoutine<T>(*host, done, resources->LoadAsync<T>(path)));
+        RunCompleting(*host, LoadRoutine<T>(*host, done, resources->LoadAsync<T>(path)), done);
     }
     return done.GetTask();
 }

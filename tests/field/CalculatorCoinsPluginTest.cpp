@@ -93,6 +93,39 @@ TEST_F(CoinsTest, CyclesDropTheirOvershootAndTheSpeedUpPaysTheFactorOfTheIncome)
     }
 }
 
+// A cycle pays rate x timer in whole coins, with the timer read as the decimal
+// a table wrote: a remote table may give any timer, not only whole and half
+// seconds, and a float holds 1.3 a little below it.
+TEST_F(CoinsTest, ACyclePaysTheWholeCoinsOfRateTimesTheWrittenTimer) {
+    struct PayoutCase {
+        const char* Rate;
+        float Timer;
+        int Amount;
+    };
+    const std::vector<PayoutCase> cases = {
+        {"1.4", 5.0f, 7},  // timers of whole and half seconds are exact in a float
+        {"9.3", 6.5f, 60}, // 60.45 in whole coins
+        {"10", 1.3f, 13},  // 1.3f is 1.2999999523
+        {"10", 0.7f, 7},   // 0.7f is 0.6999999881
+        {"5", 1.4f, 7},    // 1.4f is 1.3999999762
+        {"2.5", 2.2f, 5},  // 2.2f is 2.2000000477: whole coins are cut, 5.5 pays 5
+        {"0.3", 3.0f, 0},  // below a coin a cycle pays nothing
+    };
+    Board(1);
+    for (const PayoutCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Rate) + " coins a second for " + std::to_string(c.Timer) + " s");
+        ModelBuilding& model = world->Ladder[0];
+        model.ProfitPerSec = *BigDecimal::Parse(c.Rate);
+        model.Timer = c.Timer;
+        Put(0, 0);
+        stats->Payouts.clear();
+        // One frame longer than the cycle ends it.
+        Frames(1, c.Timer + 1.0f);
+        EXPECT_EQ(stats->Payouts, std::vector<BigInteger>{BigInteger(c.Amount)});
+        level->OnTag(*plots[0], "Trash");
+    }
+}
+
 TEST_F(CoinsTest, AMergeTakesBothRatesAwayBeforeTheNewBuildingsRateIsAdded) {
     Board(3);
     Put(0, 1);
@@ -218,7 +251,7 @@ private:
     };
     void Begin(ViewBuilding& b) {
         const ModelBuilding& model = b.Model();
-        mCycles[&b] = {(model.ProfitPerSec * BigDecimal(static_cast<double>(model.Timer))).FloorBigInteger(),
+        mCycles[&b] = {(model.ProfitPerSec * BigDecimal::FromFloat(model.Timer)).FloorBigInteger(),
                        model.Timer};
     }
 

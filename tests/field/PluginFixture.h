@@ -84,7 +84,7 @@ protected:
 
     static BigInteger PerCycle(int buildingLevel) {
         return (*BigDecimal::Parse(Rates[static_cast<std::size_t>(buildingLevel)]) *
-                BigDecimal(static_cast<double>(Timers[static_cast<std::size_t>(buildingLevel)])))
+                BigDecimal::FromFloat(Timers[static_cast<std::size_t>(buildingLevel)]))
             .FloorBigInteger();
     }
 

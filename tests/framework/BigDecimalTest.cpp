@@ -83,6 +83,31 @@ TEST(BigDecimalTest, FromDoubleRejectsWhatHasNoDecimalValue) {
     EXPECT_THROW(BigDecimal(-5e-324), std::domain_error);
 }
 
+// A float from a table is the decimal that was written, not its binary value.
+TEST(BigDecimalTest, FromFloatTakesTheShortestDecimalThatReadsBack) {
+    struct Case {
+        float Value;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {1.3f, "1.3"},
+        {0.7f, "0.7"},
+        {5.5f, "5.5"},
+        {0.1f, "0.1"},
+        {-2.25f, "-2.25"},
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {16777217.0f, "16777216"}, // 2^24 + 1 is not a float
+        {3.4028235e38f, "340282350000000000000000000000000000000"},
+        {1e-45f, "0.000000000000000000000000000000000000000000001"}, // the smallest float
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BigDecimal::FromFloat(c.Value), D(c.Text)) << c.Text;
+    }
+    EXPECT_THROW(BigDecimal::FromFloat(std::numeric_limits<float>::quiet_NaN()), std::domain_error);
+    EXPECT_THROW(BigDecimal::FromFloat(-std::numeric_limits<float>::infinity()), std::domain_error);
+}
+
 TEST(BigDecimalTest, EveryConstructionIsNormalised) {
     EXPECT_EQ(Fields(BigDecimal()), Fields("0", 0));
     EXPECT_EQ(Fields(BigDecimal(0)), Fields("0", 0));

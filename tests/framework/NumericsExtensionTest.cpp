@@ -1,11 +1,23 @@
 #include "framework/NumericsExtension.h"
 
+#include "support/LogCapture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -148,6 +160,133 @@ TEST(NumericsExtensionTest, OnlyFourToSixDigitsUseTheCultureSeparator) {
     EXPECT_EQ(NumericsExtension::Format(BigInteger(1234)), "1 234");
     EXPECT_EQ(NumericsExtension::Format(BigDecimal(2500.75)), "2 500");
     EXPECT_EQ(NumericsExtension::FormatM(1234567), "1,234K");
+}
+
+// glibc's newlocale keeps the copy it makes of LOCPATH, which only these tests
+// set: a leak of the C library's, not the game's, so the sanitizer build is
+// told not to count what is allocated meanwhile.
+class LocPathLeakIgnored {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    LocPathLeakIgnored() {
+        __lsan_disable();
+    }
+    ~LocPathLeakIgnored() {
+        __lsan_enable();
+    }
+#else
+    LocPathLeakIgnored() {}
+#endif
+    LocPathLeakIgnored(const LocPathLeakIgnored&) = delete;
+    LocPathLeakIgnored& operator=(const LocPathLeakIgnored&) = delete;
+};
+
+// Locales of our own, compiled with the C library's localedef into a
+// temporary folder that LOCPATH points to while the suite runs: the machine
+// need not have any language installed. Only their numbers are defined.
+class LocaleSeparatorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sFolder = std::filesystem::temp_directory_path() / ("mayor-locales-" + std::to_string(getpid()));
+        std::filesystem::create_directories(sFolder);
+        // Printable ASCII is all the numbers need.
+        std::ofstream charmap(sFolder / "ascii.charmap");
+        charmap << "<code_set_name> MAYOR-ASCII\n<escape_char> /\n<mb_cur_max> 1\n<mb_cur_min> 1\nCHARMAP\n";
+        for (int c = 0; c < 128; ++c) {
+            char line[32];
+            std::snprintf(line, sizeof line, "<U%04X> /x%02x\n", c, c);
+            charmap << line;
+        }
+        charmap << "END CHARMAP\n";
+        charmap.close();
+        Compile("xx_DOT", "<U002E>");
+        Compile("xx_SPACE", "<U0020>");
+        Compile("xx_NONE", "");
+        const char* previous = std::getenv("LOCPATH");
+        sPreviousLocPath = previous != nullptr ? std::optional<std::string>(previous) : std::nullopt;
+        setenv("LOCPATH", sFolder.c_str(), 1);
+    }
+
+    static void TearDownTestSuite() {
+        if (sPreviousLocPath) {
+            setenv("LOCPATH", sPreviousLocPath->c_str(), 1);
+        } else {
+            unsetenv("LOCPATH");
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(sFolder, ignored);
+    }
+
+    static void Compile(const std::string& name, const std::string& separator) {
+        const std::filesystem::path source = sFolder / (name + ".src");
+        std::ofstream(source) << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"" << separator
+                              << "\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+        // -c: the other categories are left out on purpose.
+        const std::string command = "localedef -c -f '" + (sFolder / "ascii.charmap").string() + "' -i '" +
+                                    source.string() + "' '" + (sFolder / name).string() + "' >/dev/null 2>&1";
+        [[maybe_unused]] const int status = std::system(command.c_str());
+        ASSERT_TRUE(std::filesystem::exists(sFolder / name / "LC_NUMERIC")) << "localedef made no " << name;
+    }
+
+    static inline std::filesystem::path sFolder;
+    static inline std::optional<std::string> sPreviousLocPath;
+};
+
+TEST_F(LocaleSeparatorTest, TheSeparatorIsTheLocalesOwnOrACommaWhenItHasNone) {
+    struct Case {
+        const char* Locale;
+        const char* Separator;
+    };
+    const Case cases[] = {
+        {"xx_DOT", "."}, {"xx_SPACE", " "}, {"xx_NONE", ","}, {"C", ","}, {"POSIX", ","},
+    };
+    const LocPathLeakIgnored leak;
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumericsExtension::LocaleGroupSeparator(c.Locale), c.Separator) << c.Locale;
+    }
+    Testing::LogCapture log;
+    EXPECT_EQ(NumericsExtension::LocaleGroupSeparator("xx_NOWHERE"), ",");
+    EXPECT_TRUE(log.Contains("[NumericsExtension] The locale \"xx_NOWHERE\" is not installed"));
+}
+
+// Start-up asks for the user's locale: LC_ALL first, then LC_NUMERIC, then LANG.
+TEST_F(LocaleSeparatorTest, TheUsersLocaleIsTheOneTheEnvironmentNamesForNumbers) {
+    struct Case {
+        const char* All;
+        const char* Numeric;
+        const char* Lang;
+        const char* Separator;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "xx_DOT", "."},
+        {nullptr, "xx_SPACE", "xx_DOT", " "},
+        {"xx_DOT", "xx_SPACE", nullptr, "."},
+        {nullptr, nullptr, nullptr, ","},
+    };
+    const auto set = [](const char* name, const char* value) {
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    const LocPathLeakIgnored leak;
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
+    for (const Case& c : cases) {
+        set("LC_ALL", c.All);
+        set("LC_NUMERIC", c.Numeric);
+        set("LANG", c.Lang);
+        EXPECT_EQ(NumericsExtension::LocaleGroupSeparator(""), c.Separator)
+            << (c.All ? c.All : "-") << " " << (c.Numeric ? c.Numeric : "-") << " "
+            << (c.Lang ? c.Lang : "-");
+    }
+    for (const auto& [name, value] : saved) {
+        set(name, value ? value->c_str() : nullptr);
+    }
 }
 
 TEST(NumericsExtensionTest, FormatOfADecimalWritesItsIntegerPart) {

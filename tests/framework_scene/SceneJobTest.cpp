@@ -7,6 +7,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/SpriteRenderer.h"
 #include "framework/Job.h"
+#include "framework/JobGeneric.h"
 #include "framework/scene/JobManager.h"
 #include "support/LifetimeProbe.h"
 #include "support/LogCapture.h"
@@ -249,6 +250,58 @@ TEST_F(SceneJobTest, AsyncCompletesOneFrameAfterTheLastJobEndsInsideTheJobPass) 
     EXPECT_THAT(trace, ElementsAre("last job@3:Jobs", "resumed@4:Jobs"));
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(seq->IsDone()) << "the sequence itself notices its end a frame later";
+}
+
+// What a window does: await its animation, then go on with its flow. A job
+// of the animation that throws must not leave the window waiting for ever.
+Task<void> ShowThenGoOn(Job::JobSetPtr animation, std::vector<std::string>& trace) {
+    try {
+        co_await Job::Async(animation);
+        trace.push_back("shown");
+    } catch (const std::runtime_error& e) {
+        trace.push_back(std::string("failed: ") + e.what());
+    }
+    co_await Job::Async(Job::Action(Job::Sequence(), [&trace] { trace.push_back("next step"); }));
+}
+
+TEST_F(SceneJobTest, AJobThatThrowsFailsTheTaskAwaitingItsSequenceAndTheFlowGoesOn) {
+    Testing::LogCapture log;
+    auto animation = Job::Sequence();
+    Job::Action(Job::Delay(animation, 0.02f), [] { throw std::runtime_error("no sprite"); });
+    Job::Action(animation, [this] { Note("after the throw"); });
+    int steps = 0;
+    Job::RunAsync(std::make_shared<Job::JobGeneric>([&steps](float) { return ++steps == 10; }));
+    Task<void> flow = ShowThenGoOn(animation, trace);
+
+    // The delay ends on the second frame, the throwing action runs on the third.
+    Steps(2);
+    EXPECT_TRUE(trace.empty());
+    // The awaiter goes on in that pass, and the sequence it starts there is
+    // stepped in it too.
+    backend.Step();
+    EXPECT_THAT(trace, ElementsAre("failed: no sprite", "next step"));
+    EXPECT_TRUE(log.Contains("[Job] A job threw; its sequence was dropped and the task awaiting it failed: "
+                             "no sprite"));
+    EXPECT_FALSE(flow.IsDone());
+    backend.Step();
+    EXPECT_TRUE(flow.IsDone());
+    EXPECT_FALSE(flow.IsFaulted());
+    Steps(10);
+    EXPECT_EQ(steps, 10) << "the other jobs went on";
+    EXPECT_EQ(log.Count("[Job]"), 1);
+}
+
+TEST_F(SceneJobTest, AnAwaiterThatDoesNotCatchEndsWithTheJobsError) {
+    Testing::LogCapture log;
+    auto animation = Job::Sequence();
+    Job::Add(animation, Job::Action(Job::Sequence(), [] { throw std::logic_error("bad state"); }));
+    int ended = 0;
+    Task<void> flow = AwaitSequence(animation, trace, runtime, ended);
+    backend.Step();
+    ASSERT_TRUE(flow.IsDone()) << "a failure inside a nested sequence reaches the awaiter too";
+    EXPECT_THROW(flow.Result(), std::logic_error);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(SceneJobTest, AnAwaiterThatDiesFirstIsNeverResumedAndTheSequenceStillEnds) {

@@ -252,6 +252,35 @@ TEST_F(TaskExtensionsTest, ARoutineThatThrowsIsLogged) {
     EXPECT_EQ(host.RunningCount(), 0u);
 }
 
+Task<void> AwaitFade(Task<bool> fade, std::vector<std::string>& trace) {
+    try {
+        co_await fade;
+        trace.push_back("faded");
+    } catch (const std::runtime_error& e) {
+        trace.push_back(std::string("failed: ") + e.what());
+    }
+}
+
+TEST_F(TaskExtensionsTest, ARoutineThatThrowsFailsItsTaskAndTheAwaiterGoesOn) {
+    Testing::LogCapture log;
+    int writes = 0;
+    Task<void> flow = AwaitFade(TaskExtensions::FadeValue(
+                                    [&writes](float) {
+                                        if (++writes == 3) {
+                                            throw std::runtime_error("volume of a freed source");
+                                        }
+                                    },
+                                    0.0f, 1.0f, 1.0f),
+                                trace);
+    Steps(2);
+    EXPECT_TRUE(trace.empty());
+    backend.Step();
+    EXPECT_THAT(trace, ElementsAre("failed: volume of a freed source"));
+    EXPECT_TRUE(flow.IsDone());
+    EXPECT_TRUE(log.Contains("[RoutineManager] A routine ended with an error: volume of a freed source"));
+    EXPECT_EQ(TaskExtensions::Manager()->RunningCount(), 0u);
+}
+
 TEST(TaskExtensionsUnboundTest, WithNoRuntimeBoundAFadeCompletesWithFalse) {
     Testing::LogCapture log;
     Task<bool> fade = TaskExtensions::FadeValue([](float) {}, 0.0f, 1.0f, 1.0f);

@@ -112,6 +112,34 @@ TEST(WorldServiceTest, CompletionRaisesOnceAndMakesTheNextCityPending) {
     EXPECT_EQ(rig.Runner.RunningCount(), 0u);
 }
 
+// A save can hold the active city's own wait still running (London played
+// while its countdown had minutes left). Completing London then starts
+// Tokyo's wait with its own countdown at once; it must not wait for
+// London's to end first.
+TEST(WorldServiceTest, LondonCompletingWhileItsWaitStillRunsStartsTokyosCountdownAtOnce) {
+    WorldRig rig;
+    rig.World->SetState({LondonWaiting("00:05:00")});
+    rig.World->Initialize();
+    rig.CurrentCity->SetValue(City::London);
+    ASSERT_EQ(rig.World->ActiveCity(), &rig.CityOf(City::London));
+    const ModelCity& london = rig.CityOf(City::London);
+    const ModelCity& tokyo = rig.CityOf(City::Tokyo);
+
+    rig.World->TryActivateNextCity(rig.World->ModelBuildings()[39]);
+    EXPECT_EQ(tokyo.CityAvailableState, CityAvailableState::Pending);
+    EXPECT_EQ(rig.Runner.RunningCount(), 2u) << "London's countdown and Tokyo's own";
+
+    // Minute frames: London opens on its five minutes, Tokyo on its thirty.
+    rig.Frames(5, 60.f);
+    EXPECT_EQ(london.CityAvailableState, CityAvailableState::Available);
+    EXPECT_EQ(tokyo.TimeSpan->Value(), TimeSpan::FromMinutes(25));
+    rig.Frames(25, 60.f);
+    EXPECT_EQ(tokyo.TimeSpan->Value(), TimeSpan::Zero());
+    EXPECT_EQ(tokyo.CityAvailableState, CityAvailableState::Available);
+    EXPECT_FALSE(rig.World->IsTimerInitialized());
+    EXPECT_EQ(rig.Runner.RunningCount(), 0u);
+}
+
 TEST(WorldServiceTest, CompletingTokyoReachesNothingPlayable) {
     WorldRig rig;
     int heard = 0;
@@ -346,6 +374,51 @@ TEST(WorldServiceTest, RunsOnThePauseDetectorAndTheFrameLoop) {
     backend.Resume(7 * 60);
     backend.Step();
     EXPECT_EQ(london.CityAvailableState, CityAvailableState::Available);
+}
+
+// The three cities in a row as the game plays them, on the runtime's job
+// manager: each city's wait starts when the one before it is completed and
+// runs for its configured time.
+TEST(WorldServiceTest, NewYorkToLondonToTokyoOnTheFrameLoop) {
+    Engine::HeadlessBackend backend;
+    Game::Utils::RuntimeBinding binding(backend.GetRuntime());
+    const Engine::Clock& clock = backend.GetRuntime().GetClock();
+    auto currentCity = std::make_shared<Parameter<City>>();
+    WorldService world([&clock] { return clock.Now(); });
+    world.SetCities(Game::Services::ServiceConf::GetDefaultModelCities());
+    world.SetActiveCityAlias(currentCity);
+    world.SetModelBuildings(Ladder({{City::NewYork, 2}, {City::London, 2}, {City::Tokyo, 2}}));
+    world.SetTimeLeave(std::make_shared<Parameter<DateTime>>(clock.Now()));
+    world.SetStartCity();
+    world.SetState({});
+    world.Initialize();
+    std::vector<City> completed;
+    world.OnCityCompleted.Subscribe(
+        [&completed](const ModelCity& city) { completed.push_back(city.CityAlias); });
+    const ModelCity& london = *world.GetModelCity(City::London);
+    const ModelCity& tokyo = *world.GetModelCity(City::Tokyo);
+    // Whole minutes of frames, and how many it took for the city to open.
+    const auto minutesUntilOpen = [&backend](const ModelCity& city) {
+        int minutes = 0;
+        while (city.CityAvailableState != CityAvailableState::Available && minutes < 120) {
+            backend.Step(60.f);
+            ++minutes;
+        }
+        return minutes;
+    };
+
+    world.TryActivateNextCity(world.ModelBuildings()[1]);
+    EXPECT_EQ(london.CityAvailableState, CityAvailableState::Pending);
+    EXPECT_EQ(minutesUntilOpen(london), 15);
+    currentCity->SetValue(City::London);
+    ASSERT_EQ(world.ActiveCity(), &london);
+
+    world.TryActivateNextCity(world.ModelBuildings()[3]);
+    EXPECT_EQ(tokyo.CityAvailableState, CityAvailableState::Pending);
+    EXPECT_EQ(tokyo.TimeSpan->Value(), TimeSpan::FromMinutes(30));
+    EXPECT_EQ(minutesUntilOpen(tokyo), 30);
+    EXPECT_EQ(completed, (std::vector<City>{City::NewYork, City::London}));
+    EXPECT_FALSE(world.IsTimerInitialized());
 }
 
 } // namespace

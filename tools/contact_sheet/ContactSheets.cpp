@@ -1,7 +1,5 @@
-// Renders the generated art onto contact sheets, to look at. The sheets are
-// written only when QUAYVALE_CONTACT_SHEET names a folder:
-//   QUAYVALE_CONTACT_SHEET=/tmp/sheets ./tests/assets_tests --gtest_filter='ContactSheet*'
-#include "PngFile.h"
+#include "ContactSheets.h"
+
 #include "assets/BackgroundArt.h"
 #include "assets/BoxArt.h"
 #include "assets/BuildingArt.h"
@@ -14,41 +12,17 @@
 #include "assets/SpriteNames.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Tools {
 
 namespace {
 
 using namespace Game::Assets;
 
-std::string SheetFolder() {
-    const char* folder = std::getenv("QUAYVALE_CONTACT_SHEET");
-    return folder != nullptr ? folder : "";
-}
-
-// The sheets are for looking at: without a folder to put them in there is
-// nothing to do (the art itself is tested elsewhere).
-class ContactSheet : public testing::Test {
-protected:
-    void SetUp() override {
-        if (SheetFolder().empty()) {
-            GTEST_SKIP() << "set QUAYVALE_CONTACT_SHEET to a folder to write the contact sheets";
-        }
-    }
-};
-
-void Save(const Bitmap& sheet, const std::string& name) {
-    const std::string folder = SheetFolder();
-    if (folder.empty()) {
-        return;
-    }
-    ASSERT_TRUE(Testing::PngFile::Write(folder + "/" + name, sheet.Width(), sheet.Height(), sheet.ToRgba8()));
-}
-
-TEST_F(ContactSheet, Buildings) {
+void Buildings(const ContactSheets::Writer& write) {
     // One sheet per city, the ladder in two rows, each building on its shadow.
     const int cell = 260;
     const int rowHeight = 640;
@@ -70,11 +44,11 @@ TEST_F(ContactSheet, Buildings) {
             sheet.Draw(field.Image, footX - field.Image.Width() * 0.5f,
                        footY - field.Image.Height() * (1.0f - field.Pivot.y), 1.0f);
         }
-        Save(sheet, file);
+        write(file, sheet);
     }
 }
 
-TEST_F(ContactSheet, BuildingIcons) {
+void BuildingIcons(const ContactSheets::Writer& write) {
     const int cell = BuildingArt::IconSize;
     Bitmap sheet(cell * 15, cell * 6);
     Painter(sheet).Fill(Shape::Rect(0, 0, sheet.Width(), sheet.Height()), Colors::Rgb(0xF3EBDD));
@@ -89,7 +63,7 @@ TEST_F(ContactSheet, BuildingIcons) {
             sheet.Draw(set.Locked, cell * level, cell * (row * 2 + 1), 1.0f);
         }
     }
-    Save(sheet, "building_icons.png");
+    write("building_icons.png", sheet);
 }
 
 // Lays pictures out left to right in rows, on a plain backdrop.
@@ -117,7 +91,7 @@ Bitmap Shelf(const std::vector<Bitmap>& pictures, int width, Engine::Color backd
     return sheet;
 }
 
-TEST_F(ContactSheet, Pieces) {
+void Pieces(const ContactSheets::Writer& write) {
     std::vector<Bitmap> pictures;
     for (const auto look : {AssetManifest::PlotLook::Free, AssetManifest::PlotLook::Locked,
                             AssetManifest::PlotLook::Unavailable}) {
@@ -139,21 +113,21 @@ TEST_F(ContactSheet, Pieces) {
         pictures.push_back(BackgroundArt::DrawMapPicture(city, false));
         pictures.push_back(BackgroundArt::DrawMapPicture(city, true));
     }
-    Save(Shelf(pictures, 2000, Colors::Rgb(0x9AB0C4)), "pieces.png");
+    write("pieces.png", Shelf(pictures, 2000, Colors::Rgb(0x9AB0C4)));
 }
 
-TEST_F(ContactSheet, Interface) {
+void Interface(const ContactSheets::Writer& write) {
     std::vector<Bitmap> pictures;
     for (const std::string_view name : SpriteNames::All()) {
         Bitmap icon = IconArt::DrawIcon(name);
         pictures.push_back(icon.Width() > 0 ? std::move(icon) : FrameArt::DrawFrame(name));
     }
-    Save(Shelf(pictures, 2000, Colors::Rgb(0x9AB0C4)), "interface.png");
+    write("interface.png", Shelf(pictures, 2000, Colors::Rgb(0x9AB0C4)));
 }
 
 // The board as a player would see it: a city's background with the plots
 // in a staggered grid and a building of every level standing on them.
-TEST_F(ContactSheet, Board) {
+void Board(const ContactSheets::Writer& write) {
     for (const auto& [city, file] :
          {std::pair{CityTheme::NewYork, "board_newyork.png"},
           std::pair{CityTheme::London, "board_london.png"}, std::pair{CityTheme::Tokyo, "board_tokyo.png"}}) {
@@ -199,8 +173,18 @@ TEST_F(ContactSheet, Board) {
                 ++index;
             }
         }
-        Save(sheet, file);
+        write(file, sheet);
     }
 }
 
 } // namespace
+
+void ContactSheets::Draw(const Writer& write) {
+    Buildings(write);
+    BuildingIcons(write);
+    Pieces(write);
+    Interface(write);
+    Board(write);
+}
+
+} // namespace Tools

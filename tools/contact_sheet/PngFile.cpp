@@ -3,7 +3,7 @@
 #include <fstream>
 #include <zlib.h>
 
-namespace Testing {
+namespace Tools {
 
 namespace {
 
@@ -58,4 +58,4 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::v
     return static_cast<bool>(stream);
 }
 
-} // namespace Testing
+} // namespace Tools
