@@ -25,11 +25,11 @@ std::vector<NineSlice::Piece> Image::Slices() const {
     if (!IsSliced() || rect == nullptr) {
         return {};
     }
-    // One canvas unit a sprite pixel, so the border grows with the canvas's
-    // scale (and any scale a window tweens in), not with the rectangle.
-    const Vector3 scale = rect->LossyScale();
-    return NineSlice::Cut(mSprite->PixelRect(), mSprite->GetBorder(), rect->GetWorldRect(),
-                          {scale.x, scale.y});
+    // In canvas units, so the border grows with the canvas's scale (and any
+    // scale a window tweens in), not with the rectangle.
+    const Sprite::Border& border = mSprite->GetBorder();
+    const Vector3 scale = rect->LossyScale() / border.PixelsPerUnit;
+    return NineSlice::Cut(mSprite->PixelRect(), border, rect->GetWorldRect(), {scale.x, scale.y});
 }
 
 } // namespace Engine

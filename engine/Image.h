@@ -14,8 +14,8 @@ namespace Engine {
 // otherwise.
 //
 // A sliced image keeps its sprite's border (see Sprite::Border) at the
-// border's size in canvas units, one unit a sprite pixel, and stretches only
-// the middle and the edges' lengths: a frame keeps its corners at any size.
+// border's size in canvas units, and stretches only the middle and the
+// edges' lengths: a frame keeps its corners at any size.
 // A sprite without a border is stretched whole either way.
 class Image : public Graphic {
 public:

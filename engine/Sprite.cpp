@@ -19,8 +19,8 @@ Sprite::Sprite(std::string name, TextureId texture, Rect pixelRect, float pixels
     }
     // A border wider than the sprite would draw its edges over each other;
     // the sprite still draws, stretched whole.
-    const bool negative =
-        border.Left < 0.0f || border.Bottom < 0.0f || border.Right < 0.0f || border.Top < 0.0f;
+    const bool negative = border.Left < 0.0f || border.Bottom < 0.0f || border.Right < 0.0f ||
+                          border.Top < 0.0f || !(border.PixelsPerUnit > 0.0f);
     if (negative || border.Left + border.Right > pixelRect.width ||
         border.Bottom + border.Top > pixelRect.height) {
         Game::Utils::Log::Error("[Sprite] '" + mName + "' has a border that does not fit its " +

@@ -267,6 +267,14 @@ TEST(NineSliceTest, AnImageIsSlicedOnlyWithASpriteBorderAndABorderThatFits) {
     image.SetImageType(Engine::Image::Type::Sliced);
     EXPECT_TRUE(image.IsSliced());
     EXPECT_EQ(image.Slices().size(), 9u);
+    EXPECT_FLOAT_EQ(image.Slices().front().Target.width, 12.0f);
+    // A frame kept at half its painted pixels: its 6-pixel corner still
+    // measures 12 canvas units.
+    image.SetSprite(std::make_shared<Engine::Sprite>("Panel", Engine::TextureId{1}, Rect{0, 0, 16, 16},
+                                                     100.0f, Vector2{0.5f, 0.5f},
+                                                     Engine::SpriteBorder{6, 6, 6, 6, 0.5f}));
+    EXPECT_FLOAT_EQ(image.Slices().front().Target.width, 12.0f);
+    EXPECT_EQ(image.Slices().front().Source, (Rect{0, 0, 6, 6}));
     image.SetSprite(std::make_shared<Engine::Sprite>("Plain", Engine::TextureId{1}, Rect{0, 0, 32, 32}));
     EXPECT_FALSE(image.IsSliced());
 
