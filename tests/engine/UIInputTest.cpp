@@ -277,6 +277,9 @@ TEST(UIInputTest, AButtonShowsItsStateOnEveryGraphicItCarries) {
     button.SetInteractable(false);
     EXPECT_EQ(button.CurrentState(), Engine::Selectable::State::Disabled);
     EXPECT_EQ(caption.EffectiveColor(), tint.Disabled);
+    caption.SetText("<color=#ff0000ff>x100</color>");
+    EXPECT_EQ(caption.RunColor(caption.Runs().front()), (Engine::Color{1, 0, 0, 1} * tint.Disabled))
+        << "a coloured word greys with the rest";
     world.Tap({50, 50});
     EXPECT_FALSE(button.IsPressed());
     EXPECT_THAT(world.Clicks, ElementsAre("speed"));
