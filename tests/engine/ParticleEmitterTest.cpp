@@ -125,10 +125,6 @@ TEST_F(ParticleEmitterTest, DeactivationClearsAndPlayOnEnableStartsAgain) {
     EXPECT_EQ(emitter.GetMaterial(), nullptr);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ParticleEmitterTest, AParticleGrowsAndFadesOverItsLifeInItsMaterialsTint) {
     ParticleEmitter& emitter = scene.CreateGameObject("Fireworks")
                                    .AddComponent<ParticleEmitter>(ParticleSettings{.Burst = 1,
