@@ -27,6 +27,9 @@ struct Frame {
     int Height;
     void (*Draw)(Painter&, float w, float h);
     bool CastsShadow;
+    // What a sliced image keeps at its painted size: the margin, the
+    // outline and the rounded corners (none for round shapes and plain fills).
+    Engine::SpriteBorder Border{};
 };
 
 void Button(Painter& p, float w, float h, Color face) {
@@ -170,26 +173,26 @@ void WhiteCircle(Painter& p, float w, float h) {
 }
 
 const std::array<Frame, 21> Frames = {{
-    {Names::ButtonGreen, 340, 140, ButtonGreen, true},
-    {Names::ButtonBlue, 340, 140, ButtonBlue, true},
-    {Names::ButtonOrange, 340, 140, ButtonOrange, true},
-    {Names::ButtonRed, 340, 140, ButtonRed, true},
-    {Names::ButtonGrey, 340, 140, ButtonGrey, true},
+    {Names::ButtonGreen, 340, 140, ButtonGreen, true, {54, 64, 54, 54}},
+    {Names::ButtonBlue, 340, 140, ButtonBlue, true, {54, 64, 54, 54}},
+    {Names::ButtonOrange, 340, 140, ButtonOrange, true, {54, 64, 54, 54}},
+    {Names::ButtonRed, 340, 140, ButtonRed, true, {54, 64, 54, 54}},
+    {Names::ButtonGrey, 340, 140, ButtonGrey, true, {54, 64, 54, 54}},
     {Names::ButtonRound, 150, 150, ButtonRound, true},
-    {Names::Panel, 760, 920, Panel, true},
-    {Names::Ribbon, 760, 150, Ribbon, true},
-    {Names::Row, 780, 190, Row, true},
-    {Names::Toast, 720, 120, Toast, false},
-    {Names::Counter, 380, 96, Counter, false},
+    {Names::Panel, 760, 920, Panel, true, {72, 72, 72, 72}},
+    {Names::Ribbon, 760, 150, Ribbon, true, {110, 0, 110, 0}},
+    {Names::Row, 780, 190, Row, true, {42, 42, 42, 42}},
+    {Names::Toast, 720, 120, Toast, false, {60, 0, 60, 0}},
+    {Names::Counter, 380, 96, Counter, false, {48, 0, 48, 0}},
     {Names::Badge, 84, 84, Badge, true},
-    {Names::BarBack, 440, 56, BarBack, false},
-    {Names::BarFill, 440, 56, BarFill, false},
-    {Names::BarFillBlue, 440, 56, BarFillBlue, false},
+    {Names::BarBack, 440, 56, BarBack, false, {32, 0, 32, 0}},
+    {Names::BarFill, 440, 56, BarFill, false, {32, 0, 32, 0}},
+    {Names::BarFillBlue, 440, 56, BarFillBlue, false, {32, 0, 32, 0}},
     {Names::Bubble, 160, 190, Bubble, true},
-    {Names::TabOn, 320, 110, TabOn, false},
-    {Names::TabOff, 320, 110, TabOff, false},
+    {Names::TabOn, 320, 110, TabOn, false, {44, 0, 44, 44}},
+    {Names::TabOff, 320, 110, TabOff, false, {44, 0, 44, 44}},
     {Names::White, 4, 4, White, false},
-    {Names::WhiteRounded, 64, 64, WhiteRounded, false},
+    {Names::WhiteRounded, 64, 64, WhiteRounded, false, {20, 20, 20, 20}},
     {Names::WhiteCircle, 64, 64, WhiteCircle, false},
 }};
 
@@ -216,7 +219,8 @@ void FrameArt::Draw(SpriteSink& sink) {
     for (const Frame& frame : Frames) {
         const std::string name(frame.Name);
         if (!sink.Has(name)) {
-            sink.AddSprite(name, [&frame] { return Render(frame); });
+            sink.AddFrame(
+                name, [&frame] { return Render(frame); }, frame.Border);
         }
     }
 }

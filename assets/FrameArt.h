@@ -11,9 +11,9 @@ class SpriteSink;
 // The frames windows and the HUD are built from: buttons (a face over a
 // darker lip), the window panel, its title ribbon, list rows, toasts, the
 // HUD's value holders, the round level badge, progress bars, the task
-// bubble, tabs, and plain white fills to tint. Names in SpriteNames. The
-// engine stretches an image over its rectangle, so each frame is drawn at
-// about the size it is shown at, where its rounded corners look right.
+// bubble, tabs, and plain white fills to tint. Names in SpriteNames. Each
+// frame has a border round its corners and outline, so a sliced image shows
+// it at any size with its corners as painted.
 class FrameArt {
 public:
     static void Draw(SpriteSink& sink);

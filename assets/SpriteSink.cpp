@@ -55,6 +55,14 @@ void SpriteSink::AddSprite(const std::string& name, Painting painting, Engine::V
     Queue(Order(name, true, pivot, pixelsPerUnit), std::move(painting));
 }
 
+void SpriteSink::AddFrame(const std::string& name, Painting painting, Engine::SpriteBorder border) {
+    Order order(name, true, {0.5f, 0.5f}, PixelsPerUnit);
+    // Kept pixels are a share of the painted ones, and so are the border's.
+    order.Border = {border.Left * mResolution, border.Bottom * mResolution, border.Right * mResolution,
+                    border.Top * mResolution, mResolution};
+    Queue(std::move(order), std::move(painting));
+}
+
 void SpriteSink::AddSprites(std::vector<Request> requests, std::function<std::vector<Bitmap>()> painting) {
     std::vector<Order*> slots;
     for (Request& request : requests) {
@@ -86,7 +94,8 @@ void SpriteSink::Register() {
         textures[order.Name] = texture;
         const Engine::Rect rect{0.0f, 0.0f, static_cast<float>(order.Width),
                                 static_cast<float>(order.Height)};
-        Engine::Sprite sprite(order.Name, texture, rect, order.PixelsPerUnit * mUnitScale, order.Pivot);
+        Engine::Sprite sprite(order.Name, texture, rect, order.PixelsPerUnit * mUnitScale, order.Pivot,
+                              order.Border);
         if (order.InAtlas) {
             mAtlas.Add(std::move(sprite));
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/Bitmap.h"
+#include "engine/SpriteBorder.h"
 #include "engine/TextureId.h"
 #include "engine/Vector2.h"
 
@@ -50,6 +51,9 @@ public:
     // The pivot is measured the engine's way, from the lower-left corner.
     void AddSprite(const std::string& name, Painting painting, Engine::Vector2 pivot = {0.5f, 0.5f},
                    float pixelsPerUnit = PixelsPerUnit);
+    // An atlas frame whose `border` (painted pixels) a sliced image keeps at
+    // its size; the border follows the picture to its resolution.
+    void AddFrame(const std::string& name, Painting painting, Engine::SpriteBorder border);
     // Several atlas sprites from one painting, which returns their pictures
     // in the order of the requests: pictures that share their drawing.
     struct Request {
@@ -80,6 +84,7 @@ private:
         bool InAtlas;
         Engine::Vector2 Pivot;
         float PixelsPerUnit;
+        Engine::SpriteBorder Border{};
         // Filled by the painting's job.
         int Width = 0;
         int Height = 0;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Selectable.h"
 
 namespace Engine {
 
@@ -17,7 +18,8 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 Color Graphic::EffectiveColor() const {
-    return mColor.WithAlpha(mColor.a * CanvasGroup::AlphaAt(GetGameObject()));
+    const Color tinted = mColor * Selectable::TintAt(GetGameObject());
+    return tinted.WithAlpha(tinted.a * CanvasGroup::AlphaAt(GetGameObject()));
 }
 
 std::optional<Rect> Graphic::ClipRect() const {

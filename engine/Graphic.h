@@ -30,8 +30,9 @@ public:
     // The nearest canvas at or above this object; nullptr when there is none.
     Canvas* GetCanvas() const;
 
-    // The colour with the alpha of every CanvasGroup above multiplied in:
-    // what is drawn.
+    // The colour with the state tint of the widget it belongs to (a pressed
+    // or disabled button, see Selectable) and the alpha of every CanvasGroup
+    // above multiplied in: what is drawn.
     Color EffectiveColor() const;
     // Where drawing and clicks are cut off, in screen pixels: the viewports of
     // the scroll views this widget lies in. None when nothing cuts it.

@@ -1,6 +1,7 @@
 #include "engine/Label.h"
 
 #include "engine/RichText.h"
+#include "engine/Selectable.h"
 
 namespace Engine {
 
@@ -47,7 +48,9 @@ Color Label::RunColor(const TextRun& run) const {
     if (!run.TagColor) {
         return own;
     }
-    return run.TagColor->WithAlpha(run.TagColor->a * own.a);
+    // A coloured word greys with its button like the rest of the caption.
+    const Color tinted = *run.TagColor * Selectable::TintAt(GetGameObject());
+    return tinted.WithAlpha(run.TagColor->a * own.a);
 }
 
 } // namespace Engine

@@ -4,9 +4,20 @@
 
 namespace Engine {
 
+namespace {
+
+float LengthFor(float current, float preferred, float least) {
+    return std::max(preferred >= 0.0f ? preferred : current, least);
+}
+
+} // namespace
+
 float LayoutElement::HeightFor(float current) const {
-    const float wanted = mPreferredHeight >= 0.0f ? mPreferredHeight : current;
-    return std::max(wanted, mMinHeight);
+    return LengthFor(current, mPreferredHeight, mMinHeight);
+}
+
+float LayoutElement::WidthFor(float current) const {
+    return LengthFor(current, mPreferredWidth, mMinWidth);
 }
 
 } // namespace Engine

@@ -1,11 +1,21 @@
 #include "engine/ParticleEmitter.h"
 
+#include "engine/Material.h"
 #include "engine/Mathf.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Engine {
+
+namespace {
+
+// How far through its life a particle is, 0..1.
+float Life(const Particle& particle) {
+    return particle.Lifetime > 0.0f ? Mathf::Clamp01(particle.Age / particle.Lifetime) : 1.0f;
+}
+
+} // namespace
 
 ParticleEmitter::ParticleEmitter(ParticleSettings settings, std::uint32_t seed)
     : mSettings(settings), mRandom(seed) {}
@@ -63,6 +73,22 @@ void ParticleEmitter::Update(float deltaTime) {
     if (!IsAlive()) {
         SetUpdating(false);
     }
+}
+
+float ParticleEmitter::SizeOf(const Particle& particle) const {
+    const float end = mSettings.EndSize < 0.0f ? mSettings.StartSize : mSettings.EndSize;
+    return Mathf::Lerp(mSettings.StartSize, end, Life(particle));
+}
+
+Color ParticleEmitter::ColorOf(const Particle& particle) const {
+    Color color = GetColor();
+    if (mMaterial != nullptr) {
+        color = color * mMaterial->Tint();
+    }
+    if (mSettings.FadeOut) {
+        color.a *= 1.0f - Life(particle);
+    }
+    return color;
 }
 
 void ParticleEmitter::Emit(int count) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Color.h"
+#include "engine/Renderer.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
@@ -37,6 +38,12 @@ struct ParticleSettings {
     // Particles start anywhere in this box around the emitter.
     Vector2 ShapeSize{};
     int MaxParticles = 100;
+    // Width and height of a particle's square in the emitter's units, at
+    // its birth and at the end of its life (a negative end keeps the start).
+    float StartSize = 0.2f;
+    float EndSize = -1.0f;
+    // The particle's alpha falls from full to nothing over its life.
+    bool FadeOut = false;
     // Seconds of emission after Play; 0 emits until Stop.
     float Duration = 0.0f;
     bool PlayOnEnable = false;
@@ -45,10 +52,15 @@ struct ParticleSettings {
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 // A minimal particle system: emits while playing and simulates its particles
-// as plain data (position, velocity, age), which a window backend draws with
-// the material and the headless one ignores. Deactivating stops and clears it.
-// The random spread is seeded, so a run repeats exactly.
-class ParticleEmitter : public Component {
+// as plain data (position, velocity, age), which a window backend draws and
+// the headless one ignores. Deactivating stops and clears it. The random
+// spread is seeded, so a run repeats exactly.
+//
+// It is a world Renderer, so its particles are drawn in the world's order
+// with the sprites (world z, then sort order): each one a square of its
+// size, the material's texture (a plain square without one) tinted by the
+// material's tint times the emitter's colour, faded as its settings say.
+class ParticleEmitter : public Renderer {
 public:
     explicit ParticleEmitter(ParticleSettings settings = {}, std::uint32_t seed = 1);
 
@@ -73,6 +85,11 @@ public:
     // Emitting, or particles still alive.
     bool IsAlive() const { return mPlaying || !mParticles.empty(); }
     std::span<const Particle> Particles() const { return mParticles; }
+
+    // A particle's side in the emitter's units, and the colour it is drawn
+    // in, at its age.
+    float SizeOf(const Particle& particle) const;
+    Color ColorOf(const Particle& particle) const;
 
 protected:
     void OnEnable() override;

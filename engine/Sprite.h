@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Rect.h"
+#include "engine/SpriteBorder.h"
 #include "engine/TextureId.h"
 #include "engine/Vector2.h"
 
@@ -12,10 +13,19 @@ namespace Engine {
 // texture (pixels), how many of its pixels make one world unit, and its pivot
 // (0..1 of its own size; the point that sits at the object's position). Sprites
 // are immutable assets, shared by every renderer that shows them.
+//
+// A frame (a panel, a bubble, a button) also has a border: the pixels of its
+// edges that a sliced Image keeps at their own size however large it is
+// drawn, so rounded corners and outlines stay as they were painted while the
+// middle stretches.
 class Sprite {
 public:
+    using Border = SpriteBorder;
+
+    // A border that does not fit the rectangle (negative, or edges that
+    // overlap) is logged and dropped.
     Sprite(std::string name, TextureId texture, Rect pixelRect, float pixelsPerUnit = 100.0f,
-           Vector2 pivot = {0.5f, 0.5f});
+           Vector2 pivot = {0.5f, 0.5f}, Border border = {});
 
     const std::string& Name() const { return mName; }
     TextureId Texture() const { return mTexture; }
@@ -23,6 +33,7 @@ public:
     const Rect& PixelRect() const { return mPixelRect; }
     float PixelsPerUnit() const { return mPixelsPerUnit; }
     Vector2 Pivot() const { return mPivot; }
+    const Border& GetBorder() const { return mBorder; }
 
     // The sprite's size in world units at scale 1: pixels over pixels per unit.
     Vector2 WorldSize() const { return mPixelRect.Size() / mPixelsPerUnit; }
@@ -35,6 +46,7 @@ private:
     Rect mPixelRect;
     float mPixelsPerUnit;
     Vector2 mPivot;
+    Border mBorder;
 };
 
 } // namespace Engine

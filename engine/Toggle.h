@@ -10,9 +10,12 @@
 namespace Engine {
 
 class Graphic;
+class ToggleGroup;
 
 // An on/off switch: a click flips it. Listeners hear every change (guarded
 // like a button's). The checkmark graphic, when set, is enabled while on.
+// In a ToggleGroup, turning it on turns the group's others off, and a click
+// cannot turn it off unless the group allows that.
 class Toggle : public Selectable {
 public:
     bool IsOn() const { return mIsOn; }
@@ -25,8 +28,12 @@ public:
 
     void SetCheckmark(Graphic* checkmark);
 
+    // nullptr leaves its group.
+    ToggleGroup* Group() const;
+    void SetGroup(ToggleGroup* group);
+
 protected:
-    void OnClick() override { SetIsOn(!mIsOn); }
+    void OnClick() override;
 
 private:
     void ShowCheckmark() const;
@@ -34,6 +41,7 @@ private:
     bool mIsOn = false;
     HookList<bool> mOnValueChanged;
     ComponentHandle<Graphic> mCheckmark;
+    ComponentHandle<ToggleGroup> mGroup;
 };
 
 } // namespace Engine

@@ -97,6 +97,16 @@ Selectable* UIInput::Pressed() const {
     return mScene.Resolve(mPressed);
 }
 
+void UIInput::SetPressed(Selectable* selectable) {
+    if (Selectable* previous = mScene.Resolve(mPressed)) {
+        previous->SetPressed(false);
+    }
+    mPressed = selectable != nullptr ? Scene::HandleOf(*selectable) : ComponentHandle<Selectable>{};
+    if (selectable != nullptr) {
+        selectable->SetPressed(true);
+    }
+}
+
 void UIInput::FitCanvases() const {
     for (Canvas* canvas : mScene.FindComponents<Canvas>()) {
         if (canvas->IsActiveAndEnabled()) {
@@ -113,8 +123,7 @@ void UIInput::Route() {
 
     if (mPointer.WentDown()) {
         Selectable* handler = HandlerFor(hit);
-        mPressed = handler != nullptr && handler->IsInteractable() ? Scene::HandleOf(*handler)
-                                                                   : ComponentHandle<Selectable>{};
+        SetPressed(handler != nullptr && handler->IsInteractable() ? handler : nullptr);
         ScrollRect* scroll = DraggableScrollAt(hit);
         mDragScroll = scroll != nullptr ? Scene::HandleOf(*scroll) : ComponentHandle<ScrollRect>{};
         mPressPosition = point;
@@ -126,7 +135,7 @@ void UIInput::Route() {
         if (ScrollRect* scroll = mScene.Resolve(mDragScroll)) {
             if (!mDragging && Vector2::Distance(point, mPressPosition) > mDragThreshold) {
                 mDragging = true;
-                mPressed = {};
+                SetPressed(nullptr);
             }
             if (mDragging) {
                 scroll->ScrollBy(point.y - mLastPosition.y);
@@ -137,7 +146,7 @@ void UIInput::Route() {
     }
     if (mPointer.WentUp()) {
         Selectable* pressed = mScene.Resolve(mPressed);
-        mPressed = {};
+        SetPressed(nullptr);
         mDragScroll = {};
         mDragging = false;
         if (pressed != nullptr && pressed == HandlerFor(hit)) {

@@ -61,6 +61,8 @@ public:
 private:
     void Route();
     void FitCanvases() const;
+    // The widget held down (it shows so), or none; the one before lets go.
+    void SetPressed(Selectable* selectable);
 
     Scene& mScene;
     PointerSampler& mPointer;

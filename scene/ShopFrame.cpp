@@ -6,14 +6,12 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
-#include "engine/LayoutElement.h"
-#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ScrollRect.h"
 #include "engine/SpriteAtlas.h"
-#include "engine/VerticalLayoutGroup.h"
 #include "scene/Anchors.h"
+#include "scene/ScrollList.h"
 #include "scene/UiParts.h"
 #include "scene/WindowParts.h"
 #include "ui/UIShop.h"
@@ -75,10 +73,7 @@ Engine::Button& BuyButton(Engine::Scene& scene, const char* name, Engine::GameOb
 
 UI::UIShopItem& ShopFrame::MakeRow(Engine::GameObject& content, const Engine::SpriteAtlas* atlas) {
     Engine::Scene& scene = content.GetScene();
-    Engine::GameObject& row = scene.CreateUIObject("Item", &content);
-    Engine::RectTransform& rect = *row.GetRectTransform();
-    rect.SetSizeDelta(RowSize);
-    row.AddComponent<Engine::LayoutElement>().SetMinHeight(RowSize.y);
+    Engine::GameObject& row = ScrollList::Row(content, "Item", RowSize);
     W::Skin(row.AddComponent<Engine::Image>(), atlas, Names::Row, RowFace);
     UI::UIShopItem& item = row.AddComponent<UI::UIShopItem>();
 
@@ -138,23 +133,12 @@ ShopFrame::Widgets ShopFrame::Build(Engine::Runtime& runtime,
     w.Bucks = &Balance(scene, "Bucks", frame, art, Names::Buks, W::Green, 270.0f, 340.0f);
 
     // The list: rows stacked from the top, the view cutting them off.
-    Engine::GameObject& view =
-        UiParts::Place(scene, "Scroll", frame, Top, {0.0f, -ListTop},
-                       {PanelSize.x - 2.0f * ListMargin, PanelSize.y - ListTop - ListMargin});
-    Engine::ScrollRect& scroll = view.AddComponent<Engine::ScrollRect>();
-    Engine::GameObject& content = scene.CreateUIObject("Content", &view);
-    Engine::RectTransform& contentRect = *content.GetRectTransform();
-    contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    contentRect.SetPivot({0.5f, 1.0f});
-    contentRect.SetSizeDelta({0.0f, 0.0f});
-    contentRect.SetAnchoredPosition({0.0f, 0.0f});
-    Engine::VerticalLayoutGroup& layout = content.AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetFitHeight(true);
-    layout.SetSpacing(RowSpacing);
-    layout.SetPadding({.Left = 20.0f, .Right = 20.0f, .Top = 10.0f, .Bottom = 10.0f});
-    scroll.SetContent(&contentRect);
-    w.List = &scroll;
-    UI::UIShopItem& first = MakeRow(content, art);
+    const ScrollList::Parts list = ScrollList::Build(
+        scene, "Scroll", frame, Top, {0.0f, -ListTop},
+        {PanelSize.x - 2.0f * ListMargin, PanelSize.y - ListTop - ListMargin},
+        {.Spacing = RowSpacing, .Padding = {.Left = 20.0f, .Right = 20.0f, .Top = 10.0f, .Bottom = 10.0f}});
+    w.List = list.Scroll;
+    UI::UIShopItem& first = MakeRow(*list.Content, art);
 
     Engine::GameObject& object = *root.Object;
     object.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());

@@ -38,12 +38,16 @@ void WindowParts::Skin(Engine::Image& image, const Engine::SpriteAtlas* atlas, s
     std::shared_ptr<const Engine::Sprite> found = atlas != nullptr ? atlas->GetSprite(sprite) : nullptr;
     image.SetColor(found ? Engine::Color::White() : fallback);
     image.SetSprite(std::move(found));
+    // Frames with a border keep their corners at whatever size they are
+    // shown; every other picture is stretched whole as before.
+    image.SetImageType(Engine::Image::Type::Sliced);
 }
 
 void WindowParts::Tint(Engine::Image& image, const Engine::SpriteAtlas* atlas, std::string_view sprite,
                        Engine::Color color) {
     image.SetSprite(atlas != nullptr ? atlas->GetSprite(sprite) : nullptr);
     image.SetColor(color);
+    image.SetImageType(Engine::Image::Type::Sliced);
 }
 
 Engine::Image& WindowParts::Dim(Engine::Scene& scene, Engine::GameObject& parent) {

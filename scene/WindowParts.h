@@ -23,7 +23,10 @@ namespace Game::Scenes {
 // the cream panel with its ribbon title, and buttons skinned from the atlas.
 // Positions and sizes are reference pixels. A sprite the atlas lacks leaves
 // a flat rectangle of the fallback colour in its place, so a window stays
-// readable with any art.
+// readable with any art. Skinned images are sliced: a frame whose sprite has
+// a border keeps its corners at any size. The scrolling list, the tabs and
+// the progress bar the windows share are ScrollList, TabStrip and
+// ProgressBar.
 class WindowParts {
 public:
     // Dark captions on the cream panel, white ones on coloured buttons.

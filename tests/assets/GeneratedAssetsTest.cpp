@@ -138,7 +138,16 @@ TEST_F(GeneratedAssetsTest, TheScenesUnitsAndAResolutionKeepEverySpritesWorldSiz
         EXPECT_NEAR(b->WorldSize().x * 227.2f, a->WorldSize().x * 100.0f, 1.0f / b->PixelsPerUnit() * 227.2f)
             << name;
         EXPECT_EQ(b->Pivot(), a->Pivot()) << name;
+        // A frame's corners measure what they were painted at, in reference
+        // pixels, whatever share of its pixels it keeps.
+        const Engine::SpriteBorder& fine = a->GetBorder();
+        const Engine::SpriteBorder& coarse = b->GetBorder();
+        EXPECT_EQ(coarse.IsSet(), fine.IsSet()) << name;
+        EXPECT_NEAR(coarse.Left / coarse.PixelsPerUnit, fine.Left / fine.PixelsPerUnit, 1e-3f) << name;
+        EXPECT_NEAR(coarse.Top / coarse.PixelsPerUnit, fine.Top / fine.PixelsPerUnit, 1e-3f) << name;
     }
+    EXPECT_EQ(full->GetSprite(SpriteNames::Panel)->GetBorder(), (Engine::SpriteBorder{72, 72, 72, 72}));
+    EXPECT_FALSE(full->GetSprite(SpriteNames::WhiteCircle)->GetBorder().IsSet()) << "round: stretched whole";
     // Averaged down, not thinned out: a sprite keeps its colour where it is flat.
     const auto* coinFull = textures.Find(full->GetSprite(SpriteNames::Coin)->Texture());
     const auto* coinHalf = smallTextures.Find(half->GetSprite(SpriteNames::Coin)->Texture());

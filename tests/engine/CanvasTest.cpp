@@ -1,13 +1,17 @@
 #include "engine/CanvasGroup.h"
 #include "engine/DrawOrder.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Label.h"
 #include "engine/LayoutElement.h"
+#include "engine/NineSlice.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/ScrollRect.h"
 #include "engine/Slider.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "support/LogCapture.h"
 #include "tests/engine/UIWorld.h"
 
 #include <array>
@@ -162,6 +166,125 @@ TEST_F(LayoutTest, RowsAddedDuringPlaySettleWithinTheFrame) {
     ExpectRect(*third.GetRectTransform(), {0, 0, 123, 50});
 }
 
+TEST(LayoutGroupTest, ARowLinesUpFromTheLeftAndFitsItsWidth) {
+    UIWorld world;
+    GameObject& strip = world.MakeBox(world.MakeCanvas("Canvas").GetGameObject(), "Tabs", {0, 0, 1000, 120});
+    Engine::HorizontalLayoutGroup& row = strip.AddComponent<Engine::HorizontalLayoutGroup>();
+    row.SetPadding({10, 20, 5, 15});
+    row.SetSpacing(8);
+    GameObject& a = world.MakeBox(strip, "A", {0, 0, 200, 40});
+    a.AddComponent<Engine::LayoutElement>().SetPreferredWidth(300);
+    GameObject& b = world.MakeBox(strip, "B", {0, 0, 150, 40}); // keeps its width
+    b.GetRectTransform()->SetPivot({0.5f, 0.5f});
+    world.MakeBox(strip, "Hidden", {0, 0, 999, 40}).SetActive(false);
+    GameObject& c = world.MakeBox(strip, "C", {0, 0, 50, 40});
+    c.AddComponent<Engine::LayoutElement>().SetMinWidth(90);
+    row.LayoutNow();
+
+    // Stretched between the top and bottom padding: 120 - 5 - 15.
+    ExpectRect(*a.GetRectTransform(), {10, 15, 300, 100});
+    ExpectRect(*b.GetRectTransform(), {318, 15, 150, 100});
+    ExpectRect(*c.GetRectTransform(), {476, 15, 90, 100});
+    EXPECT_FLOAT_EQ(row.PreferredWidth(), 10 + 300 + 8 + 150 + 8 + 90 + 20);
+
+    row.SetChildControlHeight(false);
+    row.SetFitWidth(true);
+    c.GetRectTransform()->SetSizeDelta({90, 40});
+    row.LayoutNow();
+    ExpectRect(*strip.GetRectTransform(), {0, 0, 586, 120});
+    ExpectRect(*c.GetRectTransform(), {476, 75, 90, 40}); // its own height, at the top
+
+    // A fitting row inside a fitting list is measured first.
+    GameObject& list = world.MakeBox(world.MakeCanvas("Other").GetGameObject(), "List", {0, 0, 400, 0});
+    Engine::VerticalLayoutGroup& column = list.AddComponent<Engine::VerticalLayoutGroup>();
+    column.SetFitHeight(true);
+    column.SetChildControlWidth(false);
+    GameObject& inner = world.MakeBox(list, "Row", {0, 0, 0, 60});
+    Engine::HorizontalLayoutGroup& innerRow = inner.AddComponent<Engine::HorizontalLayoutGroup>();
+    innerRow.SetFitWidth(true);
+    world.MakeBox(inner, "Cell", {0, 0, 70, 10});
+    column.LayoutNow();
+    EXPECT_FLOAT_EQ(inner.GetRectTransform()->Size().x, 70.0f);
+    EXPECT_FLOAT_EQ(list.GetRectTransform()->Size().y, 60.0f);
+}
+
+TEST(NineSliceTest, CornersKeepTheirSizeAndTheMiddleStretches) {
+    // A 30×20 sprite at (100, 50) in its texture, borders 4 left, 2 bottom,
+    // 6 right, 8 top.
+    const Rect source{100, 50, 30, 20};
+    const Engine::SpriteBorder border{4, 2, 6, 8};
+    struct Case {
+        const char* Name;
+        Rect Target;
+        Vector2 Scale;
+        // The middle piece's target.
+        Rect Middle;
+    };
+    const std::vector<Case> cases = {
+        {"larger", {0, 0, 300, 100}, {1, 1}, {4, 2, 290, 90}},
+        {"larger, on a canvas scaled 2", {10, 10, 300, 100}, {2, 2}, {18, 14, 280, 80}},
+        {"narrower than its borders: they share what there is", {0, 0, 5, 100}, {1, 1}, {2, 2, 0, 90}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<Engine::NineSlice::Piece> pieces =
+            Engine::NineSlice::Cut(source, border, c.Target, c.Scale);
+        const Rect& corner = pieces.front().Target;
+        EXPECT_NEAR(corner.x, c.Target.x, 1e-4f);
+        EXPECT_NEAR(corner.y, c.Target.y, 1e-4f);
+        EXPECT_EQ(pieces.front().Source, (Rect{100, 50, 4, 2})) << "the bottom-left corner";
+        const auto middle = std::find_if(pieces.begin(), pieces.end(), [](const Engine::NineSlice::Piece& p) {
+            return p.Source == Rect{104, 52, 20, 10};
+        });
+        if (c.Middle.width > 0.0f) {
+            ASSERT_NE(middle, pieces.end());
+            EXPECT_NEAR(middle->Target.x, c.Middle.x, 1e-4f);
+            EXPECT_NEAR(middle->Target.y, c.Middle.y, 1e-4f);
+            EXPECT_NEAR(middle->Target.width, c.Middle.width, 1e-4f);
+            EXPECT_NEAR(middle->Target.height, c.Middle.height, 1e-4f);
+            EXPECT_EQ(pieces.size(), 9u);
+        } else {
+            EXPECT_EQ(middle, pieces.end()) << "squeezed out";
+            EXPECT_EQ(pieces.size(), 6u);
+        }
+        // Together the pieces cover the target exactly.
+        float area = 0.0f;
+        for (const Engine::NineSlice::Piece& p : pieces) {
+            area += p.Target.width * p.Target.height;
+        }
+        EXPECT_NEAR(area, c.Target.width * c.Target.height, 1e-2f);
+    }
+}
+
+TEST(NineSliceTest, AnImageIsSlicedOnlyWithASpriteBorderAndABorderThatFits) {
+    UIWorld world;
+    GameObject& box = world.MakeBox(world.MakeCanvas("Canvas").GetGameObject(), "Frame", {0, 0, 100, 50});
+    Engine::Image& image = box.AddComponent<Engine::Image>(
+        std::make_shared<Engine::Sprite>("Panel", Engine::TextureId{1}, Rect{0, 0, 32, 32}, 100.0f,
+                                         Vector2{0.5f, 0.5f}, Engine::SpriteBorder{12, 12, 12, 12}));
+    EXPECT_FALSE(image.IsSliced()) << "simple unless told";
+    EXPECT_TRUE(image.Slices().empty());
+    image.SetImageType(Engine::Image::Type::Sliced);
+    EXPECT_TRUE(image.IsSliced());
+    EXPECT_EQ(image.Slices().size(), 9u);
+    EXPECT_FLOAT_EQ(image.Slices().front().Target.width, 12.0f);
+    // A frame kept at half its painted pixels: its 6-pixel corner still
+    // measures 12 canvas units.
+    image.SetSprite(std::make_shared<Engine::Sprite>("Panel", Engine::TextureId{1}, Rect{0, 0, 16, 16},
+                                                     100.0f, Vector2{0.5f, 0.5f},
+                                                     Engine::SpriteBorder{6, 6, 6, 6, 0.5f}));
+    EXPECT_FLOAT_EQ(image.Slices().front().Target.width, 12.0f);
+    EXPECT_EQ(image.Slices().front().Source, (Rect{0, 0, 6, 6}));
+    image.SetSprite(std::make_shared<Engine::Sprite>("Plain", Engine::TextureId{1}, Rect{0, 0, 32, 32}));
+    EXPECT_FALSE(image.IsSliced());
+
+    Testing::LogCapture log;
+    const Engine::Sprite tooWide("Bubble", Engine::TextureId{1}, Rect{0, 0, 20, 20}, 100.0f, {0.5f, 0.5f},
+                                 Engine::SpriteBorder{12, 0, 12, 0});
+    EXPECT_FALSE(tooWide.GetBorder().IsSet());
+    EXPECT_TRUE(log.Contains("[Sprite] 'Bubble' has a border that does not fit"));
+}
+
 TEST(ScrollRectTest, NormalizedPositionRunsFromBottomToTop) {
     UIWorld world;
     GameObject& view = world.MakeBox(world.MakeCanvas("Canvas").GetGameObject(), "View", {0, 1000, 400, 300});
@@ -241,11 +364,16 @@ TEST(DrawOrderTest, WorldFarFirstThenSortOrder) {
     GameObject& badge = scene.CreateGameObject("badge");
     badge.GetTransform().SetPosition({0, 0, 0.2f});
     badge.AddComponent<Engine::TextMesh>("5").SetSortOrder(2);
+    // A box's sparks, among the sprites by their own z and sort order.
+    GameObject& sparks = scene.CreateGameObject("sparks");
+    sparks.GetTransform().SetPosition({0, 0, 0.2f});
+    sparks.AddComponent<Engine::ParticleEmitter>().SetSortOrder(1);
     std::vector<std::string> order;
     for (const Engine::Renderer* r : Engine::DrawOrder::World(scene)) {
         order.push_back(r->GetGameObject().Name());
     }
-    EXPECT_THAT(order, ElementsAre("background", "plot", "building", "buildingTop", "badge", "dragged"));
+    EXPECT_THAT(order,
+                ElementsAre("background", "plot", "building", "buildingTop", "sparks", "badge", "dragged"));
 }
 
 TEST(DrawOrderTest, CanvasesBySortOrderAndNestedCanvasesDrawApart) {

@@ -125,4 +125,31 @@ TEST_F(ParticleEmitterTest, DeactivationClearsAndPlayOnEnableStartsAgain) {
     EXPECT_EQ(emitter.GetMaterial(), nullptr);
 }
 
+TEST_F(ParticleEmitterTest, AParticleGrowsAndFadesOverItsLifeInItsMaterialsTint) {
+    ParticleEmitter& emitter = scene.CreateGameObject("Fireworks")
+                                   .AddComponent<ParticleEmitter>(ParticleSettings{.Burst = 1,
+                                                                                   .Lifetime = 2.0f,
+                                                                                   .StartSpeed = 0.0f,
+                                                                                   .StartSize = 0.1f,
+                                                                                   .EndSize = 0.5f,
+                                                                                   .FadeOut = true});
+    emitter.SetColor({1.0f, 0.5f, 1.0f, 1.0f});
+    emitter.SetMaterial(std::make_shared<Engine::Material>("Materials/Spark", Engine::TextureId{3},
+                                                           Engine::Color{0.5f, 1, 1, 1}));
+    emitter.Play();
+    Seconds(0.5);
+    const Particle& p = emitter.Particles().front();
+    EXPECT_THAT(emitter.SizeOf(p), FloatNear(0.2f, 1e-5f));
+    const Engine::Color color = emitter.ColorOf(p);
+    EXPECT_THAT(color.r, FloatNear(0.5f, 1e-6f));
+    EXPECT_THAT(color.g, FloatNear(0.5f, 1e-6f));
+    EXPECT_THAT(color.a, FloatNear(0.75f, 1e-5f));
+
+    // Without an end size or fading it stays as it was born.
+    emitter.Settings().EndSize = -1.0f;
+    emitter.Settings().FadeOut = false;
+    EXPECT_THAT(emitter.SizeOf(p), FloatNear(0.1f, 1e-6f));
+    EXPECT_THAT(emitter.ColorOf(p).a, FloatNear(1.0f, 1e-6f));
+}
+
 } // namespace

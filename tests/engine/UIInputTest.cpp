@@ -2,6 +2,7 @@
 #include "engine/Label.h"
 #include "engine/ScrollRect.h"
 #include "engine/Toggle.h"
+#include "engine/ToggleGroup.h"
 #include "support/LogCapture.h"
 #include "tests/engine/UIWorld.h"
 
@@ -247,6 +248,119 @@ struct ScrollList {
         }
     }
 };
+
+TEST(UIInputTest, AButtonShowsItsStateOnEveryGraphicItCarries) {
+    UIWorld world;
+    GameObject& canvas = world.MakeCanvas("Hud").GetGameObject();
+    Engine::Button& button = world.MakeButton(canvas, "speed", {0, 0, 200, 100});
+    Engine::Image& frame = *button.GetGameObject().GetComponent<Engine::Image>();
+    frame.SetColor({0.5f, 1.0f, 1.0f, 1.0f});
+    Engine::Label& caption = world.MakeBox(button.GetGameObject(), "Caption", {0, 0, 200, 100})
+                                 .AddComponent<Engine::Label>("SPEED");
+    const Engine::Selectable::ColorTint tint = button.Transition();
+    EXPECT_EQ(frame.EffectiveColor(), (Engine::Color{0.5f, 1.0f, 1.0f, 1.0f})) << "normal: as it is";
+
+    // Held down: darker, frame and caption alike, until the release.
+    world.Backend.PressAt(50, 50);
+    world.Backend.Step();
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(button.CurrentState(), Engine::Selectable::State::Pressed);
+    EXPECT_EQ(caption.EffectiveColor(), tint.Pressed);
+    EXPECT_EQ(frame.EffectiveColor(), (Engine::Color{0.5f, 1.0f, 1.0f, 1.0f} * tint.Pressed));
+    world.Backend.Release();
+    world.Backend.Step();
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(caption.EffectiveColor(), Engine::Color::White());
+    EXPECT_THAT(world.Clicks, ElementsAre("speed"));
+
+    // Disabled: greyed and deaf to taps.
+    button.SetInteractable(false);
+    EXPECT_EQ(button.CurrentState(), Engine::Selectable::State::Disabled);
+    EXPECT_EQ(caption.EffectiveColor(), tint.Disabled);
+    caption.SetText("<color=#ff0000ff>x100</color>");
+    EXPECT_EQ(caption.RunColor(caption.Runs().front()), (Engine::Color{1, 0, 0, 1} * tint.Disabled))
+        << "a coloured word greys with the rest";
+    world.Tap({50, 50});
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_THAT(world.Clicks, ElementsAre("speed"));
+    button.SetInteractable(true);
+
+    // A window fading out takes the clicks away without greying its buttons.
+    canvas.AddComponent<CanvasGroup>().SetInteractable(false);
+    EXPECT_EQ(caption.EffectiveColor(), Engine::Color::White());
+    world.Tap({50, 50});
+    EXPECT_THAT(world.Clicks, ElementsAre("speed"));
+}
+
+TEST(UIInputTest, APressThatTurnsIntoADragOrLosesItsButtonShowsNoMore) {
+    ScrollList list;
+    UIWorld& w = list.World;
+    w.Backend.PressAt(200, 1250);
+    w.Backend.Step();
+    Engine::Selectable* row = w.Input.Pressed();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->IsPressed());
+    w.Backend.MoveTo(200, 1100);
+    w.Backend.Step();
+    EXPECT_FALSE(row->IsPressed()) << "the list scrolls instead";
+    w.Backend.Release();
+    w.Backend.Step();
+
+    // Hidden while held: it comes back unpressed.
+    w.Backend.PressAt(200, 1250);
+    w.Backend.Step();
+    row = w.Input.Pressed();
+    ASSERT_NE(row, nullptr);
+    row->GetGameObject().SetActive(false);
+    row->GetGameObject().SetActive(true);
+    EXPECT_FALSE(row->IsPressed());
+}
+
+TEST(UIInputTest, TogglesInAGroupAreOneChoice) {
+    UIWorld world;
+    GameObject& strip = world.MakeBox(world.MakeCanvas("Tasks").GetGameObject(), "Tabs", {0, 0, 300, 100});
+    Engine::ToggleGroup& group = strip.AddComponent<Engine::ToggleGroup>();
+    std::vector<std::string> heard;
+    std::vector<Engine::Toggle*> tabs;
+    for (const char* name : {"daily", "achievements", "rewards"}) {
+        GameObject& box = world.MakeBox(strip, name, {100.0f * static_cast<float>(tabs.size()), 0, 100, 100});
+        box.AddComponent<Engine::Image>();
+        Engine::Toggle& toggle = box.AddComponent<Engine::Toggle>();
+        world.Connections.push_back(toggle.AddValueChangedListener(
+            [&heard, name](bool on) { heard.push_back(std::string(name) + (on ? " on" : " off")); }));
+        tabs.push_back(&toggle);
+    }
+    tabs[0]->SetIsOnWithoutNotify(true);
+    // Joining while on: the one that joins wins, quietly.
+    tabs[2]->SetIsOnWithoutNotify(true);
+    for (Engine::Toggle* toggle : tabs) {
+        toggle->SetGroup(&group);
+    }
+    EXPECT_EQ(group.ActiveToggle(), tabs[2]);
+    EXPECT_FALSE(tabs[0]->IsOn());
+    EXPECT_TRUE(heard.empty());
+
+    // A tap on another tab: the old one goes off first, then the new one on.
+    world.Tap({150, 50});
+    EXPECT_THAT(heard, ElementsAre("rewards off", "achievements on"));
+    // A tap on the tab that is on keeps it on.
+    world.Tap({150, 50});
+    EXPECT_TRUE(tabs[1]->IsOn());
+    EXPECT_EQ(heard.size(), 2u);
+    // Code choosing a tab is heard the same way.
+    tabs[0]->SetIsOn(true);
+    EXPECT_THAT(heard, ElementsAre("rewards off", "achievements on", "achievements off", "daily on"));
+
+    group.SetAllowSwitchOff(true);
+    world.Tap({50, 50});
+    EXPECT_FALSE(group.AnyTogglesOn());
+    // A toggle that leaves the group is on its own again.
+    tabs[1]->SetGroup(nullptr);
+    tabs[1]->SetIsOn(true);
+    tabs[2]->SetIsOn(true);
+    EXPECT_TRUE(tabs[1]->IsOn());
+    EXPECT_EQ(group.Toggles(), (std::vector<Engine::Toggle*>{tabs[0], tabs[2]}));
+}
 
 TEST(UIInputTest, AScrollViewCutsOffClicksOutsideItsViewport) {
     ScrollList list;

@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/Material.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Sprite.h"
@@ -13,11 +15,16 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +98,13 @@ protected:
     void Draw() {
         mBackend.Step();
         mDrawer->Draw();
+    }
+
+    // Leaves the frame as a PNG in the test's temporary folder, for a person
+    // to look at what the checks describe.
+    void Save(const std::string& name) const {
+        const std::string path = ::testing::TempDir() + name + ".png";
+        EXPECT_EQ(IMG_SavePNG(mSurface, path.c_str()), 0) << SDL_GetError();
     }
 
     // x from the left, y from the top, as the surface stores rows.
@@ -358,6 +372,147 @@ TEST_F(SceneRendererTest, ASpriteWhoseTextureIsMissingDrawsAsAPlainRectangle) {
     AddSprite("Lost", {42}, {20.0f, 20.0f}, {0.0f, 0.0f, 0.0f}).SetColor({0.0f, 0.0f, 1.0f, 1.0f});
     Draw();
     EXPECT_EQ(At(100, 50), (Rgb{0, 0, 255}));
+}
+
+TEST_F(SceneRendererTest, ParticlesAreDrawnAsTintedSquaresInTheWorldsOrder) {
+    // Still particles, 20 pixels a side: the coin rain's and the box's.
+    const auto emitter = [this](const char* name, Engine::Vector3 at,
+                                int sortOrder) -> Engine::ParticleEmitter& {
+        GameObject& object = Scene().CreateGameObject(name);
+        object.GetTransform().SetPosition(at);
+        Engine::ParticleEmitter& fx = object.AddComponent<Engine::ParticleEmitter>(Engine::ParticleSettings{
+            .EmissionRate = 0.0f, .Burst = 1, .Lifetime = 10.0f, .StartSpeed = 0.0f, .StartSize = 0.2f});
+        fx.SetSortOrder(sortOrder);
+        fx.Play();
+        return fx;
+    };
+    // On the left a plain red spark over a green 40-pixel sprite at its z.
+    Engine::SpriteRenderer& tile = AddSprite("Tile", {}, {40.0f, 40.0f}, {-0.5f, 0.0f, 0.0f});
+    tile.SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    tile.SetSortOrder(1);
+    emitter("Sparks", {-0.5f, 0.0f, 0.0f}, 2).SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    // On the right coins from their material's texture, under a white badge
+    // of a higher sort order, and a far spark under nearer sprites.
+    const Engine::TextureId coin = Runtime().Textures().Register("Coin", 1, 1, {0, 0, 255, 255});
+    emitter("Coins", {0.5f, 0.0f, 0.0f}, 0)
+        .SetMaterial(std::make_shared<Engine::Material>("Materials/Coin", coin));
+    AddSprite("Badge", {}, {6.0f, 6.0f}, {0.5f, 0.0f, 0.0f}).SetSortOrder(1);
+    emitter("Far", {0.0f, 0.3f, 1.0f}, 5).SetColor({1.0f, 1.0f, 0.0f, 1.0f});
+    AddSprite("Near", {}, {10.0f, 10.0f}, {0.0f, 0.3f, 0.5f}).SetColor({1.0f, 0.0f, 1.0f, 1.0f});
+    Draw();
+    Save("particles");
+
+    EXPECT_EQ(At(50, 50), (Rgb{255, 0, 0})) << "the spark over the tile of a lower sort order";
+    EXPECT_EQ(At(50, 35), (Rgb{0, 255, 0})) << "the tile round it";
+    EXPECT_EQ(At(150, 50), (Rgb{255, 255, 255})) << "the badge over the coin";
+    EXPECT_EQ(At(143, 50), (Rgb{0, 0, 255})) << "the coin's texture round it";
+    EXPECT_EQ(At(165, 50), (Rgb{0, 0, 0})) << "nothing beyond the coin's 20 pixels";
+    EXPECT_EQ(At(100, 20), (Rgb{255, 0, 255})) << "a nearer sprite over a far spark";
+    EXPECT_EQ(At(100, 28), (Rgb{255, 255, 0}));
+
+    // Stopped and cleared: nothing of the effect is left on screen.
+    for (Engine::ParticleEmitter* fx : Scene().FindComponents<Engine::ParticleEmitter>()) {
+        fx->Stop(Engine::ParticleStopBehavior::StopEmittingAndClear);
+    }
+    Draw();
+    EXPECT_EQ(At(50, 50), (Rgb{0, 255, 0}));
+    EXPECT_EQ(At(143, 50), (Rgb{0, 0, 0}));
+}
+
+// A 24×24 frame painted the way the game's frames are: a rounded panel, a
+// dark outline 2 pixels thick and corners of radius 10 over transparency,
+// with a 10-pixel border around a plain cream middle.
+class SlicedFrameTest : public SceneRendererTest {
+protected:
+    static constexpr int Side = 24;
+    static constexpr float Radius = 10.0f;
+
+    SlicedFrameTest() {
+        std::vector<std::uint8_t> pixels(Side * Side * 4, 0);
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                // Distance outside the rounded rectangle's inner corners.
+                const float cx = std::clamp(static_cast<float>(x) + 0.5f, Radius, Side - Radius);
+                const float cy = std::clamp(static_cast<float>(y) + 0.5f, Radius, Side - Radius);
+                const float d =
+                    std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+                std::uint8_t* p = &pixels[static_cast<std::size_t>((y * Side + x) * 4)];
+                if (d > Radius) {
+                    continue;
+                }
+                const bool outline = d > Radius - 2.0f;
+                p[0] = outline ? 60 : 250;
+                p[1] = outline ? 50 : 240;
+                p[2] = outline ? 80 : 225;
+                p[3] = 255;
+            }
+        }
+        mTexture = Runtime().Textures().Register("Panel", Side, Side, pixels);
+        Scene().FindComponent<Engine::Camera>()->SetBackgroundColor({0.2f, 0.4f, 0.8f, 1.0f});
+    }
+
+    Engine::Image& AddFrame(Rect rect, Engine::Image::Type type) {
+        auto sprite =
+            std::make_shared<Engine::Sprite>("Panel", mTexture, Rect{0.0f, 0.0f, Side, Side}, 100.0f,
+                                             Vector2{0.5f, 0.5f}, Engine::SpriteBorder{10, 10, 10, 10});
+        Engine::Image& image = AddBox(*mCanvas, "Frame", rect).AddComponent<Engine::Image>(std::move(sprite));
+        image.SetImageType(type);
+        return image;
+    }
+
+    // The outline's thickness where a scan from a point inward first meets
+    // it: dark pixels in a row from (x, y) stepping by (dx, dy).
+    int Outline(int x, int y, int dx, int dy) const {
+        while (!Dark(At(x, y))) {
+            x += dx;
+            y += dy;
+        }
+        int thickness = 0;
+        for (; Dark(At(x, y)); x += dx, y += dy) {
+            ++thickness;
+        }
+        return thickness;
+    }
+    static bool Dark(Rgb c) { return c.r < 120 && c.g < 120 && c.b < 120; }
+    static bool Backdrop(Rgb c) { return c == Rgb{51, 102, 204}; }
+
+    Engine::TextureId mTexture;
+};
+
+TEST_F(SlicedFrameTest, AFrameKeepsItsCornersAndOutlineAtAnySize) {
+    // A small frame and a large one, at the left and the right; the large
+    // one is 8 times the sprite across and 3.5 times up.
+    Engine::Image& small = AddFrame({4.0f, 60.0f, 40.0f, 30.0f}, Engine::Image::Type::Sliced);
+    Engine::Image& large = AddFrame({56.0f, 6.0f, 192.0f, 84.0f}, Engine::Image::Type::Sliced);
+    Draw();
+    Save("sliced-frame-two-sizes");
+
+    // Top-left at (4, 10) and (56, 10) in rows from the top.
+    for (const auto& [left, top, right, bottom] :
+         {std::array<int, 4>{4, 10, 44, 40}, std::array<int, 4>{56, 10, 248, 94}}) {
+        SCOPED_TRACE(left);
+        EXPECT_TRUE(Backdrop(At(left, top))) << "the corner's cut shows what lies below";
+        EXPECT_TRUE(Backdrop(At(right - 1, bottom - 1)));
+        EXPECT_FALSE(Backdrop(At(left + 3, top + 3)));
+        const int middleRow = (top + bottom) / 2;
+        const int middleColumn = (left + right) / 2;
+        EXPECT_EQ(Outline(left, middleRow, 1, 0), 2) << "the left edge's outline as painted";
+        EXPECT_EQ(Outline(middleColumn, top, 0, 1), 2) << "the top edge's outline as painted";
+        EXPECT_EQ(At(middleColumn, middleRow), (Rgb{250, 240, 225})) << "cream in the middle";
+    }
+    // The corner's curve is the same at both sizes: the same pixels from
+    // each top-left corner are backdrop.
+    for (int d = 0; d < 10; ++d) {
+        EXPECT_EQ(Backdrop(At(4 + d, 10 + 1)), Backdrop(At(56 + d, 10 + 1))) << d;
+    }
+
+    // Stretched whole, the large one's outline and corners grow with it.
+    small.SetEnabled(false);
+    large.SetImageType(Engine::Image::Type::Simple);
+    Draw();
+    Save("simple-frame-stretched");
+    EXPECT_GE(Outline(56, 52, 1, 0), 12);
+    EXPECT_TRUE(Backdrop(At(56 + 8, 10 + 3))) << "the stretched corner's cut is far larger";
 }
 
 } // namespace

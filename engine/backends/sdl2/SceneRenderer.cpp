@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/Material.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
@@ -99,6 +101,8 @@ void SceneRenderer::Draw() {
                 DrawSprite(*sprite, *camera);
             } else if (const auto* mesh = dynamic_cast<const TextMesh*>(renderer)) {
                 DrawTextMesh(*mesh, *camera);
+            } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer)) {
+                DrawParticles(*emitter, *camera);
             }
         }
     }
@@ -134,6 +138,27 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& cam
     DrawQuad(quad, renderer.GetSprite().get(), renderer.GetColor());
 }
 
+void SceneRenderer::DrawParticles(const ParticleEmitter& emitter, const Camera& camera) {
+    const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    const Transform& transform = emitter.GetTransform();
+    const Material* material = emitter.GetMaterial().get();
+    const TextureId texture = material != nullptr ? material->Texture() : TextureId{};
+    // Squares of the emitter's units, kept upright whatever its turn, so
+    // they are drawn as copies.
+    const Vector3 scale = transform.LossyScale();
+    const float pixelsPerUnit = 1.0f / camera.WorldUnitsPerPixel();
+    for (const Particle& particle : emitter.Particles()) {
+        const Vector3 at = camera.WorldToScreenPoint(transform.TransformPoint(particle.Position));
+        const float size = emitter.SizeOf(particle) * pixelsPerUnit;
+        const float halfWidth = 0.5f * size * std::fabs(scale.x);
+        const float halfHeight = 0.5f * size * std::fabs(scale.y);
+        const float y = ScreenMapping::FlipY(at.y, height);
+        const Quad quad{Vector2{at.x - halfWidth, y + halfHeight}, Vector2{at.x - halfWidth, y - halfHeight},
+                        Vector2{at.x + halfWidth, y - halfHeight}, Vector2{at.x + halfWidth, y + halfHeight}};
+        DrawQuad(quad, texture, std::nullopt, emitter.ColorOf(particle));
+    }
+}
+
 void SceneRenderer::DrawTextMesh(const TextMesh& mesh, const Camera& camera) {
     const float height = static_cast<float>(mRuntime.GetScreen().Height());
     const Transform& transform = mesh.GetTransform();
@@ -159,6 +184,25 @@ void SceneRenderer::DrawImage(const Image& image) {
         return;
     }
     const float height = static_cast<float>(mRuntime.GetScreen().Height());
+    if (image.IsSliced()) {
+        const TextureId texture = image.GetSprite()->Texture();
+        const Color tint = image.EffectiveColor();
+        for (const NineSlice::Piece& piece : image.Slices()) {
+            // On whole pixels, so neighbouring pieces meet without a seam.
+            const Rect& to = piece.Target;
+            const float left = std::round(to.x);
+            const float right = std::round(to.x + to.width);
+            const float top = std::round(ScreenMapping::FlipY(to.y + to.height, height));
+            const float bottom = std::round(ScreenMapping::FlipY(to.y, height));
+            if (right <= left || bottom <= top) {
+                continue;
+            }
+            const Quad quad{Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top},
+                            Vector2{right, bottom}};
+            DrawQuad(quad, texture, piece.Source, tint);
+        }
+        return;
+    }
     const std::array<Vector3, 4> corners = rect->GetWorldCorners();
     Quad quad;
     for (std::size_t i = 0; i < quad.size(); ++i) {
@@ -189,19 +233,28 @@ void SceneRenderer::DrawLabel(const Label& label) {
 }
 
 void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint) {
+    if (sprite == nullptr) {
+        DrawQuad(quad, TextureId{}, std::nullopt, tint);
+    } else {
+        DrawQuad(quad, sprite->Texture(), sprite->PixelRect(), tint);
+    }
+}
+
+void SceneRenderer::DrawQuad(const Quad& quad, TextureId texture, const std::optional<Rect>& pixels,
+                             Color tint) {
     const SDL_Color color = ToSdl(tint);
     if (color.a == 0) {
         return;
     }
     // Sized from the store: on the software renderer a scaled copy is drawn
     // instead, and the texture itself need not be uploaded at all.
-    const std::optional<TextureCache::Size> size =
-        sprite != nullptr ? mTextures.SizeOf(sprite->Texture()) : std::nullopt;
+    const std::optional<TextureCache::Size> size = mTextures.SizeOf(texture);
     // The sprite's rectangle is measured from the texture's bottom; SDL's
     // rows run from the top.
     SDL_Rect source{};
     if (size) {
-        const Rect& r = sprite->PixelRect();
+        const Rect r = pixels.value_or(
+            Rect{0.0f, 0.0f, static_cast<float>(size->Width), static_cast<float>(size->Height)});
         source = {static_cast<int>(std::lround(r.x)),
                   static_cast<int>(std::lround(static_cast<float>(size->Height) - (r.y + r.height))),
                   static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
@@ -224,8 +277,8 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
         };
         if (!size) {
             // Reported once by the cache.
-            if (sprite != nullptr) {
-                mTextures.Get(sprite->Texture());
+            if (texture.IsSet()) {
+                mTextures.Get(texture);
             }
             plain();
             return;
@@ -245,8 +298,8 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
             const int width = static_cast<int>(std::lround(target.w));
             const int height = static_cast<int>(std::lround(target.h));
             if (width != source.w || height != source.h) {
-                const TextureCache::Entry* scaled = mTextures.GetScaled(
-                    sprite->Texture(), {source.x, source.y, source.w, source.h}, width, height);
+                const TextureCache::Entry* scaled =
+                    mTextures.GetScaled(texture, {source.x, source.y, source.w, source.h}, width, height);
                 if (scaled != nullptr) {
                     drawn = scaled;
                     part = nullptr;
@@ -258,7 +311,7 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
             }
         }
         if (drawn == nullptr) {
-            drawn = mTextures.Get(sprite->Texture());
+            drawn = mTextures.Get(texture);
         }
         if (drawn == nullptr) {
             plain();
@@ -275,27 +328,27 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
         return;
     }
 
-    const TextureCache::Entry* texture = sprite != nullptr ? mTextures.Get(sprite->Texture()) : nullptr;
+    const TextureCache::Entry* drawn = mTextures.Get(texture);
 
     // Turned: two triangles, the tint in the vertices.
     std::array<SDL_FPoint, 4> uv{};
-    if (texture != nullptr) {
-        const float w = static_cast<float>(texture->Width);
-        const float h = static_cast<float>(texture->Height);
+    if (drawn != nullptr) {
+        const float w = static_cast<float>(drawn->Width);
+        const float h = static_cast<float>(drawn->Height);
         const float u0 = static_cast<float>(source.x) / w;
         const float u1 = static_cast<float>(source.x + source.w) / w;
         const float vTop = static_cast<float>(source.y) / h;
         const float vBottom = static_cast<float>(source.y + source.h) / h;
         uv = {SDL_FPoint{u0, vBottom}, SDL_FPoint{u0, vTop}, SDL_FPoint{u1, vTop}, SDL_FPoint{u1, vBottom}};
-        SDL_SetTextureColorMod(texture->Texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture->Texture, 255);
+        SDL_SetTextureColorMod(drawn->Texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(drawn->Texture, 255);
     }
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i] = {SDL_FPoint{quad[i].x, quad[i].y}, color, uv[i]};
     }
     static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(mRenderer, texture != nullptr ? texture->Texture : nullptr, vertices.data(),
+    SDL_RenderGeometry(mRenderer, drawn != nullptr ? drawn->Texture : nullptr, vertices.data(),
                        static_cast<int>(vertices.size()), Indices, 6);
 }
 

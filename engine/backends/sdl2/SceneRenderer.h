@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
+#include "engine/TextureId.h"
 #include "engine/Vector2.h"
 #include "engine/backends/sdl2/TextRenderer.h"
 #include "engine/backends/sdl2/TextureCache.h"
 
 #include <array>
+#include <optional>
 
 struct SDL_Renderer;
 
@@ -14,13 +17,15 @@ namespace Engine {
 class Camera;
 class Image;
 class Label;
+class ParticleEmitter;
 class Runtime;
 class Sprite;
 class SpriteRenderer;
 class TextMesh;
 
 // Draws a runtime's scene with an SDL renderer, the way docs/drawing.md lays
-// out: clear to the main camera's colour, the world's renderers far first,
+// out: clear to the main camera's colour, the world's renderers (sprites,
+// particles, world text) far first,
 // then the canvases in order with each one's graphics, cut to their clip
 // rectangles. It draws at the runtime's screen size and does not present, so
 // the same drawing serves the window, a screenshot and a benchmark on a
@@ -42,12 +47,17 @@ private:
     using Quad = std::array<Vector2, 4>;
 
     void DrawSprite(const SpriteRenderer& renderer, const Camera& camera);
+    void DrawParticles(const ParticleEmitter& emitter, const Camera& camera);
     void DrawTextMesh(const TextMesh& mesh, const Camera& camera);
     void DrawImage(const Image& image);
     void DrawLabel(const Label& label);
     // The sprite's part of its texture over the quad, tinted; a plain quad of
     // the tint when there is no sprite or no texture for it.
     void DrawQuad(const Quad& quad, const Sprite* sprite, Color tint);
+    // `pixels` of the texture (the engine's way, from its bottom; the whole
+    // texture when none) over the quad, tinted; a plain quad of the tint
+    // when the texture is not there.
+    void DrawQuad(const Quad& quad, TextureId texture, const std::optional<Rect>& pixels, Color tint);
 
     SDL_Renderer* mRenderer;
     // The software renderer: sprites are drawn from copies scaled once.
