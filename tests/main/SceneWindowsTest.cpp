@@ -3,8 +3,6 @@
 // opens, the toast a full board answers with, and the board frozen under
 // every window but the HUD. Input goes the player's way: taps at the widgets'
 // places on the screen and the back key.
-#include "main/Main.h"
-#include "main/MainSceneReferences.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
@@ -20,7 +18,10 @@
 #include "framework/BigInteger.h"
 #include "framework/NumericsExtension.h"
 #include "framework/Parameter.h"
+#include "framework/scene/AnimatorBehaviour.h"
 #include "framework/scene/RuntimeBinding.h"
+#include "main/Main.h"
+#include "main/MainSceneReferences.h"
 #include "scene/SceneContent.h"
 #include "support/LogCapture.h"
 #include "support/SourceResources.h"
@@ -33,6 +34,7 @@
 #include "ui/windows/Popups.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -250,6 +252,37 @@ TEST_F(SceneWindowsTest, AFullBoardAnswersAPurchaseWithTheToast) {
     EXPECT_TRUE(ToastShows("Not enough space"));
     EXPECT_EQ(Coins().Value(), coins);
     EXPECT_EQ(Top(), content.Shop.Window);
+}
+
+// An exit animation, as a scene may give a window, that breaks.
+class BrokenExit : public Game::Utils::AnimatorBehaviour {
+public:
+    Game::Utils::Job::JobSetPtr Play() override { throw std::runtime_error("the exit broke"); }
+};
+
+// A window left up by its broken exit would keep its shade over the HUD,
+// which the window manager has already brought back.
+TEST_F(SceneWindowsTest, AShopWhoseExitBreaksStillGoesAndTheHudTakesTapsAgain) {
+    StartGame();
+    Tap(*content.Hud.Shop);
+    Settle();
+    ASSERT_EQ(Top(), content.Shop.Window);
+    auto& exit = content.Shop.Root->AddComponent<BrokenExit>();
+    content.Shop.Window->OnHide = Engine::Scene::HandleOf<Game::Utils::AnimatorBehaviour>(exit);
+
+    Tap(*content.Shop.Close);
+    Settle();
+    EXPECT_TRUE(log.Contains("the exit broke"));
+    EXPECT_FALSE(content.Shop.Root->ActiveSelf());
+    EXPECT_EQ(Top(), content.Hud.Window);
+    EXPECT_FALSE(Frozen());
+
+    // The HUD's button answers again: the shop comes back up.
+    content.Shop.Window->OnHide = {};
+    Tap(*content.Hud.Shop);
+    Settle();
+    EXPECT_EQ(Top(), content.Shop.Window);
+    EXPECT_TRUE(content.Shop.Window->IsOpen());
 }
 
 } // namespace

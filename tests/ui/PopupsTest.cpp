@@ -1,6 +1,7 @@
 #include "ui/windows/Popups.h"
 
 #include "WindowFixture.h"
+#include "engine/DrawOrder.h"
 #include "support/LogCapture.h"
 #include "ui/UILoad.h"
 #include "ui/windows/AfterPresentationStrategy.h"
@@ -10,6 +11,7 @@
 #include "ui/windows/FirstPresentationStrategy.h"
 #include "ui/windows/LastPresentationStrategy.h"
 
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 #include <memory>
@@ -144,6 +146,24 @@ public:
     void CloseTop() {
         dynamic_cast<WindowAnimated*>(popups.TopWindow())->Close();
         Settle();
+    }
+    // Whether the player sees `front` over `back`: both are drawn, `front` later.
+    bool DrawnOver(const WindowAnimated& front, const WindowAnimated& back) const {
+        const std::vector<Engine::Canvas*> canvases = Engine::DrawOrder::Canvases(scene);
+        const auto place = [&canvases](const WindowAnimated& window) {
+            return std::find(canvases.begin(), canvases.end(), window.GetComponent<Engine::Canvas>());
+        };
+        return place(front) != canvases.end() && place(back) != canvases.end() && place(back) < place(front);
+    }
+    // The windows the back key closed so far, in order.
+    std::vector<std::string> BackKeyCloses() const {
+        std::vector<std::string> closes;
+        for (const std::string& line : trace) {
+            if (line.ends_with(".ClickClose")) {
+                closes.push_back(line.substr(0, line.find('.')));
+            }
+        }
+        return closes;
     }
 };
 
@@ -309,7 +329,119 @@ const QueueCase kQueueCases[] = {
 INSTANTIATE_TEST_SUITE_P(Strategies, PopupsQueueTest, ::testing::ValuesIn(kQueueCases),
                          [](const ::testing::TestParamInfo<QueueCase>& info) { return info.param.Name; });
 
+struct BackKeyCase {
+    const char* Name;
+    // Windows asked for over the shop; they are still coming in when the key
+    // first goes down.
+    std::function<void(PopupsFixture&)> Over;
+    // What each press closes, the top first.
+    std::vector<std::string> Closes;
+};
+
+void PrintTo(const BackKeyCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class PopupsBackKeyTest : public PopupsFixture, public ::testing::WithParamInterface<BackKeyCase> {};
+
+// Windows below the top one are still on screen until the top one has come
+// in; a press must close the top one alone, and credit its close once.
+TEST_P(PopupsBackKeyTest, EachPressClosesTheTopWindowOnly) {
+    StartUp();
+    Last<Shop>();
+    Settle();
+    GetParam().Over(*this);
+    Steps(3);
+
+    const std::vector<std::string>& closes = GetParam().Closes;
+    for (std::size_t press = 0; press < closes.size(); ++press) {
+        PressBack();
+        EXPECT_EQ(BackKeyCloses(), std::vector<std::string>(closes.begin(), closes.begin() + press + 1))
+            << "press " << press + 1;
+        Settle();
+    }
+    EXPECT_EQ(QueueText(), "Load:off Hud:on");
+    EXPECT_EQ(Sounds(), std::vector<std::string>(closes.size(), "ButtonClick"));
+    EXPECT_EQ(shop.Credited, 1);
+    EXPECT_FALSE(frozen);
+}
+
+const BackKeyCase kBackKeyCases[] = {
+    {"ABlockComingIn", [](PopupsFixture& f) { f.Block<Building>(); }, {"Building", "Shop"}},
+    {"AnAfterComingIn",
+     [](PopupsFixture& f) { f.popups.Show<CityDone>(std::make_shared<AfterPresentationStrategy<Shop>>()); },
+     {"CityDone", "Shop"}},
+    {"TwoComingIn",
+     [](PopupsFixture& f) {
+         f.Block<Building>();
+         f.Steps(1);
+         f.popups.Show<Experience>(std::make_shared<AfterPresentationStrategy<Building>>());
+     },
+     {"Experience", "Building", "Shop"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(OverTheShop, PopupsBackKeyTest, ::testing::ValuesIn(kBackKeyCases),
+                         [](const ::testing::TestParamInfo<BackKeyCase>& info) { return info.param.Name; });
+
 class PopupsTest : public PopupsFixture {};
+
+// The scene makes its windows in any order, the loading window last of all:
+// ties of sort order must not let the order of making put the top window
+// behind another.
+TEST_F(PopupsTest, TheTopWindowIsDrawnOverTheOthersWhateverOrderTheyWereMadeIn) {
+    Popups own{nullptr};
+    auto& early = MakeWindow<Building>("Early");
+    auto& ownHud = MakeWindow<HudWindow>("OwnHud");
+    auto& ownShop = MakeWindow<Shop>("OwnShop");
+    auto& ownLoad = MakeWindow<UILoad>("OwnLoad");
+    for (IWindow* window : std::vector<IWindow*>{&ownLoad, &ownHud, &ownShop, &early}) {
+        own.Add(*window);
+    }
+    own.Initialize();
+    Settle();
+
+    own.Show<HudWindow>(std::make_shared<AfterPresentationStrategy<UILoad>>());
+    Steps(3);
+    EXPECT_TRUE(DrawnOver(ownHud, ownLoad)) << "the HUD comes in over the loading window";
+    Settle();
+
+    own.Show<Building>(std::make_shared<BlockPresentationStrategy>());
+    Steps(3);
+    EXPECT_TRUE(DrawnOver(early, ownHud)) << "a window made before the HUD comes in over it";
+    Settle();
+    early.Close();
+    Settle();
+
+    // Two coming in at once: the later request is the top one.
+    own.Show<Shop>(std::make_shared<LastPresentationStrategy>());
+    Steps(3);
+    own.Show<Building>(std::make_shared<BlockPresentationStrategy>());
+    Steps(3);
+    EXPECT_TRUE(DrawnOver(early, ownShop)) << "both coming in";
+    Settle();
+    EXPECT_EQ(own.TopWindow(), &early);
+    EXPECT_TRUE(DrawnOver(early, ownHud));
+}
+
+// A second absence while the first one's earnings still wait under the
+// tasks: the newest earnings come up now, and only they.
+TEST_F(PopupsTest, ALastForAWindowWaitingBelowBringsItUpOnceWithTheNewestData) {
+    StartUp();
+    Last<Task>();
+    popups.Show<Earnings>(std::make_shared<BeforePresentationStrategy<Task>>(), std::string("first absence"));
+    Settle();
+    Last<Earnings>(false, false, std::string("second absence"));
+    Settle();
+    EXPECT_EQ(QueueText(), "Load:off Hud:back Task:off Earnings:on");
+
+    CloseTop();
+    EXPECT_EQ(QueueText(), "Load:off Hud:back Task:on");
+    CloseTop();
+    EXPECT_EQ(QueueText(), "Load:off Hud:on");
+    ASSERT_EQ(earnings.Data.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(earnings.Data.front()), "second absence");
+    EXPECT_EQ(EventsText(), "Load,Hud,Task,Earnings,Task,Hud");
+}
 
 TEST_F(PopupsTest, RegisteredWindowsGetTheBackKeyBlockerAndResolveByType) {
     EXPECT_NE(shop.EscBlocker(), nullptr);

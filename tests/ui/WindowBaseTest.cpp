@@ -5,6 +5,7 @@
 #include "ui/windows/EscTutorialBlockStrategy.h"
 
 #include <gmock/gmock.h>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -33,7 +34,9 @@ protected:
     }
 };
 
-TEST_F(WindowBaseTest, ShowRunsItsHooksAroundTheEntranceAndKeepsTheWindowInFront) {
+// In front while it comes in, then at the order of a window simply on
+// screen, so the next window coming in is drawn over it.
+TEST_F(WindowBaseTest, ShowRunsItsHooksAroundTheEntranceInFrontThenRestsOnScreen) {
     Record(shop);
     shop.Show(std::string("tab"));
     EXPECT_THAT(TakeTrace(), ElementsAre("Shop.OnInitialize", "Shop.OnAppearing"));
@@ -50,7 +53,7 @@ TEST_F(WindowBaseTest, ShowRunsItsHooksAroundTheEntranceAndKeepsTheWindowInFront
     EXPECT_THAT(events, ElementsAre("Showed"));
     EXPECT_EQ(shop.State(), WindowState::OnScreen);
     EXPECT_EQ(Alpha(shop), 1.0f);
-    EXPECT_EQ(SortOrder(shop), 1);
+    EXPECT_EQ(SortOrder(shop), 0);
     EXPECT_EQ(std::any_cast<std::string>(shop.Data.at(0)), "tab");
 }
 
@@ -243,6 +246,80 @@ TEST_F(WindowBaseTest, AHookThatThrowsEndsItsFlowWithoutItsEvent) {
     EXPECT_TRUE(log.Contains("[Shop] Sight threw: broken data"));
     EXPECT_TRUE(events.empty());
 }
+
+struct BrokenHookCase {
+    // "Close" or "Hide".
+    const char* Flow;
+    // A hook of the window, or the extra exit animation's "OnHide.Play".
+    const char* Hook;
+};
+
+void PrintTo(const BrokenHookCase& c, std::ostream* os) {
+    *os << c.Flow << " " << c.Hook;
+}
+
+class WindowBrokenHookTest : public WindowBaseTest, public ::testing::WithParamInterface<BrokenHookCase> {};
+
+// A window left on screen by a broken hook keeps its shade over whatever the
+// manager brought up in its place: the window must go all the same, its
+// bindings with it, and open again as before.
+TEST_P(WindowBrokenHookTest, AWindowWhoseHookThrowsStillLeavesTheScreen) {
+    const BrokenHookCase& c = GetParam();
+    const bool closing = std::string(c.Flow) == "Close";
+    Testing::LogCapture log;
+    auto coins = std::make_shared<Game::Utils::Parameter<int>>(0);
+    shop.Coins = coins;
+    auto& exit = shop.GetGameObject().AddComponent<Testing::CountingBehaviour>();
+    shop.OnHide = Engine::Scene::HandleOf<Game::Utils::AnimatorBehaviour>(exit);
+    shop.Show({});
+    Settle();
+    if (std::string(c.Hook) == "OnHide.Play") {
+        exit.ThrowOnPlay = true;
+    } else if (std::string(c.Hook) == "OnClosing") {
+        // Heard first: the listeners after it still hear the close.
+        shop.AddOnClosing([](auto&, const std::any&) { throw std::runtime_error("a listener broke"); });
+    } else {
+        shop.ThrowingHook = c.Hook;
+    }
+    Record(shop);
+
+    if (closing) {
+        shop.Close(std::string("paid"));
+    } else {
+        shop.Hide();
+    }
+    Settle();
+    EXPECT_TRUE(log.Contains("[Shop] " + std::string(c.Flow))) << "not logged";
+    EXPECT_TRUE(log.Contains("broke"));
+    EXPECT_FALSE(shop.GetGameObject().ActiveSelf());
+    EXPECT_EQ(shop.State(), WindowState::Inactive);
+    if (closing) {
+        EXPECT_THAT(events, ElementsAre("Closing@1", "Closed:paid"));
+    } else {
+        EXPECT_THAT(events, ElementsAre("Hidden"));
+    }
+    const int heard = shop.CoinsHeard;
+    coins->SetValue(5);
+    EXPECT_EQ(shop.CoinsHeard, heard);
+
+    shop.ThrowingHook.clear();
+    exit.ThrowOnPlay = false;
+    shop.Show({});
+    Settle();
+    EXPECT_EQ(shop.State(), WindowState::OnScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, WindowBrokenHookTest,
+    ::testing::Values(BrokenHookCase{"Close", "OnClosing"}, BrokenHookCase{"Close", "OnDisappearing"},
+                      BrokenHookCase{"Close", "OnDisappeared"}, BrokenHookCase{"Close", "OnDispose"},
+                      BrokenHookCase{"Close", "OnHide.Play"}, BrokenHookCase{"Hide", "OnDisappearing"},
+                      BrokenHookCase{"Hide", "OnDispose"}),
+    [](const ::testing::TestParamInfo<BrokenHookCase>& info) {
+        std::string name = std::string(info.param.Flow) + info.param.Hook;
+        std::erase(name, '.');
+        return name;
+    });
 
 TEST_F(WindowBaseTest, AnEntranceCutShortByHideOrCloseNeverReportsItself) {
     Record(shop);

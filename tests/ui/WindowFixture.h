@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     int CoinsHeard = 0;
     // Runs inside OnInitialize, to make a hook throw or close the window.
     std::function<void()> DuringInitialize;
+    // The hook ("OnDisappearing", "OnDispose", ...) that throws once it has
+    // been traced; none when empty.
+    std::string ThrowingHook;
 
     void ClickClose() override {
         Note("ClickClose");
@@ -83,6 +87,9 @@ protected:
         if (Trace != nullptr) {
             Trace->push_back(Name() + "." + what);
         }
+        if (what == ThrowingHook) {
+            throw std::runtime_error(what + " broke");
+        }
     }
 };
 
@@ -93,14 +100,18 @@ public:
     bool CanBeHide() const override { return false; }
 };
 
-// An extra entrance or exit animation that counts its calls.
+// An extra entrance or exit animation that counts its calls, and can break.
 class CountingBehaviour : public Game::Utils::AnimatorBehaviour {
 public:
     int Defaults = 0;
     int Plays = 0;
+    bool ThrowOnPlay = false;
     void Default() override { ++Defaults; }
     Game::Utils::Job::JobSetPtr Play() override {
         ++Plays;
+        if (ThrowOnPlay) {
+            throw std::runtime_error("Play broke");
+        }
         return Game::Utils::Job::Sequence();
     }
 };

@@ -29,11 +29,8 @@ void AbstractPresentationStrategy::Initialize(PresentationQueue& queue, IWindow&
 
     const PresentationQueue::iterator queued = queue.FindEntryOf(window);
     if (queued != queue.end()) {
-        auto* entry = dynamic_cast<AbstractPresentationStrategy*>(queued->get());
-        if (entry != nullptr && CanWaitInQueuedEntry()) {
-            Utils::Log::Info("[Popups] " + NameOf(window) +
-                             " is queued already; the new request waits in its entry");
-            entry->mWaiting.push_back(std::move(mData));
+        if (auto* entry = dynamic_cast<AbstractPresentationStrategy*>(queued->get())) {
+            JoinQueuedEntry(*entry, std::exchange(mData, std::any{}));
         }
         mData.reset();
         return;
@@ -69,6 +66,31 @@ void AbstractPresentationStrategy::Hide() {
     mWindow->Hide();
 }
 
+void AbstractPresentationStrategy::JoinQueuedEntry(AbstractPresentationStrategy& entry, std::any data) {
+    Utils::Log::Info("[Popups] " + NameOf(*entry.mWindow) +
+                     " is queued already; the new request waits in its entry");
+    entry.mWaiting.push_back(std::move(data));
+}
+
+void AbstractPresentationStrategy::MoveToTop(AbstractPresentationStrategy& entry, std::any data) const {
+    Utils::Log::Info("[Popups] " + NameOf(*entry.mWindow) +
+                     " comes up from below the top with the newest data");
+    // Held: the entry leaves the queue, which owns it, for a moment.
+    const std::shared_ptr<AbstractPresentationStrategy> moved = entry.Self();
+    PresentationQueue& queue = *entry.mQueue;
+    entry.mData = std::move(data);
+    entry.mWaiting.clear();
+    entry.ShowPrevious = ShowPrevious;
+    queue.Last()->Hide();
+    queue.Remove(entry);
+    queue.PushBack(moved);
+    entry.Show();
+}
+
+bool AbstractPresentationStrategy::IsTop() const {
+    return !mQueue->Empty() && mQueue->Last().get() == this;
+}
+
 bool AbstractPresentationStrategy::AddAndShow() {
     mQueue->PushBack(Self());
     Show();
@@ -76,10 +98,9 @@ bool AbstractPresentationStrategy::AddAndShow() {
 }
 
 void AbstractPresentationStrategy::OnWindowShowed() {
-    if (mQueue->Empty() || mQueue->Last().get() != this) {
-        return;
+    if (IsTop()) {
+        OnTopAppeared();
     }
-    OnTopAppeared();
 }
 
 void AbstractPresentationStrategy::OnTopAppeared() {

@@ -16,11 +16,15 @@ namespace Game::UI::Windows {
 // Initialize:
 // 1. Stores the window, the queue and the data.
 // 2. A window has at most one entry in the queue. A request for a window that
-//    is queued already adds no entry: its data waits in that entry, and when
-//    the window closes it comes back at once with the next data (so several
-//    new-building windows from quick merges still come up one after another,
-//    and a second offline-income offer is not lost). A single Last refuses
-//    instead, as it refuses any window of its type already queued.
+//    is queued already adds no entry (JoinQueuedEntry): its data waits in
+//    that entry, and when the window closes it comes back at once with the
+//    next data (so several new-building windows from quick merges still come
+//    up one after another, and a second offline-income offer is not lost).
+//    A Last asks for the window on top, now: for a window waiting below the
+//    top its entry moves up with the newest data (MoveToTop), and what it
+//    held is dropped, so the window comes up once, with what is current; on
+//    top already, it stays up and the data waits as above. A single Last
+//    refuses instead, as it refuses any window of its type already queued.
 // 3. Takes the manager's top-window subscribers into its own event, before
 //    placing itself: a window without an animator shows inside the placement,
 //    and its change of top window must reach the board.
@@ -55,6 +59,8 @@ public:
     PresentationQueue* GetQueue() const { return mQueue; }
     // Requests for this entry's window that arrived while it was queued.
     std::size_t WaitingRequests() const { return mWaiting.size(); }
+    // The last entry of its queue.
+    bool IsTop() const;
 
     // Spare the entry just below once, when this entry's window has shown.
     bool ShowPrevious = false;
@@ -64,9 +70,13 @@ protected:
     // Places the entry in the queue; false refuses the request.
     virtual bool OnInitialize() = 0;
     virtual void Show();
-    // Whether a request for a window already queued may wait in that window's
-    // entry (see Initialize).
-    virtual bool CanWaitInQueuedEntry() const { return true; }
+    // A request for a window already queued in `entry` (see Initialize); by
+    // default its data waits there.
+    virtual void JoinQueuedEntry(AbstractPresentationStrategy& entry, std::any data);
+    // `entry` takes the top with `data` in place of everything it held: the
+    // current top is hidden at once, then the entry moves up and its window
+    // comes in. ShowPrevious is this request's.
+    void MoveToTop(AbstractPresentationStrategy& entry, std::any data) const;
 
     // The placement shared by every entry: appended as the top one and shown.
     bool AddAndShow();

@@ -1,6 +1,7 @@
 #include "ui/windows/LastPresentationStrategy.h"
 
 #include <typeinfo>
+#include <utility>
 
 namespace Game::UI::Windows {
 
@@ -20,6 +21,17 @@ bool LastPresentationStrategy::OnInitialize() {
     }
     queue.Last()->Hide();
     return AddAndShow();
+}
+
+void LastPresentationStrategy::JoinQueuedEntry(AbstractPresentationStrategy& entry, std::any data) {
+    if (IsSingle) {
+        return;
+    }
+    if (entry.IsTop()) {
+        AbstractPresentationStrategy::JoinQueuedEntry(entry, std::move(data));
+        return;
+    }
+    MoveToTop(entry, std::move(data));
 }
 
 } // namespace Game::UI::Windows

@@ -6,7 +6,9 @@ namespace Game::UI::Windows {
 
 // On top, now: the current top window is hidden at once (the HUD goes to the
 // background), then this one animates in. A single one is refused while a
-// window of its type is queued.
+// window of its type is queued. For a window queued already, its entry comes
+// up from below the top with this request's data; a window that is on top
+// already stays there, and this request's data waits in its entry.
 //
 // ShowPrevious spares the entry just below from the hiding after the show.
 // Since that entry was already hidden (or sent to the background) before the
@@ -20,7 +22,7 @@ public:
 
 protected:
     bool OnInitialize() override;
-    bool CanWaitInQueuedEntry() const override { return !IsSingle; }
+    void JoinQueuedEntry(AbstractPresentationStrategy& entry, std::any data) override;
 };
 
 } // namespace Game::UI::Windows

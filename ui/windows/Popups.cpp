@@ -13,6 +13,7 @@ Popups::Popups(std::shared_ptr<IEscBlockStrategy> escBlockStrategy)
 void Popups::Add(IWindow& popup) {
     if (auto* window = dynamic_cast<Window*>(&popup)) {
         window->SetEscBlocker(mEscBlockStrategy);
+        window->SetPresentationQueue(mPresentationalQueue);
     }
     mPopups.push_back(&popup);
 }
@@ -30,7 +31,7 @@ void Popups::Present(std::shared_ptr<IPresentationStrategy> presentation, IWindo
         Utils::Log::Error("[Popups] Show without a presentation strategy");
         return;
     }
-    presentation->Initialize(mPresentationalQueue, window, std::move(data), mOnActiveWindowChanged);
+    presentation->Initialize(*mPresentationalQueue, window, std::move(data), mOnActiveWindowChanged);
 }
 
 WindowSubscriptionId Popups::AddOnActiveWindowChanged(ActiveWindowChangedCallback callback) {
@@ -42,7 +43,7 @@ void Popups::RemoveOnActiveWindowChanged(WindowSubscriptionId id) {
 }
 
 IWindow* Popups::TopWindow() const {
-    return mPresentationalQueue.Empty() ? nullptr : mPresentationalQueue.Last()->GetWindow();
+    return mPresentationalQueue->Empty() ? nullptr : mPresentationalQueue->Last()->GetWindow();
 }
 
 } // namespace Game::UI::Windows

@@ -38,7 +38,8 @@ public:
     Popups(const Popups&) = delete;
     Popups& operator=(const Popups&) = delete;
 
-    // A Window receives the back-key blocker.
+    // A Window receives the back-key blocker and the queue, whose top window
+    // alone takes the back key.
     void Add(IWindow& popup);
     // The first registered window opens the queue.
     void Initialize();
@@ -71,7 +72,7 @@ public:
     WindowSubscriptionId AddOnActiveWindowChanged(ActiveWindowChangedCallback callback);
     void RemoveOnActiveWindowChanged(WindowSubscriptionId id);
 
-    const PresentationQueue& Queue() const { return mPresentationalQueue; }
+    const PresentationQueue& Queue() const { return *mPresentationalQueue; }
     // The top entry's window; none while the queue is empty.
     IWindow* TopWindow() const;
 
@@ -79,7 +80,9 @@ private:
     void Present(std::shared_ptr<IPresentationStrategy> presentation, IWindow& window, std::any data);
 
     std::vector<IWindow*> mPopups;
-    PresentationQueue mPresentationalQueue;
+    // Shared with the registered windows, which look at its top for the back
+    // key and may outlive the manager at the end of a run.
+    std::shared_ptr<PresentationQueue> mPresentationalQueue = std::make_shared<PresentationQueue>();
     std::shared_ptr<IEscBlockStrategy> mEscBlockStrategy;
     ActiveWindowChanged mOnActiveWindowChanged;
 };

@@ -3,6 +3,7 @@
 #include "engine/BackKey.h"
 #include "engine/Button.h"
 #include "platform/sound/SoundsPlayer.h"
+#include "ui/windows/PresentationQueue.h"
 
 #include <stdexcept>
 #include <utility>
@@ -17,8 +18,22 @@ void Window::Awake() {
     SetUpdating(true);
 }
 
+void Window::SetPresentationQueue(std::weak_ptr<const PresentationQueue> queue) {
+    mQueue = std::move(queue);
+    mManaged = true;
+}
+
+bool Window::IsTopWindow() const {
+    if (!mManaged) {
+        return true;
+    }
+    const std::shared_ptr<const PresentationQueue> queue = mQueue.lock();
+    return queue != nullptr && !queue->Empty() &&
+           queue->Last()->GetWindow() == static_cast<const IWindow*>(this);
+}
+
 void Window::Update(float) {
-    const bool tookBackKey = std::exchange(mTookBackKey, TakesBackKey());
+    const bool tookBackKey = std::exchange(mTookBackKey, TakesBackKey() && IsTopWindow());
     if (!tookBackKey || !mTookBackKey || mBackKey == nullptr || !mBackKey->WentDown()) {
         return;
     }

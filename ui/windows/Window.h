@@ -21,6 +21,8 @@ class SoundsPlayer;
 
 namespace Game::UI::Windows {
 
+class PresentationQueue;
+
 // A window the player can close: every screen but the loading screen. It
 // takes the back key and the clicks of its own buttons, and only while it is
 // open (appearing or on screen): a press during the exit animation, or on a
@@ -33,11 +35,15 @@ namespace Game::UI::Windows {
 // unless the back-key blocker says no (a tutorial panel is on screen). So a
 // screen's handlers, ClickClose included, do not play the click themselves.
 //
-// A window takes the back key only once it was taking it at its last Update:
-// a press is seen by every window's Update in the same frame, so without this
-// the press that opens a window from an earlier window's Update would close
-// it again in its own, and the press that closes a window would reach the one
-// it uncovers.
+// One press closes one window. While windows below are still on screen (a
+// Block or After window coming in over the shop), all of them are open, so
+// a registered window takes the back key only while it is the top of the
+// window manager's queue; a window no manager knows takes it whenever it is
+// open. And a window takes the key only once it was taking it at its last
+// Update: a press is seen by every window's Update in the same frame, so
+// without this the press that opens a window from an earlier window's Update
+// would close it again in its own, and the press that closes a window would
+// reach the one it uncovers.
 class Window : public WindowAnimated, public IWindowClosable {
 public:
     // Without a back key the window only closes through its buttons.
@@ -48,6 +54,12 @@ public:
     // Set by the window manager when the window is registered.
     const std::shared_ptr<IEscBlockStrategy>& EscBlocker() const { return mEscBlocker; }
     void SetEscBlocker(std::shared_ptr<IEscBlockStrategy> blocker) { mEscBlocker = std::move(blocker); }
+    // The manager's queue, also set at registration: from then on the back
+    // key reaches this window only while it is the queue's top one.
+    void SetPresentationQueue(std::weak_ptr<const PresentationQueue> queue);
+    // Whether the back key may reach this window now, as far as the queue
+    // goes: on top of it, or not managed at all.
+    bool IsTopWindow() const;
 
     // What the close button and the back key call; nothing in the base.
     virtual void ClickClose() {}
@@ -64,7 +76,8 @@ public:
     void AddCloseButton(Engine::Button& button);
 
 protected:
-    // Whether the back key reaches ClickClose now: while the window is open.
+    // Whether the back key reaches ClickClose now: while the window is open
+    // (and, for a registered window, on top; see above).
     virtual bool TakesBackKey() const { return IsOpen(); }
     // What the back key plays before ClickClose.
     virtual Config::SoundType BackKeySound() const { return Config::SoundType::ButtonClick; }
@@ -85,6 +98,8 @@ protected:
 private:
     const Engine::BackKey* mBackKey = nullptr;
     std::shared_ptr<IEscBlockStrategy> mEscBlocker;
+    std::weak_ptr<const PresentationQueue> mQueue;
+    bool mManaged = false;
     Platform::SoundPlayer::SoundsPlayer* mSoundsPlayer = nullptr;
     std::vector<Engine::HookConnection> mButtons;
     // TakesBackKey as the last Update saw it; false again once deactivated.

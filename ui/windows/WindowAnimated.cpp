@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/scene/SceneJob.h"
@@ -20,6 +21,17 @@ namespace {
 const char* const kNoCanvas =
     "Please, put WindowAnimated script (or its descendants) on the node with Canvas script!";
 
+// Awaits `task` and hands back what it threw instead of throwing it.
+Utils::Task<std::exception_ptr> Caught(Utils::Task<void> task) {
+    std::exception_ptr failure;
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return failure;
+}
+
 } // namespace
 
 void WindowAnimated::Sight(const std::any& data) {
@@ -28,6 +40,7 @@ void WindowAnimated::Sight(const std::any& data) {
         const std::uint64_t run = BeginRun(WindowState::OnScreen);
         SetSortOrder(PrevSortOrder);
         GetGameObject().SetActive(true);
+        BringToFront();
         if (Utils::AnimatorBehaviour* show = GetScene().Resolve(OnShow)) {
             show->Default();
         }
@@ -63,6 +76,7 @@ Utils::Task<void> WindowAnimated::ShowRoutine(std::any data) {
     };
     SetSortOrder(NextSortOrder);
     GetGameObject().SetActive(true);
+    BringToFront();
     Initialize(data);
     if (!stillOurs()) {
         co_return;
@@ -86,9 +100,11 @@ Utils::Task<void> WindowAnimated::ShowRoutine(std::any data) {
             co_return;
         }
     }
-    // A window sent to the background while it came in stays there.
+    // In, it rests where a sighted window does, below anything still
+    // animating. A window sent to the background while it came in stays there.
     if (mState == WindowState::Appearing) {
         mState = WindowState::OnScreen;
+        SetSortOrder(PrevSortOrder);
     }
     OnAppeared();
     if (!stillOurs()) {
@@ -101,26 +117,20 @@ void WindowAnimated::Hide() {
     if (!GetGameObject().ActiveSelf()) {
         return;
     }
-    Guarded("Hide", [&] {
-        if (mState == WindowState::Closing) {
-            FinishPendingClose();
-            return;
-        }
-        if (!CanBeHide()) {
-            OnShowInBackground();
-            SetSortOrder(BackgroundSortOrder);
-            mState = WindowState::Background;
-            return;
-        }
-        BeginRun(WindowState::Inactive);
-        SetSortOrder(PrevSortOrder);
-        OnDisappearing();
-        OnDisappeared();
-        OnDispose();
-        DisposeBindings();
-        GetGameObject().SetActive(false);
-        mOnHidden.Invoke(*this);
-    });
+    if (mState == WindowState::Closing) {
+        FinishPendingClose();
+        return;
+    }
+    if (!CanBeHide()) {
+        Step("Hide", "OnShowInBackground", [this] { OnShowInBackground(); });
+        SetSortOrder(BackgroundSortOrder);
+        mState = WindowState::Background;
+        return;
+    }
+    BeginRun(WindowState::Inactive);
+    SetSortOrder(PrevSortOrder);
+    TakeOffScreen("Hide", true);
+    Step("Hide", "OnHidden", [this] { mOnHidden.Invoke(*this); });
 }
 
 void WindowAnimated::Close(const std::any& result) {
@@ -133,10 +143,8 @@ void WindowAnimated::Close(const std::any& result) {
         // it): nothing to animate and its showing was disposed when it was
         // hidden, so only the listeners hear of it, and the manager lets go
         // of its entry.
-        Guarded("Close", [&] {
-            mOnClosing.Invoke(*this, result);
-            mOnClosed.Invoke(*this, result);
-        });
+        Step("Close", "OnClosing", [&] { mOnClosing.Invoke(*this, result); });
+        Step("Close", "OnClosed", [&] { mOnClosed.Invoke(*this, result); });
         return;
     }
     Utils::RunDetached(CloseRoutine(result), Name());
@@ -152,27 +160,34 @@ Utils::Task<void> WindowAnimated::CloseRoutine(std::any result) {
     mCloseResult = result;
     mCloseDisappearing = false;
     SetSortOrder(NextSortOrder);
-    mOnClosing.Invoke(*this, result);
+    Step("Close", "OnClosing", [&] { mOnClosing.Invoke(*this, result); });
     if (!stillOurs()) {
         co_return;
     }
     mCloseDisappearing = true;
-    OnDisappearing();
+    Step("Close", "OnDisappearing", [this] { OnDisappearing(); });
     if (!stillOurs()) {
         co_return;
     }
+    // A broken exit animation is cut short: the window goes all the same.
     if (Engine::Animator* animator = FindAnimator()) {
         animator->SetTrigger(WindowAnimatorController::TriggerHide);
-        co_await Utils::Job::WaitForAnimationEnds(*animator,
-                                                  std::string(WindowAnimatorController::StateHidding));
+        const std::exception_ptr failure = co_await Caught(
+            Utils::Job::WaitForAnimationEnds(*animator, std::string(WindowAnimatorController::StateHidding)));
         if (!stillOurs()) {
             co_return;
         }
+        Report("Close", "the exit animation", failure);
     }
     if (Utils::AnimatorBehaviour* hide = scene.Resolve(OnHide)) {
-        co_await Utils::Job::Async(hide->Play());
-        if (!stillOurs()) {
-            co_return;
+        Utils::Job::JobSetPtr job;
+        Step("Close", "OnHide", [&] { job = hide->Play(); });
+        if (job != nullptr) {
+            const std::exception_ptr failure = co_await Caught(Utils::Job::Async(job));
+            if (!stillOurs()) {
+                co_return;
+            }
+            Report("Close", "OnHide", failure);
         }
     }
     CompleteClose();
@@ -181,17 +196,21 @@ Utils::Task<void> WindowAnimated::CloseRoutine(std::any result) {
 void WindowAnimated::CompleteClose() {
     const std::uint64_t run = mRun;
     const std::any result = std::exchange(mCloseResult, std::any{});
-    if (!std::exchange(mCloseDisappearing, true)) {
-        OnDisappearing();
-    }
-    OnDisappeared();
-    OnDispose();
-    DisposeBindings();
-    GetGameObject().SetActive(false);
+    TakeOffScreen("Close", !std::exchange(mCloseDisappearing, true));
     if (mRun == run) {
         mState = WindowState::Inactive;
     }
-    mOnClosed.Invoke(*this, result);
+    Step("Close", "OnClosed", [&] { mOnClosed.Invoke(*this, result); });
+}
+
+void WindowAnimated::TakeOffScreen(const char* flow, bool disappearing) {
+    if (disappearing) {
+        Step(flow, "OnDisappearing", [this] { OnDisappearing(); });
+    }
+    Step(flow, "OnDisappeared", [this] { OnDisappeared(); });
+    Step(flow, "OnDispose", [this] { OnDispose(); });
+    Step(flow, "the bindings", [this] { DisposeBindings(); });
+    GetGameObject().SetActive(false);
 }
 
 void WindowAnimated::FinishPendingClose() {
@@ -229,11 +248,38 @@ Utils::BindingContainer& WindowAnimated::Bindings() {
 void WindowAnimated::Guarded(const char* flow, const std::function<void()>& steps) {
     try {
         steps();
-    } catch (const std::exception& e) {
-        Utils::Log::Error("[" + Name() + "] " + flow + " threw: " + e.what());
     } catch (...) {
-        Utils::Log::Error("[" + Name() + "] " + flow + " threw an unknown error");
+        Utils::Log::Error("[" + Name() + "] " + flow + " threw: " + Describe(std::current_exception()));
     }
+}
+
+void WindowAnimated::Step(const char* flow, const char* step, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (...) {
+        Report(flow, step, std::current_exception());
+    }
+}
+
+void WindowAnimated::Report(const char* flow, const char* step, const std::exception_ptr& failure) const {
+    if (failure != nullptr) {
+        Utils::Log::Error("[" + Name() + "] " + flow + ": " + step + " threw: " + Describe(failure) + "; " +
+                          flow + " goes on");
+    }
+}
+
+std::string WindowAnimated::Describe(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
+void WindowAnimated::BringToFront() {
+    GetTransform().SetAsLastSibling();
 }
 
 const std::string& WindowAnimated::Name() const {

@@ -11,6 +11,7 @@
 
 #include <any>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,9 +33,9 @@ namespace Game::UI::Windows {
 //                OnAppearing, OnAppeared, raise OnSighted.
 //   Show(data)   sort order Next, activate, OnInitialize, OnAppearing; the
 //                animator's "SetHide" and "Show", wait for "Showing" to be
-//                entered and left; OnShow.Play() to its end; OnAppeared,
-//                raise OnShowed. Without an animator and OnShow all of it
-//                happens inside the call.
+//                entered and left; OnShow.Play() to its end; sort order Prev,
+//                OnAppeared, raise OnShowed. Without an animator and OnShow
+//                all of it happens inside the call.
 //   Hide()       nothing when inactive; a window that cannot be hidden (the
 //                HUD) goes to the background (OnShowInBackground, sort order
 //                Background); otherwise sort order Prev, OnDisappearing,
@@ -55,8 +56,20 @@ namespace Game::UI::Windows {
 //   at once (the rest of its hooks, deactivation, OnClosed) and the close
 //   stops there, so a window brought back during its own exit is not switched
 //   off under the player by the end of that exit.
-// - A hook that throws ends its flow: logged with the window's name as the
-//   tag; the events after it are not raised.
+// - Canvases of equal sort order are drawn in hierarchy order, so Sight and
+//   Show also bring the window's object to the end of its siblings: the
+//   window the manager brings up last is drawn over the others at its sort
+//   order, whatever the order the scene made them in. With the sort orders
+//   (Next while animating, Prev on screen, Background behind) that keeps the
+//   top window of the queue in front; only a window on its way out is drawn
+//   over the one it uncovers, until it has gone.
+// - A hook that throws while the window appears (Sight, Show) ends that flow:
+//   logged with the window's name as the tag; the events after it are not
+//   raised. Leaving the screen (Hide, Close) goes on past a throwing hook,
+//   listener or exit animation, each logged: the rest of the hooks run, the
+//   bindings are disposed, the object is deactivated and OnHidden or
+//   OnClosed raised, so a broken window never stays up with its shade over
+//   the window that came back under it.
 // - Bindings(): a container the screen fills in OnInitialize. The base
 //   disposes it after OnDispose and before every OnInitialize, so a window
 //   sighted again while still on screen (the HUD when the window above it
@@ -135,8 +148,16 @@ private:
     void CompleteClose();
     // Ends a close under way at once (see above); nothing otherwise.
     void FinishPendingClose();
+    // Hooks, bindings and deactivation of a window leaving the screen.
+    void TakeOffScreen(const char* flow, bool disappearing);
     // Runs a synchronous flow, logging what it throws.
     void Guarded(const char* flow, const std::function<void()>& steps);
+    // Runs one step of a flow that goes on whatever it throws, logged.
+    void Step(const char* flow, const char* step, const std::function<void()>& call);
+    void Report(const char* flow, const char* step, const std::exception_ptr& failure) const;
+    static std::string Describe(const std::exception_ptr& failure);
+    // In front of the windows at the same sort order (see above).
+    void BringToFront();
     Engine::Canvas* FindCanvas();
 
     Engine::ComponentHandle<Engine::Animator> mAnimator;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +19,10 @@ using WindowSubscriptionId = std::uint64_t;
 // removes its own entry and unsubscribes), so Invoke walks the subscribers it
 // began with, skips one removed meanwhile at once, and keeps each callback
 // alive while it runs. One added meanwhile is called from the next Invoke.
+//
+// A callback that throws does not silence the ones after it: the window
+// manager's own handlers must hear every show and close. Invoke rethrows the
+// first error once every subscriber has been called.
 template <class... Args> class WindowEvent {
 public:
     using Callback = std::function<void(Args...)>;
@@ -40,10 +45,21 @@ public:
 
     void Invoke(Args... args) const {
         const std::vector<std::shared_ptr<Entry>> snapshot = mEntries;
+        std::exception_ptr firstError;
         for (const std::shared_ptr<Entry>& entry : snapshot) {
-            if (!entry->Removed) {
-                entry->Function(args...);
+            if (entry->Removed) {
+                continue;
             }
+            try {
+                entry->Function(args...);
+            } catch (...) {
+                if (firstError == nullptr) {
+                    firstError = std::current_exception();
+                }
+            }
+        }
+        if (firstError != nullptr) {
+            std::rethrow_exception(firstError);
         }
     }
 

@@ -12,8 +12,7 @@ enum class WindowState {
     Inactive,
     // Animating in, at NextSortOrder.
     Appearing,
-    // On screen, at PrevSortOrder (a window that has just shown keeps
-    // NextSortOrder until something else moves it).
+    // On screen, at PrevSortOrder: sighted, or shown and its entrance over.
     OnScreen,
     // Kept visible behind the top window, at BackgroundSortOrder (the HUD).
     Background,
