@@ -1,8 +1,7 @@
+#include "SaveLaunch.h"
 #include "WorldRig.h"
 #include "core/Container.h"
 #include "core/MainFields.h"
-#include "core/NamedValues.h"
-#include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "framework/BigInteger.h"
@@ -11,7 +10,6 @@
 #include "services/PlayerStatLevelState.h"
 #include "support/LogCapture.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -23,27 +21,23 @@ using Game::Container;
 using Game::Services::ModelPlayerStat;
 using Game::Services::ModelPlayerStatLevel;
 using Game::Services::PlayerStatLevelState;
-using Game::Services::ServiceStorage;
 using Game::Services::StoredKeys;
 using Game::Utils::BigInteger;
 
-// One launch of the save path with the statistics' record in its row.
-struct Launch {
-    explicit Launch(Engine::IPreferenceStore& store) : Storage(store) {
-        Game::Services::NamedValues::Register(Values, [] { return Game::Utils::DateTime::MinValue(); });
-        Game::Services::NamedValues::RegisterConfigurationValues(Values, {});
-        Values.Register<ModelPlayerStatLevel>([this](Container&) { return Stats; });
-        StoredKeys::StateItems states;
-        states.push_back(PlayerStatLevelState::Prepare(Values));
-        StoredKeys::AddTo(
-            Storage, Values, [] { return Game::Utils::DateTime::MinValue(); }, std::move(states));
-        Storage.Load();
-        Storage.EnableSaving();
-    }
+// A launch of the save path with the statistics' record in its row.
+struct Launch : Testing::SaveLaunch {
+    explicit Launch(Engine::IPreferenceStore& store,
+                    std::shared_ptr<ModelPlayerStatLevel> stats = std::make_shared<ModelPlayerStatLevel>())
+        : SaveLaunch(store,
+                     [stats](Container& values) {
+                         values.Register<ModelPlayerStatLevel>([stats](Container&) { return stats; });
+                         StoredKeys::StateItems states;
+                         states.push_back(PlayerStatLevelState::Prepare(values));
+                         return states;
+                     }),
+          Stats(std::move(stats)) {}
 
-    Container Values;
-    std::shared_ptr<ModelPlayerStatLevel> Stats = std::make_shared<ModelPlayerStatLevel>();
-    ServiceStorage Storage;
+    std::shared_ptr<ModelPlayerStatLevel> Stats;
 };
 
 TEST(PlayerStatLevelTest, TheSumsSurviveARelaunchToTheLastDigit) {
@@ -70,12 +64,8 @@ TEST(PlayerStatLevelTest, TheSumsSurviveARelaunchToTheLastDigit) {
 TEST(PlayerStatLevelTest, TheRecordFollowsTheSessionNumberInTheSaveWithItsFieldsByName) {
     Engine::MemoryPreferenceStore store;
     Launch launch(store);
-    const std::vector<std::string> keys = launch.Storage.Keys();
-    const auto row = std::find(keys.begin(), keys.end(), "PlayerStatLevel");
-    ASSERT_NE(row, keys.end());
-    ASSERT_NE(row, keys.begin());
-    EXPECT_EQ(*(row - 1), "SessionNumber");
-    EXPECT_EQ(*(row + 1), "LastAdWatchedAt");
+    EXPECT_EQ(launch.Neighbours("PlayerStatLevel"),
+              (std::pair<std::string, std::string>{"SessionNumber", "LastAdWatchedAt"}));
 
     launch.Stats->ReceivedCoinsTourist = 42;
     ASSERT_TRUE(launch.Storage.SaveSettings());
