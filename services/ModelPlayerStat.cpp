@@ -5,6 +5,7 @@
 #include "services/WorldService.h"
 
 #include <charconv>
+#include <type_traits>
 
 namespace Game::Services {
 

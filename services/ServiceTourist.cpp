@@ -181,13 +181,16 @@ std::int32_t ServiceTourist::OfflineTouristsPerBuilding(std::size_t buildingCoun
     if (buildingCount == 0 || city == nullptr) {
         return 0;
     }
-    const BigInteger share =
-        city->Tourists->TouristsCurrentAmount->Value() / BigInteger(static_cast<std::int64_t>(buildingCount));
+    return SaturatedCount(city->Tourists->TouristsCurrentAmount->Value() /
+                          BigInteger(static_cast<std::int64_t>(buildingCount)));
+}
+
+std::int32_t ServiceTourist::SaturatedCount(const BigInteger& count) {
     constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
-    if (share > most) {
-        return most;
+    if (count <= 0) {
+        return 0;
     }
-    return share < 0 ? 0 : static_cast<std::int32_t>(share.ToInt64());
+    return count > most ? most : static_cast<std::int32_t>(count.ToInt64());
 }
 
 BigInteger ServiceTourist::PayTourists(std::int32_t touristCount) {
@@ -201,7 +204,9 @@ BigInteger ServiceTourist::PayTourists(std::int32_t touristCount) {
         IsOfflineTouristIconClicked->SetValue(true);
     }
     const BigInteger pay = GetOfflineRevenue(touristCount);
-    UserRevenueCoins->SetValue(UserRevenueCoins->Value() + pay);
+    if (UserRevenueCoins) {
+        UserRevenueCoins->SetValue(UserRevenueCoins->Value() + pay);
+    }
     if (PlayerStatLevel) {
         PlayerStatLevel->ReceivedCoinsTourist += pay;
     }

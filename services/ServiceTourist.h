@@ -159,6 +159,9 @@ public:
     // down to whole tourists and held in 32 bits: a count beyond that range
     // gives the largest one rather than wrapping.
     std::int32_t OfflineTouristsPerBuilding(std::size_t buildingCount) const;
+    // A tourist count as a building holds it: 0 for none or less, the
+    // largest 32-bit count for one beyond.
+    static std::int32_t SaturatedCount(const Utils::BigInteger& count);
     // Pays `touristCount` offline tourists of a building: the coins and the
     // level statistics rise by the pay, and the first pay of the game is
     // reported. Nothing for a count at or below 0. Returns the pay.

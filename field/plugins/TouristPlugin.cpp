@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -26,17 +25,6 @@ namespace {
 
 // How long the tourists' sparkle stays on after the pay shows.
 constexpr float TouristsFxSeconds = 1.0f;
-
-// The building's count as the service pays it: whole tourists in 32 bits,
-// the largest one for a count beyond.
-std::int32_t TouristCount(const Views::ViewBuilding& building) {
-    const Utils::BigInteger& count = building.TouristsCount();
-    if (count <= 0) {
-        return 0;
-    }
-    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
-    return count > most ? most : static_cast<std::int32_t>(count.ToInt64());
-}
 
 } // namespace
 
@@ -92,7 +80,7 @@ void TouristPlugin::OnOfflineEarningsRewardChanged(const Platform::Utils::BigDec
 }
 
 void TouristPlugin::TryAddRevenue(Views::ViewBuilding& building) {
-    const std::int32_t count = TouristCount(building);
+    const std::int32_t count = Services::ServiceTourist::SaturatedCount(building.TouristsCount());
     if (count <= 0 || !mService) {
         return;
     }

@@ -5,6 +5,8 @@
 // level statistics and a hand-moved clock that the frames advance.
 
 #include "WorldRig.h"
+#include "core/Container.h"
+#include "core/MainFields.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/ModelShip.h"
 #include "framework/BigDecimal.h"
@@ -60,6 +62,34 @@ struct ShipRig {
         DepartureTime->SetValue(saved.DepartureTime);
         JourneyCount->SetValue(saved.JourneyCount);
         Load->SetValue(saved.Load);
+        Wire(std::move(ships));
+    }
+
+    // The ship on the named values of `values`, as the composition root
+    // hands them out after the save's load, with the clock at `now`.
+    ShipRig(Game::Container& values, DateTime now) {
+        using F = Game::MainFields;
+        World.Now = now;
+        World.GlobalBuildingLevel = Named<int>(values, F::GlobalBuildingLevelField);
+        World.World->SetGlobalBuildingLevel(World.GlobalBuildingLevel);
+        Coins = Named<BigInteger>(values, F::UserRevenueCoinsField);
+        CoinsPerSecond = Named<Platform::Utils::BigDecimal>(values, F::UserRevenueCoinsSecField);
+        UnloadRevenue = Named<BigInteger>(values, F::TouristsUnloadRevenueField);
+        DepartureTime = Named<DateTime>(values, F::ShipDepartureTimeField);
+        ArrivalSpan = Named<TimeSpan>(values, F::ShipArrivalSpanField);
+        JourneyCount = Named<int>(values, F::ShipJourneyCountField);
+        Load = Named<BigInteger>(values, F::TouristsOnShipAmountField);
+        OfflineReward = Named<Platform::Utils::BigDecimal>(values, F::OfflineEarningsRewardField);
+        BuildingLevel = Named<int>(values, F::BuildingLevelField);
+        IconClicked = Named<bool>(values, F::IsOfflineTouristIconClickedField);
+        Wire(Game::Services::ServiceConf::GetDefaultModelShip());
+    }
+
+    template <class T> static std::shared_ptr<Parameter<T>> Named(Game::Container& values, const char* key) {
+        return values.Resolve<Parameter<T>>(key);
+    }
+
+    void Wire(std::vector<ModelShip> ships) {
         Plan->AvailableNotification = Game::Services::ServiceConf::GetDefaultNotifications();
         Plan->Sender = Sender;
 
