@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/BigDecimal.h"
+#include "framework/BigInteger.h"
+#include "framework/Parameter.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Game::Services {
+
+class WorldService;
+
+// The live values every analytics event carries about the player. The
+// composition root hands it the named values and the world service; the
+// analytics layer reads Parameters when it sends an event.
+class ModelPlayerStat {
+public:
+    // One event parameter: its name as sent, and its value as text.
+    using EventParameter = std::pair<std::string, std::string>;
+
+    // "UserRevenueCoins".
+    std::shared_ptr<Utils::Parameter<Utils::BigInteger>> CoinsAmount;
+    // "UserRevenueBucks".
+    std::shared_ptr<Utils::Parameter<Utils::BigInteger>> BuksAmount;
+    // "SessionNumber": launches counted from 0.
+    std::shared_ptr<Utils::Parameter<int>> SessionNum;
+    // "UserRevenueCoinsSec".
+    std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>> CoinsPerSec;
+    // "FreeFieldAmount": free plots of the board.
+    std::shared_ptr<Utils::Parameter<int>> FreeFieldAmount;
+    // "TimeCoef": 1, or the speed-up's factor while it counts.
+    std::shared_ptr<Utils::Parameter<float>> TimeCoef;
+    // For the active city's experience, user level and name.
+    std::shared_ptr<WorldService> World;
+
+    // The nine parameters in the order they are added to an event:
+    // coins_amount, buks_amount, exp_amount, session_num, coins_per_sec,
+    // level_num (the 0-based user level, while the HUD shows it from 1),
+    // free_field_amount, speedup_coefficient, city. A value not wired yet, or
+    // a city value with no active city, is sent as its default.
+    std::vector<EventParameter> Parameters() const;
+};
+
+} // namespace Game::Services
