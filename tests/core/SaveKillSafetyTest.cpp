@@ -20,9 +20,7 @@
 namespace {
 
 using Engine::SqlitePreferenceStore;
-using Testing::DateTime;
 using Testing::Launch;
-using Testing::ServiceStorage;
 using F = Game::MainFields;
 
 std::unique_ptr<SqlitePreferenceStore> OpenFile(const std::string& path) {
@@ -96,12 +94,11 @@ TEST(SaveKillSafetyTest, AKillInTheMiddleOfASaveLeavesThePreviousSaveWhole) {
         std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
         Launch launch(*store);
         launch.SetGeneration(2);
-        // A stamp that differs from the value set, so that stamping notifies.
-        launch.Now = Testing::SaveTimeOf(3);
-        // "SaveTime" is stamped half way through the keys: by then the first
-        // half of this save is written into the open transaction.
-        ServiceStorage::Named<DateTime>(launch.Values, F::SaveTimeField)
-            .Subscribe([toParent](const DateTime&) {
+        // A last key that holds the save up once every other key of it is
+        // written into the open transaction, before its commit.
+        launch.Storage.Add<int>(
+            "HeldUp", [](const int&) {},
+            [toParent]() -> int {
                 Signal(toParent);
                 for (;;) {
                     pause();

@@ -1,9 +1,11 @@
 #include "ShopFakes.h"
 #include "core/Container.h"
+#include "core/DamagedEntries.h"
 #include "core/MainFields.h"
 #include "core/NamedValues.h"
 #include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
+#include "engine/MemoryPreferenceStore.h"
 #include "engine/SqlitePreferenceStore.h"
 #include "engine/TempFolder.h"
 #include "framework/BigInteger.h"
@@ -13,6 +15,7 @@
 #include "ui/UIShopService.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -324,8 +327,59 @@ TEST(StoreStateTest, ADamagedRecordLeavesEveryCountAtZeroAndTheOtherKeysLoad) {
         Launch launch(*reopened.Store);
         EXPECT_EQ(launch.Counts(), (std::vector<std::int64_t>{0, 0, 0, 0, 0})) << damaged;
         EXPECT_EQ(launch.Service->Find(0)->Cost(), BigInteger(100));
-        EXPECT_GE(launch.Loaded.Failed, 1) << damaged;
+        EXPECT_EQ(launch.Loaded.Failed + launch.Loaded.Partial, 1) << damaged;
         EXPECT_TRUE(log.Contains("StoreState")) << damaged;
+        EXPECT_TRUE(Testing::KeepsAside(*reopened.Store, "StoreState")) << damaged;
+    }
+}
+
+// The counts are saved by level: a damaged count costs that level its
+// purchases, and every level after it keeps its own.
+TEST(StoreStateTest, ADamagedCountKeepsItsLevelsPlaceAndTheOthersLoad) {
+    const std::string saved =
+        R"({"Name":"StoreState","Value":[{"PurchaseCount":2},{"PurchaseCount":"many"},5,{"PurchaseCount":1}]})";
+    Engine::MemoryPreferenceStore store;
+    store.SetString("StoreState", saved);
+    Testing::LogCapture log;
+    Launch launch(store);
+    EXPECT_EQ(launch.Counts(), (std::vector<std::int64_t>{2, 0, 0, 1, 0}));
+    EXPECT_EQ(launch.Service->Find(0)->Cost(), BigInteger(225));
+    EXPECT_EQ(launch.Service->Find(3)->Cost(), BigInteger(600));
+    EXPECT_EQ(launch.Loaded.Partial, 1);
+    EXPECT_TRUE(log.Contains(
+        "[ServiceStorage] The saved \"StoreState\" loaded without its damaged parts: element 1: "));
+    const std::vector<Engine::IPreferenceStore::AsideValue> kept = store.ValuesKeptAside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Value, saved);
+}
+
+// The shop record with each damage the save file's table can hold: every
+// count starts at zero, the balance still loads, and what the record held is
+// kept aside in the file.
+TEST(StoreStateTest, EveryDamageOfTheRecordInTheFileCostsTheRecordAlone) {
+    Testing::TempFolder folder;
+    const std::string path = folder.File("preferences.sqlite");
+    for (const Testing::DamagedEntry& damage : Testing::DamagedEntries()) {
+        SCOPED_TRACE(damage.Name);
+        std::filesystem::remove(path);
+        {
+            Engine::SqlitePreferenceStore::Result opened = OpenStore(path);
+            ASSERT_TRUE(opened.Ok());
+            Launch first(*opened.Store);
+            first.Service->SetState({{3}, {1}});
+            first.Values.Resolve<Parameter<BigInteger>>(Game::MainFields::UserRevenueCoinsField)
+                ->SetValue(BigInteger(777));
+            ASSERT_TRUE(first.Storage.SaveSettings());
+        }
+        Testing::Damage(path, "StoreState", damage);
+        Engine::SqlitePreferenceStore::Result opened = OpenStore(path);
+        ASSERT_TRUE(opened.Ok());
+        Launch second(*opened.Store);
+        EXPECT_EQ(second.Counts(), (std::vector<std::int64_t>{0, 0, 0, 0, 0}));
+        EXPECT_EQ(
+            second.Values.Resolve<Parameter<BigInteger>>(Game::MainFields::UserRevenueCoinsField)->Value(),
+            BigInteger(777));
+        EXPECT_TRUE(Testing::KeepsAside(*opened.Store, "StoreState"));
     }
 }
 
