@@ -95,12 +95,12 @@ std::string CachedPreferenceStore::AsideText(const Value& value) {
     return std::string(text, written.ptr);
 }
 
-std::string CachedPreferenceStore::AsideTime(std::chrono::system_clock::time_point time) {
+std::string CachedPreferenceStore::UtcText(std::chrono::system_clock::time_point time, const char* format) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    std::strftime(text, sizeof text, format, &utc);
     return text;
 }
 

@@ -53,7 +53,11 @@ protected:
 
     // The forms AsideValue gives a value and a time in.
     static std::string AsideText(const Value& value);
-    static std::string AsideTime(std::chrono::system_clock::time_point time);
+    static std::string AsideTime(std::chrono::system_clock::time_point time) {
+        return UtcText(time, "%Y-%m-%d %H:%M:%S");
+    }
+    // `time` in UTC, in the form of strftime's `format`.
+    static std::string UtcText(std::chrono::system_clock::time_point time, const char* format);
 
     void OpenTransaction() final;
     bool CommitTransaction() final;

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
@@ -159,15 +158,6 @@ std::string CreatePrivate(const std::string& path) {
     return {};
 }
 
-std::string UtcStamp(std::chrono::system_clock::time_point now) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
 // The companion files SQLite keeps next to the main one. They move with it:
 // a stale WAL left behind would be replayed into the fresh store.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
@@ -185,11 +175,10 @@ bool AnyExists(const std::string& base) {
     return false;
 }
 
-// Moves the file and its companions to a name no file has yet; returns the
-// new name, or an empty one with `error` set.
-std::string MoveAside(const std::string& path, std::chrono::system_clock::time_point now,
-                      std::string& error) {
-    const std::string stem = path + ".unreadable-" + UtcStamp(now);
+// Moves the file and its companions to a name no file has yet, stamped with
+// `stamp`; returns the new name, or an empty one with `error` set.
+std::string MoveAside(const std::string& path, const std::string& stamp, std::string& error) {
+    const std::string stem = path + ".unreadable-" + stamp;
     std::string aside = stem;
     for (int n = 2; AnyExists(aside); ++n) {
         aside = stem + "-" + std::to_string(n);
@@ -464,7 +453,7 @@ SqlitePreferenceStore::Result SqlitePreferenceStore::Open(const std::string& pat
     if (attempt.Outcome == Failure::Unreadable) {
         database.reset();
         std::string error;
-        result.MovedAside = MoveAside(path, now, error);
+        result.MovedAside = MoveAside(path, UtcText(now, "%Y%m%d-%H%M%S"), error);
         if (result.MovedAside.empty()) {
             result.Error = "[PreferenceStore] Can't read " + path + " (" + attempt.Reason + ") and " + error;
             return result;

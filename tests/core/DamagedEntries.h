@@ -5,6 +5,12 @@
 // row, its kind column left as the game wrote it. The save tests try each of
 // them on every saved key.
 
+#include "engine/IPreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
+#include "engine/TempFolder.h"
+#include "support/LogCapture.h"
+
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -73,6 +79,34 @@ template <class Store> bool KeepsAside(const Store& store, const std::string& ke
         }
     }
     return false;
+}
+
+// Tries every damage on `key` of a save file: `save` writes a save into a
+// fresh store, each damage in turn is written over the key, and `launch`
+// loads the store opened again as the next launch opens it. The file must
+// not have been moved aside, the launch must name the key in its log, and
+// what the key held must be kept aside.
+inline void TryEveryDamage(const std::string& key, const std::function<void(Engine::IPreferenceStore&)>& save,
+                           const std::function<void(Engine::IPreferenceStore&)>& launch) {
+    TempFolder folder;
+    const std::string path = folder.File("preferences.sqlite");
+    for (const DamagedEntry& damage : DamagedEntries()) {
+        SCOPED_TRACE(damage.Name);
+        std::filesystem::remove(path);
+        {
+            Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(path);
+            ASSERT_TRUE(opened.Ok()) << opened.Error;
+            save(*opened.Store);
+        }
+        Damage(path, key, damage);
+        LogCapture log;
+        Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(path);
+        ASSERT_TRUE(opened.Ok()) << opened.Error;
+        EXPECT_TRUE(opened.MovedAside.empty());
+        launch(*opened.Store);
+        EXPECT_TRUE(log.Contains("\"" + key + "\""));
+        EXPECT_TRUE(KeepsAside(*opened.Store, key));
+    }
 }
 
 } // namespace Testing

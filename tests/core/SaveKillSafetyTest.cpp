@@ -28,15 +28,6 @@ std::unique_ptr<SqlitePreferenceStore> OpenFile(const std::string& path) {
     return std::move(opened.Store);
 }
 
-// Saves generation 1 and closes the file, as an earlier session would.
-void SaveFirstGeneration(const std::string& path) {
-    std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
-    ASSERT_NE(store, nullptr);
-    Launch launch(*store);
-    launch.SetGeneration(1);
-    ASSERT_TRUE(launch.Storage.SaveSettings());
-}
-
 // Runs `work` in a child process with a pipe to tell the parent where it is;
 // the child never returns into the test.
 template <class Work> pid_t Spawn(int& readEnd, Work work) {
@@ -87,7 +78,7 @@ void ExpectWholeGeneration(const std::string& path, int generation) {
 TEST(SaveKillSafetyTest, AKillInTheMiddleOfASaveLeavesThePreviousSaveWhole) {
     Testing::TempFolder folder;
     const std::string path = folder.File("preferences.sqlite");
-    SaveFirstGeneration(path);
+    Testing::SaveGenerationInFile(path, 1);
 
     int fromChild = -1;
     const pid_t child = Spawn(fromChild, [&path](int toParent) {
@@ -114,7 +105,7 @@ TEST(SaveKillSafetyTest, AKillInTheMiddleOfASaveLeavesThePreviousSaveWhole) {
 TEST(SaveKillSafetyTest, ASaveThatCompletedIsThereAfterAKillRightAfterIt) {
     Testing::TempFolder folder;
     const std::string path = folder.File("preferences.sqlite");
-    SaveFirstGeneration(path);
+    Testing::SaveGenerationInFile(path, 1);
 
     int fromChild = -1;
     const pid_t child = Spawn(fromChild, [&path](int toParent) {
@@ -138,7 +129,7 @@ TEST(SaveKillSafetyTest, ASaveThatCompletedIsThereAfterAKillRightAfterIt) {
 TEST(SaveKillSafetyTest, KillsAtRandomMomentsNeverLeaveAMixedSave) {
     Testing::TempFolder folder;
     const std::string path = folder.File("preferences.sqlite");
-    SaveFirstGeneration(path);
+    Testing::SaveGenerationInFile(path, 1);
     std::mt19937 random(20240301);
     for (int round = 0; round < 15; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

@@ -116,12 +116,7 @@ TEST(ServiceStorageTest, FirstLaunchKeepsEveryDefaultAndTheFirstSaveWritesEveryK
 TEST(ServiceStorageTest, EverySavedValueRoundTripsThroughTheFile) {
     Testing::TempFolder folder;
     const std::string path = folder.File("preferences.sqlite");
-    {
-        std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
-        Launch first(*store);
-        first.SetGeneration(1);
-        ASSERT_TRUE(first.Storage.SaveSettings());
-    }
+    Testing::SaveGenerationInFile(path, 1);
     std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
     Launch second(*store);
     EXPECT_EQ(second.Loaded.Loaded, static_cast<int>(SavedKeyCount));
@@ -251,13 +246,7 @@ class EveryDamageTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(EveryDamageTest, CostsThatKeyAlone) {
     Testing::TempFolder folder;
     const std::string saved = folder.File("saved.sqlite");
-    {
-        std::unique_ptr<SqlitePreferenceStore> store = OpenFile(saved);
-        Launch first(*store);
-        first.SetGeneration(1);
-        ASSERT_TRUE(first.Storage.SaveSettings());
-        ASSERT_TRUE(store->Flush());
-    }
+    Testing::SaveGenerationInFile(saved, 1);
     const std::string& key = GetParam();
     const std::vector<std::string> keys = KeysOf(Testing::SavedRows(Game::Utils::DateTime(), BigInteger(0)));
     const auto damaged = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
@@ -378,21 +367,26 @@ TEST(ServiceStorageTest, TheSaveTimeMovesOnlyWithASaveThatReachedTheDisk) {
     Parameter<DateTime>& saveTime = ServiceStorage::Named<DateTime>(launch.Values, F::SaveTimeField);
     EXPECT_EQ(saveTime.Value(), Testing::SaveTimeOf(1));
     int told = 0;
-    const auto subscription = saveTime.Subscribe([&told](const DateTime&) { ++told; });
-    told = 0;
+    saveTime.Subscribe([&told](const DateTime&) { ++told; });
 
     launch.Now = Testing::SaveTimeOf(2);
     store->SetCommitsFailForTesting(true);
     EXPECT_FALSE(launch.Storage.SaveSettings());
     EXPECT_EQ(saveTime.Value(), Testing::SaveTimeOf(1));
+    EXPECT_EQ(told, 0);
     store->SetCommitsFailForTesting(false);
+    ASSERT_TRUE(launch.Storage.SaveSettings());
+    EXPECT_EQ(saveTime.Value(), Testing::SaveTimeOf(2));
+    EXPECT_EQ(told, 1);
+
     // A key that fails half-way through stops the save before its commit too.
+    launch.Now = Testing::SaveTimeOf(3);
     launch.Storage.Add<int>(
         "Broken", [](const int&) {}, []() -> int { throw std::runtime_error("no state yet"); });
     EXPECT_FALSE(launch.Storage.SaveSettings());
-    EXPECT_EQ(saveTime.Value(), Testing::SaveTimeOf(1));
-    EXPECT_EQ(told, 0);
-    EXPECT_EQ(store->GetString(F::SaveTimeField), "12/17/2025 18:10:11");
+    EXPECT_EQ(saveTime.Value(), Testing::SaveTimeOf(2));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(store->GetString(F::SaveTimeField), "12/17/2025 18:10:12");
 }
 
 TEST(ServiceStorageTest, StoredJsonIsCheckedAgainstItsKeyAndItsEnumeration) {

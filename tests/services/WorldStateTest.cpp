@@ -14,7 +14,6 @@
 #include "services/CityState.h"
 #include "support/LogCapture.h"
 
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -310,30 +309,19 @@ TEST(WorldStateTest, ADamagedCityOrPlacementCostsOnlyItself) {
 // world starts as a new game has it, every other key loads, and what the
 // record held is kept aside in the file.
 TEST(WorldStateTest, EveryDamageOfTheRecordInTheFileCostsTheRecordAlone) {
-    Testing::TempFolder folder;
-    const std::string path = folder.File("preferences.sqlite");
-    for (const Testing::DamagedEntry& damage : Testing::DamagedEntries()) {
-        SCOPED_TRACE(damage.Name);
-        std::filesystem::remove(path);
-        {
-            Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(path);
-            ASSERT_TRUE(opened.Ok()) << opened.Error;
-            Launch first(*opened.Store);
+    Testing::TryEveryDamage(
+        "WorldState",
+        [](Engine::IPreferenceStore& store) {
+            Launch first(store);
             first.CityOf(City::NewYork).UserLevel->SetValue(3);
             ServiceStorage::Named<int>(first.Values, F::ShipJourneyCountField).SetValue(9);
             ASSERT_TRUE(first.Storage.SaveSettings());
-        }
-        Testing::Damage(path, "WorldState", damage);
-        LogCapture log;
-        Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(path);
-        ASSERT_TRUE(opened.Ok()) << opened.Error;
-        EXPECT_TRUE(opened.MovedAside.empty());
-        Launch second(*opened.Store);
-        EXPECT_EQ(second.CityOf(City::NewYork).UserLevel->Value(), 0);
-        EXPECT_EQ(ServiceStorage::Named<int>(second.Values, F::ShipJourneyCountField).Value(), 9);
-        EXPECT_TRUE(log.Contains("\"WorldState\""));
-        EXPECT_TRUE(Testing::KeepsAside(*opened.Store, "WorldState"));
-    }
+        },
+        [](Engine::IPreferenceStore& store) {
+            Launch second(store);
+            EXPECT_EQ(second.CityOf(City::NewYork).UserLevel->Value(), 0);
+            EXPECT_EQ(ServiceStorage::Named<int>(second.Values, F::ShipJourneyCountField).Value(), 9);
+        });
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "ui/UIShopService.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -357,30 +356,22 @@ TEST(StoreStateTest, ADamagedCountKeepsItsLevelsPlaceAndTheOthersLoad) {
 // count starts at zero, the balance still loads, and what the record held is
 // kept aside in the file.
 TEST(StoreStateTest, EveryDamageOfTheRecordInTheFileCostsTheRecordAlone) {
-    Testing::TempFolder folder;
-    const std::string path = folder.File("preferences.sqlite");
-    for (const Testing::DamagedEntry& damage : Testing::DamagedEntries()) {
-        SCOPED_TRACE(damage.Name);
-        std::filesystem::remove(path);
-        {
-            Engine::SqlitePreferenceStore::Result opened = OpenStore(path);
-            ASSERT_TRUE(opened.Ok());
-            Launch first(*opened.Store);
+    const auto coins = [](Launch& launch) -> Parameter<BigInteger>& {
+        return *launch.Values.Resolve<Parameter<BigInteger>>(Game::MainFields::UserRevenueCoinsField);
+    };
+    Testing::TryEveryDamage(
+        "StoreState",
+        [&](Engine::IPreferenceStore& store) {
+            Launch first(store);
             first.Service->SetState({{3}, {1}});
-            first.Values.Resolve<Parameter<BigInteger>>(Game::MainFields::UserRevenueCoinsField)
-                ->SetValue(BigInteger(777));
+            coins(first).SetValue(BigInteger(777));
             ASSERT_TRUE(first.Storage.SaveSettings());
-        }
-        Testing::Damage(path, "StoreState", damage);
-        Engine::SqlitePreferenceStore::Result opened = OpenStore(path);
-        ASSERT_TRUE(opened.Ok());
-        Launch second(*opened.Store);
-        EXPECT_EQ(second.Counts(), (std::vector<std::int64_t>{0, 0, 0, 0, 0}));
-        EXPECT_EQ(
-            second.Values.Resolve<Parameter<BigInteger>>(Game::MainFields::UserRevenueCoinsField)->Value(),
-            BigInteger(777));
-        EXPECT_TRUE(Testing::KeepsAside(*opened.Store, "StoreState"));
-    }
+        },
+        [&](Engine::IPreferenceStore& store) {
+            Launch second(store);
+            EXPECT_EQ(second.Counts(), (std::vector<std::int64_t>{0, 0, 0, 0, 0}));
+            EXPECT_EQ(coins(second).Value(), BigInteger(777));
+        });
 }
 
 } // namespace
