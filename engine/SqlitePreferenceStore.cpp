@@ -270,7 +270,7 @@ struct SqlitePreferenceStore::Database {
             a = PrepareWrites();
         }
         if (a.Outcome == Failure::None && !damaged.empty()) {
-            MoveAside(damaged, CachedPreferenceStore::AsideTime(now));
+            SetAside(damaged, CachedPreferenceStore::AsideTime(now));
         }
         return a;
     }
@@ -363,7 +363,7 @@ struct SqlitePreferenceStore::Database {
     // values kept aside, in one transaction: the key starts from its
     // default, and what it held is still in the file. Should that fail, the
     // rows stay where they are, unread.
-    void MoveAside(const std::vector<Damaged>& damaged, const std::string& at) {
+    void SetAside(const std::vector<Damaged>& damaged, const std::string& at) {
         sqlite3* db = Db.get();
         Statement copy;
         Statement erase;

@@ -52,8 +52,7 @@ TEST(ContainerTest, SecondRegistrationWinsAndFirstInstanceIsNeverHandedOut) {
     Container c;
     auto first = std::make_shared<ServiceTasks>(ServiceTasks{1});
     c.Register<ServiceTasks>("Tasks", first);
-    c.Register<ServiceTasks>("Tasks",
-                             [](Container&) { return std::make_shared<ServiceTasks>(ServiceTasks{2}); });
+    c.Register<ServiceTasks>("Tasks", [](Container&) { return std::make_shared<ServiceTasks>(ServiceTasks{2}); });
     EXPECT_EQ(c.Resolve<ServiceTasks>("Tasks")->Id, 2);
 }
 

@@ -100,13 +100,11 @@ std::vector<Row> Table() {
         Value(F::MinUserLevelForAllowedAdsField, "MinUserLevelForAllowedAds", "int", 5, M),
         Value(F::MinUserLevelMapAllowedField, "MinUserLevelMapAllowed", "int", 5, M),
         Value(F::TutorialActiveField, "TutorialActive", "bool", false, M),
-        Value(F::UserRevenueCoinsSecField, "UserRevenueCoinsSec", "big decimal",
-              Platform::Utils::BigDecimal(), M),
+        Value(F::UserRevenueCoinsSecField, "UserRevenueCoinsSec", "big decimal", Platform::Utils::BigDecimal(), M),
         Value(F::FreeFieldAmountField, "FreeFieldAmount", "int", 0, M),
         Value(F::ShipArrivalSpanField, "ShipArrivalSpan", "time span", TimeSpan::Zero(), M),
         Value(F::TouristsUnloadRevenueField, "TouristsUnloadRevenue", "big integer", BigInteger(0), M),
-        Value(F::OfflineEarningsRewardField, "OfflineEarningsReward", "big decimal",
-              Platform::Utils::BigDecimal(), M),
+        Value(F::OfflineEarningsRewardField, "OfflineEarningsReward", "big decimal", Platform::Utils::BigDecimal(), M),
         {F::OnApplyXField, "OnApplyX", "event of bool",
          [](Container& c) {
              std::shared_ptr<Game::Utils::Event<bool>> event =
