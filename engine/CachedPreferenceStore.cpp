@@ -2,6 +2,8 @@
 
 #include "framework/Log.h"
 
+#include <charconv>
+#include <ctime>
 #include <utility>
 
 namespace Engine {
@@ -64,6 +66,42 @@ void CachedPreferenceStore::DeleteKey(const std::string& key) {
     if (!(mDepth > 0 && mDoomed)) {
         Persisted(EraseKey(key));
     }
+}
+
+bool CachedPreferenceStore::KeepAside(const std::string& key, const std::string& reason) {
+    // A copy made inside a save would go or stay with it; what the game could
+    // not read is kept whatever becomes of the save, so it is kept before one.
+    if (mDepth > 0) {
+        Game::Utils::Log::Error("[PreferenceStore] Can't keep \"" + key + "\" aside during a save");
+        return false;
+    }
+    const auto it = mValues.find(key);
+    if (it == mValues.end()) {
+        return false;
+    }
+    return WriteAside(key, it->second, reason, AsideTime(std::chrono::system_clock::now()));
+}
+
+std::string CachedPreferenceStore::AsideText(const Value& value) {
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+        return *text;
+    }
+    if (const int* number = std::get_if<int>(&value)) {
+        return std::to_string(*number);
+    }
+    // The shortest text that gives the same float back, whatever the locale.
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, std::get<float>(value));
+    return std::string(text, written.ptr);
+}
+
+std::string CachedPreferenceStore::UtcText(std::chrono::system_clock::time_point time, const char* format) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, format, &utc);
+    return text;
 }
 
 void CachedPreferenceStore::Load(std::string key, Value value) {

@@ -2,6 +2,7 @@
 
 #include "engine/IPreferenceStore.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,6 +30,8 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
 
+    bool KeepAside(const std::string& key, const std::string& reason) override;
+
 protected:
     bool InTransaction() const { return mDepth > 0; }
     // Fills the cache from storage, before anyone reads; no backing write follows.
@@ -43,6 +46,18 @@ protected:
     virtual bool BeginWrites() = 0;
     virtual bool CommitWrites() = 0;
     virtual void RollbackWrites() = 0;
+    // Keeps `value` of `key` aside (see KeepAside), unless that very value
+    // of the key is kept already; `at` is the time as AsideValue says.
+    virtual bool WriteAside(const std::string& key, const Value& value, const std::string& reason,
+                            const std::string& at) = 0;
+
+    // The forms AsideValue gives a value and a time in.
+    static std::string AsideText(const Value& value);
+    static std::string AsideTime(std::chrono::system_clock::time_point time) {
+        return UtcText(time, "%Y-%m-%d %H:%M:%S");
+    }
+    // `time` in UTC, in the form of strftime's `format`.
+    static std::string UtcText(std::chrono::system_clock::time_point time, const char* format);
 
     void OpenTransaction() final;
     bool CommitTransaction() final;

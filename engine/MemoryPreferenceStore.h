@@ -2,6 +2,8 @@
 
 #include "engine/CachedPreferenceStore.h"
 
+#include <vector>
+
 namespace Engine {
 
 // A preference store that keeps its keys in memory only, with the same kinds
@@ -10,6 +12,7 @@ namespace Engine {
 class MemoryPreferenceStore final : public CachedPreferenceStore {
 public:
     bool Flush() override { return !InTransaction(); }
+    std::vector<AsideValue> ValuesKeptAside() const override { return mAside; }
 
 protected:
     bool WriteKey(const std::string& key, const Value& value) override;
@@ -17,6 +20,11 @@ protected:
     bool BeginWrites() override;
     bool CommitWrites() override;
     void RollbackWrites() override;
+    bool WriteAside(const std::string& key, const Value& value, const std::string& reason,
+                    const std::string& at) override;
+
+private:
+    std::vector<AsideValue> mAside;
 };
 
 } // namespace Engine

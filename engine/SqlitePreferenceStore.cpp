@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
@@ -29,6 +28,12 @@ constexpr int kSchemaVersion = 1;
 // Long enough to wait out a backup tool reading the file; we never share it with
 // another copy of the game (the instance lock sees to that).
 constexpr int kBusyTimeoutMs = 5000;
+
+// The values the game could not read, with why and when (UTC), oldest
+// first: nothing the game reads, and nothing a save writes over.
+constexpr const char* kAsideTable = "CREATE TABLE IF NOT EXISTS damaged_values ("
+                                    "key TEXT NOT NULL, kind INTEGER, value, reason TEXT NOT NULL,"
+                                    " kept_at TEXT NOT NULL)";
 
 // The kind column, as written to disk: these numbers are the file format.
 enum Kind : int { KindInt = 1, KindFloat = 2, KindString = 3 };
@@ -100,6 +105,43 @@ std::string Text(sqlite3_stmt* statement, int column) {
                : std::string();
 }
 
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// The kind at `index` and the value itself at `index + 1`.
+void BindValue(sqlite3_stmt* statement, int index, const CachedPreferenceStore::Value& value) {
+    if (const int* n = std::get_if<int>(&value)) {
+        sqlite3_bind_int(statement, index, KindInt);
+        sqlite3_bind_int64(statement, index + 1, *n);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(statement, index, KindFloat);
+        sqlite3_bind_double(statement, index + 1, static_cast<double>(*f));
+    } else {
+        sqlite3_bind_int(statement, index, KindString);
+        BindText(statement, index + 1, std::get<std::string>(value));
+    }
+}
+
+const char* TypeName(int type) {
+    switch (type) {
+    case SQLITE_INTEGER:
+        return "a whole number";
+    case SQLITE_FLOAT:
+        return "a number with a fraction";
+    case SQLITE_TEXT:
+        return "text";
+    case SQLITE_BLOB:
+        return "bytes";
+    default:
+        return "nothing";
+    }
+}
+
+const char* KindName(int kind) {
+    return kind == KindInt ? "a whole number" : kind == KindFloat ? "a number" : "text";
+}
+
 std::string SystemError(const std::string& what, const std::string& path, int error) {
     return what + " " + path + ": " + std::strerror(error);
 }
@@ -114,15 +156,6 @@ std::string CreatePrivate(const std::string& path) {
     fchmod(fd, 0600);
     ::close(fd);
     return {};
-}
-
-std::string UtcStamp(std::chrono::system_clock::time_point now) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
 }
 
 // The companion files SQLite keeps next to the main one. They move with it:
@@ -142,11 +175,10 @@ bool AnyExists(const std::string& base) {
     return false;
 }
 
-// Moves the file and its companions to a name no file has yet; returns the
-// new name, or an empty one with `error` set.
-std::string MoveAside(const std::string& path, std::chrono::system_clock::time_point now,
-                      std::string& error) {
-    const std::string stem = path + ".unreadable-" + UtcStamp(now);
+// Moves the file and its companions to a name no file has yet, stamped with
+// `stamp`; returns the new name, or an empty one with `error` set.
+std::string MoveAside(const std::string& path, const std::string& stamp, std::string& error) {
+    const std::string stem = path + ".unreadable-" + stamp;
     std::string aside = stem;
     for (int n = 2; AnyExists(aside); ++n) {
         aside = stem + "-" + std::to_string(n);
@@ -176,11 +208,17 @@ struct SqlitePreferenceStore::Database {
     Statement Begin;
     Statement Commit;
     Statement Rollback;
+    Statement Aside;
     std::vector<std::pair<std::string, Value>> Loaded;
 
+    struct Damaged {
+        std::string Key;
+        std::string Why;
+    };
+
     // Opens the file as our store, creating the schema in an empty file, and
-    // reads every row.
-    Attempt Open(const std::string& path) {
+    // reads every row; `now` stamps what is kept aside.
+    Attempt Open(const std::string& path, std::chrono::system_clock::time_point now) {
         if (std::string error = CreatePrivate(path); !error.empty()) {
             return {Failure::Error, error, SQLITE_CANTOPEN};
         }
@@ -220,10 +258,19 @@ struct SqlitePreferenceStore::Database {
             a = Exec(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         }
         if (a.Outcome == Failure::None) {
-            a = ReadAll();
+            // Added beside the preferences in a store of the same version:
+            // a copy of the game that does not know it reads the file as before.
+            a = Exec(raw, kAsideTable);
+        }
+        std::vector<Damaged> damaged;
+        if (a.Outcome == Failure::None) {
+            a = ReadAll(damaged);
         }
         if (a.Outcome == Failure::None) {
             a = PrepareWrites();
+        }
+        if (a.Outcome == Failure::None && !damaged.empty()) {
+            SetAside(damaged, CachedPreferenceStore::AsideTime(now));
         }
         return a;
     }
@@ -252,7 +299,9 @@ struct SqlitePreferenceStore::Database {
         return Exec(Db.get(), sql.c_str());
     }
 
-    Attempt ReadAll() {
+    // Reads every row into Loaded. A row whose value is not of its kind is
+    // that key's damage alone: it goes to `damaged` and the others load.
+    Attempt ReadAll(std::vector<Damaged>& damaged) {
         Statement select;
         if (Attempt a = Prepare(Db.get(), "SELECT key, kind, value FROM preferences", select);
             a.Outcome != Failure::None) {
@@ -262,25 +311,31 @@ struct SqlitePreferenceStore::Database {
         int code = SQLITE_ROW;
         while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
             std::string key = Text(select.get(), 0);
-            std::optional<Value> value = ReadValue(select.get());
-            if (!value) {
-                return Unreadable("the key \"" + key + "\" holds a value of an unknown kind");
+            std::string why;
+            if (std::optional<Value> value = ReadValue(select.get(), why)) {
+                Loaded.emplace_back(std::move(key), std::move(*value));
+            } else {
+                damaged.push_back({std::move(key), std::move(why)});
             }
-            Loaded.emplace_back(std::move(key), std::move(*value));
         }
         return code == SQLITE_DONE ? Attempt{} : FromSqlite(Db.get(), code);
     }
 
-    static std::optional<Value> ReadValue(sqlite3_stmt* row) {
+    static std::optional<Value> ReadValue(sqlite3_stmt* row, std::string& why) {
         const int type = sqlite3_column_type(row, 2);
-        switch (sqlite3_column_int(row, 1)) {
+        const int kind = sqlite3_column_int(row, 1);
+        switch (kind) {
         case KindInt: {
             const sqlite3_int64 n = sqlite3_column_int64(row, 2);
             if (type == SQLITE_INTEGER && n >= std::numeric_limits<int>::min() &&
                 n <= std::numeric_limits<int>::max()) {
                 return Value(static_cast<int>(n));
             }
-            return std::nullopt;
+            if (type == SQLITE_INTEGER) {
+                why = "holds " + std::to_string(n) + ", beyond the whole numbers its kind holds";
+                return std::nullopt;
+            }
+            break;
         }
         case KindFloat:
             // SQLite keeps a NaN as NULL.
@@ -290,14 +345,62 @@ struct SqlitePreferenceStore::Database {
             if (type == SQLITE_FLOAT) {
                 return Value(static_cast<float>(sqlite3_column_double(row, 2)));
             }
-            return std::nullopt;
+            break;
         case KindString:
             if (type == SQLITE_TEXT) {
                 return Value(Text(row, 2));
             }
-            return std::nullopt;
+            break;
         default:
+            why = "is of the kind " + std::to_string(kind) + ", which no store of this game writes";
             return std::nullopt;
+        }
+        why = std::string("holds ") + TypeName(type) + " where its kind says " + KindName(kind);
+        return std::nullopt;
+    }
+
+    // Moves the damaged rows, byte for byte, from the preferences to the
+    // values kept aside, in one transaction: the key starts from its
+    // default, and what it held is still in the file. Should that fail, the
+    // rows stay where they are, unread.
+    void SetAside(const std::vector<Damaged>& damaged, const std::string& at) {
+        sqlite3* db = Db.get();
+        Statement copy;
+        Statement erase;
+        Attempt a = Exec(db, "BEGIN IMMEDIATE");
+        if (a.Outcome == Failure::None) {
+            a = Prepare(db,
+                        "INSERT INTO damaged_values (key, kind, value, reason, kept_at)"
+                        " SELECT key, kind, value, ?2, ?3 FROM preferences WHERE key = ?1",
+                        copy);
+        }
+        if (a.Outcome == Failure::None) {
+            a = Prepare(db, "DELETE FROM preferences WHERE key = ?1", erase);
+        }
+        bool moved = a.Outcome == Failure::None;
+        for (const Damaged& row : damaged) {
+            if (!moved) {
+                break;
+            }
+            BindText(copy.get(), 1, row.Key);
+            BindText(copy.get(), 2, row.Why);
+            BindText(copy.get(), 3, at);
+            BindText(erase.get(), 1, row.Key);
+            moved = Run(copy.get(), "keep aside the key ", row.Key) &&
+                    Run(erase.get(), "keep aside the key ", row.Key);
+        }
+        moved = moved && Exec(db, "COMMIT").Outcome == Failure::None;
+        if (!moved) {
+            if (sqlite3_get_autocommit(db) == 0) {
+                Exec(db, "ROLLBACK");
+            }
+            Log::Error("[PreferenceStore] Can't keep the damaged values aside: " +
+                       std::string(a.Outcome != Failure::None ? a.Reason : sqlite3_errmsg(db)));
+        }
+        for (const Damaged& row : damaged) {
+            Log::Warning("[PreferenceStore] The saved \"" + row.Key + "\" " + row.Why +
+                         "; it starts from its " +
+                         (moved ? "default, and what it held is kept aside" : "default"));
         }
     }
 
@@ -313,6 +416,12 @@ struct SqlitePreferenceStore::Database {
                  {"BEGIN IMMEDIATE", &Begin},
                  {"COMMIT", &Commit},
                  {"ROLLBACK", &Rollback},
+                 // A value already kept is not kept again at every launch
+                 // that cannot read it.
+                 {"INSERT INTO damaged_values (key, kind, value, reason, kept_at)"
+                  " SELECT ?1, ?2, ?3, ?4, ?5 WHERE NOT EXISTS (SELECT 1 FROM damaged_values"
+                  " WHERE key = ?1 AND kind IS ?2 AND value IS ?3)",
+                  &Aside},
              }) {
             if (Attempt a = Prepare(db, sql, *out); a.Outcome != Failure::None) {
                 return a;
@@ -340,11 +449,11 @@ SqlitePreferenceStore::Result SqlitePreferenceStore::Open(const std::string& pat
                                                           std::chrono::system_clock::time_point now) {
     Result result;
     auto database = std::make_unique<Database>();
-    Attempt attempt = database->Open(path);
+    Attempt attempt = database->Open(path, now);
     if (attempt.Outcome == Failure::Unreadable) {
         database.reset();
         std::string error;
-        result.MovedAside = MoveAside(path, now, error);
+        result.MovedAside = MoveAside(path, UtcText(now, "%Y%m%d-%H%M%S"), error);
         if (result.MovedAside.empty()) {
             result.Error = "[PreferenceStore] Can't read " + path + " (" + attempt.Reason + ") and " + error;
             return result;
@@ -352,7 +461,7 @@ SqlitePreferenceStore::Result SqlitePreferenceStore::Open(const std::string& pat
         Log::Error("[PreferenceStore] Can't read " + path + " (" + attempt.Reason + "); moved aside to " +
                    result.MovedAside);
         database = std::make_unique<Database>();
-        attempt = database->Open(path);
+        attempt = database->Open(path, now);
     }
     if (attempt.Outcome != Failure::None) {
         result.Error = "[PreferenceStore] Can't open " + path + ": " + attempt.Reason;
@@ -399,19 +508,35 @@ void SqlitePreferenceStore::SetCommitsFailForTesting(bool fail) {
 
 bool SqlitePreferenceStore::WriteKey(const std::string& key, const Value& value) {
     sqlite3_stmt* upsert = mDatabase->Upsert.get();
-    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (const int* n = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert, 2, KindInt);
-        sqlite3_bind_int64(upsert, 3, *n);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(upsert, 2, KindFloat);
-        sqlite3_bind_double(upsert, 3, static_cast<double>(*f));
-    } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_int(upsert, 2, KindString);
-        sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
+    BindText(upsert, 1, key);
+    BindValue(upsert, 2, value);
     return mDatabase->Run(upsert, "write the key ", key);
+}
+
+bool SqlitePreferenceStore::WriteAside(const std::string& key, const Value& value, const std::string& reason,
+                                       const std::string& at) {
+    sqlite3_stmt* aside = mDatabase->Aside.get();
+    BindText(aside, 1, key);
+    BindValue(aside, 2, value);
+    BindText(aside, 4, reason);
+    BindText(aside, 5, at);
+    return mDatabase->Run(aside, "keep aside the key ", key);
+}
+
+std::vector<IPreferenceStore::AsideValue> SqlitePreferenceStore::ValuesKeptAside() const {
+    std::vector<AsideValue> kept;
+    Statement select;
+    if (Attempt a = Prepare(mDatabase->Db.get(),
+                            "SELECT key, value, reason, kept_at FROM damaged_values ORDER BY rowid", select);
+        a.Outcome != Failure::None) {
+        Log::Error("[PreferenceStore] Can't read the values kept aside: " + a.Reason);
+        return kept;
+    }
+    while (sqlite3_step(select.get()) == SQLITE_ROW) {
+        kept.push_back(
+            {Text(select.get(), 0), Text(select.get(), 1), Text(select.get(), 2), Text(select.get(), 3)});
+    }
+    return kept;
 }
 
 bool SqlitePreferenceStore::EraseKey(const std::string& key) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -16,7 +17,10 @@ namespace Engine {
 // A file that exists but is not a store this game can read (not a database,
 // corrupt, another schema) is moved aside to "<name>.unreadable-YYYYMMDD-HHMMSS"
 // and reported, and a fresh store takes its place: the game goes on with
-// defaults and the player's old file is never overwritten.
+// defaults and the player's old file is never overwritten. A single row whose
+// value is not of its kind is that key's damage alone: the row moves to the
+// table of values kept aside ("damaged_values", in the same file), the key
+// starts from its default, and every other key loads.
 class SqlitePreferenceStore final : public CachedPreferenceStore {
 public:
     struct Result {
@@ -34,6 +38,7 @@ public:
 
     // Checkpoints the journal into the main file, synced to disk.
     bool Flush() override;
+    std::vector<AsideValue> ValuesKeptAside() const override;
     const std::string& Path() const { return mPath; }
 
     // From now on every commit fails the way a full disk would make it fail,
@@ -46,6 +51,8 @@ protected:
     bool BeginWrites() override;
     bool CommitWrites() override;
     void RollbackWrites() override;
+    bool WriteAside(const std::string& key, const Value& value, const std::string& reason,
+                    const std::string& at) override;
 
 private:
     struct Database;

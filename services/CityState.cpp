@@ -5,10 +5,12 @@
 #include "services/SavedFields.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Game::Services {
@@ -66,7 +68,10 @@ private:
     std::string mCity;
 };
 
-void ReadLayout(const nlohmann::json& in, std::vector<Models::ViewLevelState>& layout) {
+// A damaged placement costs the layout that one building, not the city its
+// whole board: it is left out, noted in the report.
+void ReadLayout(const nlohmann::json& in, int alias, std::vector<Models::ViewLevelState>& layout,
+                Storage::ReadReport& report) {
     const auto found = in.find("LevelState");
     if (found == in.end() || found->is_null()) {
         return;
@@ -75,10 +80,18 @@ void ReadLayout(const nlohmann::json& in, std::vector<Models::ViewLevelState>& l
         throw std::invalid_argument("\"LevelState\" is not a list");
     }
     layout.clear();
+    std::size_t index = 0;
     for (const nlohmann::json& element : *found) {
-        Models::ViewLevelState& placement = layout.emplace_back();
-        SavedFields::Read(element, "FieldName", placement.FieldName);
-        SavedFields::Read(element, "BuildingLevel", placement.BuildingLevel);
+        Models::ViewLevelState placement;
+        try {
+            SavedFields::Read(element, "FieldName", placement.FieldName);
+            SavedFields::Read(element, "BuildingLevel", placement.BuildingLevel);
+            layout.push_back(std::move(placement));
+        } catch (const std::exception& e) {
+            report.LeaveOut("city " + std::to_string(alias) + ", placement " + std::to_string(index) + ": " +
+                            e.what());
+        }
+        ++index;
     }
 }
 
@@ -139,14 +152,14 @@ void to_json(nlohmann::json& out, const CityState& state) {
     to_json(out["TouristsState"], state.TouristsState);
 }
 
-void from_json(const nlohmann::json& in, CityState& state) {
+void ReadSaved(const nlohmann::json& in, CityState& state, Storage::ReadReport& report) {
     int alias = static_cast<int>(NoCityAlias);
     SavedFields::Read(in, "Alias", alias);
     state.Alias = static_cast<Config::City>(alias);
     int available = static_cast<int>(state.AvailableState);
     SavedFields::Read(in, "AvailableState", available);
     state.AvailableState = static_cast<CityAvailableState>(available);
-    ReadLayout(in, state.LevelState);
+    ReadLayout(in, alias, state.LevelState, report);
     SavedFields::Read(in, "UserLevel", state.UserLevel);
     SavedFields::Read(in, "ExpAmount", state.ExpAmount);
     SavedFields::Read(in, "UserLevelMax", state.UserLevelMax);

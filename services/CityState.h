@@ -4,6 +4,7 @@
 #include "core/models/CityAvailableState.h"
 #include "core/models/ModelCity.h"
 #include "core/models/ViewLevelState.h"
+#include "core/storage/ReadReport.h"
 #include "services/TouristState.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -50,8 +51,10 @@ struct CityState {
 // The alias a record without one reads as: a number no city has.
 inline constexpr Config::City NoCityAlias = static_cast<Config::City>(-1);
 
-// By field name, enumerations as their numbers.
+// By field name, enumerations as their numbers. A record with a member of
+// the wrong kind cannot be read (it throws, and the save leaves that city
+// out); a damaged placement of its layout is left out alone, noted in `report`.
 void to_json(nlohmann::json& out, const CityState& state);
-void from_json(const nlohmann::json& in, CityState& state);
+void ReadSaved(const nlohmann::json& in, CityState& state, Storage::ReadReport& report);
 
 } // namespace Game::Services

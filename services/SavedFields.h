@@ -9,8 +9,8 @@ namespace Game::Services {
 
 // Reads the members of the world's saved records by name. A missing (or
 // null) member leaves the field as it was, so the record's default stands; a
-// member of the wrong kind throws, which makes the whole record unreadable
-// (the save store then keeps the defaults and logs it). Numbers are taken
+// member of the wrong kind throws, which makes that record unreadable (the
+// save store leaves it out of its list, logs it and keeps the entry aside). Numbers are taken
 // whatever their size: they are clamped into range here and checked against
 // the game's tables by whoever restores them, so a damaged save never
 // overflows.

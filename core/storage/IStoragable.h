@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/storage/ReadReport.h"
+
 #include <string>
 
 namespace Engine {
@@ -12,9 +14,11 @@ namespace Game::Services {
 enum class LoadResult {
     // No entry under the key: the value keeps its default and nothing runs.
     Missing,
+    // The value is loaded; the report says whether damaged parts of it (an
+    // element of a list) were left out.
     Loaded,
     // An entry that cannot be read as the key's type: handled like a missing
-    // key (the default stays), and logged with the key.
+    // key (the default stays); the report says why.
     Unreadable,
 };
 
@@ -27,7 +31,10 @@ public:
     virtual const std::string& Key() const = 0;
     // Writes the key; the caller brackets the whole save in one transaction.
     virtual void Save(Engine::IPreferenceStore& store) = 0;
-    virtual LoadResult Load(const Engine::IPreferenceStore& store) = 0;
+    // Called once the save this item wrote is on disk: what must only follow a
+    // save that happened (the time the player left) follows it here.
+    virtual void Committed() {}
+    virtual LoadResult Load(const Engine::IPreferenceStore& store, Storage::ReadReport& report) = 0;
 };
 
 } // namespace Game::Services

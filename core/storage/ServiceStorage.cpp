@@ -34,24 +34,49 @@ void ServiceStorage::EnableSaving() {
 ServiceStorage::LoadSummary ServiceStorage::Load() {
     LoadSummary summary;
     for (const std::unique_ptr<IStoragable>& item : mStorageables) {
+        Storage::ReadReport report;
         try {
-            switch (item->Load(mStore)) {
-            case LoadResult::Loaded:
-                ++summary.Loaded;
-                break;
-            case LoadResult::Missing:
-                ++summary.Missing;
-                break;
-            case LoadResult::Unreadable:
-                ++summary.Failed;
-                break;
-            }
+            Report(item->Key(), item->Load(mStore, report), report, summary);
         } catch (const std::exception& e) {
+            // The service refused what was read: its entry goes aside too, as
+            // the next save writes the service's own state over it.
             Log::Error("[ServiceStorage] Loading \"" + item->Key() + "\" failed: " + e.what());
             ++summary.Failed;
+            KeepAside(item->Key(), std::string("its load failed: ") + e.what());
         }
     }
     return summary;
+}
+
+void ServiceStorage::Report(const std::string& key, LoadResult result, const Storage::ReadReport& report,
+                            LoadSummary& summary) {
+    switch (result) {
+    case LoadResult::Missing:
+        ++summary.Missing;
+        return;
+    case LoadResult::Loaded:
+        ++summary.Loaded;
+        if (!report.IsWhole()) {
+            ++summary.Partial;
+            Log::Warning("[ServiceStorage] The saved \"" + key +
+                         "\" loaded without its damaged parts: " + report.LeftOutText());
+            KeepAside(key, "left out: " + report.LeftOutText());
+        }
+        return;
+    case LoadResult::Unreadable:
+        ++summary.Failed;
+        Log::Warning("[ServiceStorage] Can't read the saved \"" + key + "\": " + report.Refusal() +
+                     "; it keeps its default");
+        KeepAside(key, report.Refusal());
+        return;
+    }
+}
+
+void ServiceStorage::KeepAside(const std::string& key, const std::string& why) {
+    if (!mStore.KeepAside(key, why)) {
+        Log::Error("[ServiceStorage] Can't keep the saved \"" + key +
+                   "\" aside; the next save writes over it");
+    }
 }
 
 bool ServiceStorage::SaveSettings() {
@@ -71,13 +96,21 @@ bool ServiceStorage::SaveSettings() {
             Log::Error("[ServiceStorage] The save could not be written; the previous save stands");
             return false;
         }
-        return true;
     } catch (const std::exception& e) {
         // Leaving the scope rolled the transaction back: nothing was written.
         Log::Error("[ServiceStorage] Saving \"" + (current != nullptr ? *current : std::string()) +
                    "\" failed: " + e.what() + "; the previous save stands");
         return false;
     }
+    // The save is on disk whatever a follower does with it.
+    for (const std::unique_ptr<IStoragable>& item : mStorageables) {
+        try {
+            item->Committed();
+        } catch (const std::exception& e) {
+            Log::Error("[ServiceStorage] After saving \"" + item->Key() + "\": " + e.what());
+        }
+    }
+    return true;
 }
 
 bool ServiceStorage::Save() {

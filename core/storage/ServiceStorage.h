@@ -30,7 +30,9 @@ class PauseDetector;
 // has succeeded (EnableSaving): a start-up that fails after the load would
 // otherwise write its half-built defaults over the player's game at the next
 // pause. A key that cannot be read is handled like a missing one and logged;
-// it never stops the load of the others.
+// it never stops the load of the others. A list with damaged elements loads
+// without them. In both cases the stored entry is kept aside in the store
+// (IPreferenceStore::KeepAside) before any save can write over it.
 class ServiceStorage {
 public:
     // One stored key: `Name` is the key, `Value` the last value saved or
@@ -39,9 +41,12 @@ public:
     public:
         using OnLoad = std::function<void(const T&)>;
         using OnSave = std::function<T()>;
+        // Runs with the value saved, once that save is on disk.
+        using OnCommitted = std::function<void(const T&)>;
 
-        Storagable(std::string name, OnLoad onLoad, OnSave onSave)
-            : Name(std::move(name)), mOnLoad(std::move(onLoad)), mOnSave(std::move(onSave)) {}
+        Storagable(std::string name, OnLoad onLoad, OnSave onSave, OnCommitted onCommitted = {})
+            : Name(std::move(name)), mOnLoad(std::move(onLoad)), mOnSave(std::move(onSave)),
+              mOnCommitted(std::move(onCommitted)) {}
 
         const std::string& Key() const override { return Name; }
 
@@ -50,15 +55,18 @@ public:
             Storage::StorageCodec<T>::Write(store, Name, Value);
         }
 
-        LoadResult Load(const Engine::IPreferenceStore& store) override {
+        void Committed() override {
+            if (mOnCommitted) {
+                mOnCommitted(Value);
+            }
+        }
+
+        LoadResult Load(const Engine::IPreferenceStore& store, Storage::ReadReport& report) override {
             if (!store.HasKey(Name)) {
                 return LoadResult::Missing;
             }
-            std::string why;
-            std::optional<T> read = Storage::StorageCodec<T>::Read(store, Name, why);
+            std::optional<T> read = Storage::StorageCodec<T>::Read(store, Name, report);
             if (!read) {
-                Utils::Log::Warning("[ServiceStorage] Can't read the saved \"" + Name + "\": " + why +
-                                    "; it keeps its default");
                 return LoadResult::Unreadable;
             }
             Value = std::move(*read);
@@ -72,13 +80,17 @@ public:
     private:
         OnLoad mOnLoad;
         OnSave mOnSave;
+        OnCommitted mOnCommitted;
     };
 
     struct LoadSummary {
+        // Whole, and with damaged parts left out.
         int Loaded = 0;
         int Missing = 0;
         // Unreadable entries and load callbacks that failed.
         int Failed = 0;
+        // Of the loaded: those that left damaged parts out.
+        int Partial = 0;
     };
 
     explicit ServiceStorage(Engine::IPreferenceStore& store) : mStore(store) {}
@@ -112,8 +124,10 @@ public:
     // Appends an item; the list order is both the load and the save order.
     void Add(std::unique_ptr<IStoragable> item) { mStorageables.push_back(std::move(item)); }
     template <class T>
-    void Add(std::string key, typename Storagable<T>::OnLoad onLoad, typename Storagable<T>::OnSave onSave) {
-        Add(std::make_unique<Storagable<T>>(std::move(key), std::move(onLoad), std::move(onSave)));
+    void Add(std::string key, typename Storagable<T>::OnLoad onLoad, typename Storagable<T>::OnSave onSave,
+             typename Storagable<T>::OnCommitted onCommitted = {}) {
+        Add(std::make_unique<Storagable<T>>(std::move(key), std::move(onLoad), std::move(onSave),
+                                            std::move(onCommitted)));
     }
 
     // Start-up step 5: loads every item, then subscribes the save-on-pause
@@ -124,12 +138,13 @@ public:
     void EnableSaving();
     bool IsSavingEnabled() const { return mSavingEnabled; }
 
-    // Every item in list order; one item's failure is logged and the rest load.
+    // Every item in list order; one item's failure is logged and the rest
+    // load. What an item could not load whole is kept aside in the store.
     LoadSummary Load();
     // Every item in list order in one transaction. True when the save is
     // committed; false (logged) when saving is not enabled yet, an item could
     // not give its value or the store could not write: the previous save then
-    // stands as it was.
+    // stands as it was, and nothing that follows a save (Committed) runs.
     bool SaveSettings();
     // SaveSettings, then the store is asked to make it durable on disk.
     bool Save();
@@ -140,6 +155,12 @@ public:
     auto end() const { return mStorageables.end(); }
 
 private:
+    // Logs what loading `key` came to and keeps its entry aside when it did
+    // not load whole.
+    void Report(const std::string& key, LoadResult result, const Storage::ReadReport& report,
+                LoadSummary& summary);
+    void KeepAside(const std::string& key, const std::string& why);
+
     Engine::IPreferenceStore& mStore;
     PauseDetector* mPauseDetector = nullptr;
     Engine::HookConnection mSaveOnPause;

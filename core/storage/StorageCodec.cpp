@@ -8,19 +8,13 @@ namespace {
 // asking twice with different defaults tells a stored value from a kind that
 // does not match: only a mismatch gives back each default in turn.
 template <class V, class Get>
-std::optional<V> Entry(Get get, V one, V other, std::string& why, const char* kind) {
+std::optional<V> Entry(Get get, V one, V other, ReadReport& report, const char* kind) {
     const V first = get(one);
     if (first == one && get(other) == other) {
-        why = std::string("it is not stored as ") + kind;
+        report.Refuse(std::string("it is not stored as ") + kind);
         return std::nullopt;
     }
     return first;
-}
-
-std::optional<std::string> Text(const Engine::IPreferenceStore& store, const std::string& key,
-                                std::string& why) {
-    return Entry<std::string>([&](const std::string& d) { return store.GetString(key, d); }, "", "?", why,
-                              "text");
 }
 
 // A damaged entry can be anything, also megabytes of it; the log gets its start.
@@ -29,8 +23,24 @@ std::string Quoted(const std::string& text) {
     return "\"" + (text.size() > shown ? text.substr(0, shown) + "..." : text) + "\"";
 }
 
-std::optional<int> Integer(const Engine::IPreferenceStore& store, const std::string& key, std::string& why) {
-    return Entry<int>([&](int d) { return store.GetInt(key, d); }, 0, 1, why, "an integer");
+std::optional<int> Integer(const Engine::IPreferenceStore& store, const std::string& key,
+                           ReadReport& report) {
+    return Entry<int>([&](int d) { return store.GetInt(key, d); }, 0, 1, report, "an integer");
+}
+
+// The text entry read as a value by `parse`, refused with "<text> is not <what>".
+template <class V, class Parse>
+std::optional<V> Parsed(const Engine::IPreferenceStore& store, const std::string& key, ReadReport& report,
+                        Parse parse, const char* what) {
+    const std::optional<std::string> text = StorageCodec<std::string>::Read(store, key, report);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::optional<V> value = parse(*text);
+    if (!value) {
+        report.Refuse(Quoted(*text) + " is not " + what);
+    }
+    return value;
 }
 
 } // namespace
@@ -40,8 +50,8 @@ void StorageCodec<int>::Write(Engine::IPreferenceStore& store, const std::string
 }
 
 std::optional<int> StorageCodec<int>::Read(const Engine::IPreferenceStore& store, const std::string& key,
-                                           std::string& why) {
-    return Integer(store, key, why);
+                                           ReadReport& report) {
+    return Integer(store, key, report);
 }
 
 void StorageCodec<bool>::Write(Engine::IPreferenceStore& store, const std::string& key, const bool& value) {
@@ -49,8 +59,8 @@ void StorageCodec<bool>::Write(Engine::IPreferenceStore& store, const std::strin
 }
 
 std::optional<bool> StorageCodec<bool>::Read(const Engine::IPreferenceStore& store, const std::string& key,
-                                             std::string& why) {
-    const std::optional<int> number = Integer(store, key, why);
+                                             ReadReport& report) {
+    const std::optional<int> number = Integer(store, key, report);
     if (!number) {
         return std::nullopt;
     }
@@ -62,8 +72,8 @@ void StorageCodec<float>::Write(Engine::IPreferenceStore& store, const std::stri
 }
 
 std::optional<float> StorageCodec<float>::Read(const Engine::IPreferenceStore& store, const std::string& key,
-                                               std::string& why) {
-    return Entry<float>([&](float d) { return store.GetFloat(key, d); }, 0.f, 1.f, why, "a number");
+                                               ReadReport& report) {
+    return Entry<float>([&](float d) { return store.GetFloat(key, d); }, 0.f, 1.f, report, "a number");
 }
 
 void StorageCodec<std::string>::Write(Engine::IPreferenceStore& store, const std::string& key,
@@ -72,8 +82,14 @@ void StorageCodec<std::string>::Write(Engine::IPreferenceStore& store, const std
 }
 
 std::optional<std::string> StorageCodec<std::string>::Read(const Engine::IPreferenceStore& store,
-                                                           const std::string& key, std::string& why) {
-    return Text(store, key, why);
+                                                           const std::string& key, ReadReport& report) {
+    std::optional<std::string> text = Entry<std::string>(
+        [&](const std::string& d) { return store.GetString(key, d); }, "", "?", report, "text");
+    if (text && text->size() > LongestText) {
+        report.Refuse("it is " + std::to_string(text->size()) + " bytes long, far more than the game saves");
+        return std::nullopt;
+    }
+    return text;
 }
 
 void StorageCodec<Utils::BigInteger>::Write(Engine::IPreferenceStore& store, const std::string& key,
@@ -83,18 +99,12 @@ void StorageCodec<Utils::BigInteger>::Write(Engine::IPreferenceStore& store, con
 
 std::optional<Utils::BigInteger> StorageCodec<Utils::BigInteger>::Read(const Engine::IPreferenceStore& store,
                                                                        const std::string& key,
-                                                                       std::string& why) {
-    const std::optional<std::string> text = Text(store, key, why);
-    if (!text) {
-        return std::nullopt;
-    }
+                                                                       ReadReport& report) {
     // An empty or damaged balance must not read as 0 coins: the player's
     // default (the start balance) stays instead.
-    std::optional<Utils::BigInteger> value = Utils::BigInteger::Parse(*text);
-    if (!value) {
-        why = Quoted(*text) + " is not a whole number";
-    }
-    return value;
+    return Parsed<Utils::BigInteger>(
+        store, key, report, [](const std::string& text) { return Utils::BigInteger::Parse(text); },
+        "a whole number");
 }
 
 void StorageCodec<Utils::DateTime>::Write(Engine::IPreferenceStore& store, const std::string& key,
@@ -103,18 +113,13 @@ void StorageCodec<Utils::DateTime>::Write(Engine::IPreferenceStore& store, const
 }
 
 std::optional<Utils::DateTime> StorageCodec<Utils::DateTime>::Read(const Engine::IPreferenceStore& store,
-                                                                   const std::string& key, std::string& why) {
-    const std::optional<std::string> text = Text(store, key, why);
-    if (!text) {
-        return std::nullopt;
-    }
+                                                                   const std::string& key,
+                                                                   ReadReport& report) {
     // A damaged "SaveTime" must not read as year 1: that would be an absence
     // of two thousand years, paid out as offline income.
-    std::optional<Utils::DateTime> value = Utils::DateTime::ParseInvariant(*text);
-    if (!value) {
-        why = Quoted(*text) + " is not a date and time";
-    }
-    return value;
+    return Parsed<Utils::DateTime>(
+        store, key, report, [](const std::string& text) { return Utils::DateTime::ParseInvariant(text); },
+        "a date and time");
 }
 
 void StorageCodec<Utils::TimeSpan>::Write(Engine::IPreferenceStore& store, const std::string& key,
@@ -123,16 +128,11 @@ void StorageCodec<Utils::TimeSpan>::Write(Engine::IPreferenceStore& store, const
 }
 
 std::optional<Utils::TimeSpan> StorageCodec<Utils::TimeSpan>::Read(const Engine::IPreferenceStore& store,
-                                                                   const std::string& key, std::string& why) {
-    const std::optional<std::string> text = Text(store, key, why);
-    if (!text) {
-        return std::nullopt;
-    }
-    std::optional<Utils::TimeSpan> value = Utils::TimeSpan::Parse(*text);
-    if (!value) {
-        why = Quoted(*text) + " is not a time span";
-    }
-    return value;
+                                                                   const std::string& key,
+                                                                   ReadReport& report) {
+    return Parsed<Utils::TimeSpan>(
+        store, key, report, [](const std::string& text) { return Utils::TimeSpan::Parse(text); },
+        "a time span");
 }
 
 } // namespace Game::Services::Storage

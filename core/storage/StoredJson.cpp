@@ -90,7 +90,7 @@ bool StoredJson::Read(const std::string& text, const std::string& key, const Tak
 }
 
 bool StoredJson::ReadArray(const std::string& text, const std::string& key, const Take& take,
-                           std::string& why) {
+                           const LeaveOut& leaveOut, std::string& why) {
     const json document = json::parse(text, nullptr, false);
     const json* value = Open(text, document, key, why);
     if (value == nullptr) {
@@ -100,10 +100,12 @@ bool StoredJson::ReadArray(const std::string& text, const std::string& key, cons
         why = "its value is not a list";
         return false;
     }
+    std::size_t index = 0;
     for (const json& element : *value) {
-        if (!Hand(element, take, why)) {
-            return false;
+        if (std::string elementWhy; !Hand(element, take, elementWhy)) {
+            leaveOut(index, elementWhy);
         }
+        ++index;
     }
     return true;
 }

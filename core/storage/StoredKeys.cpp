@@ -6,10 +6,12 @@
 #include "core/storage/ServiceStorage.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
+#include "framework/Log.h"
 #include "framework/TimeSpan.h"
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,7 +62,6 @@ void StoredKeys::AddTo(ServiceStorage& storage, Container& container, NamedValue
     using F = MainFields;
     using Utils::BigInteger;
     using Utils::DateTime;
-    using Utils::Parameter;
     Container& c = container;
     const auto simple = [&storage, &c](auto typed, const char* key) {
         using T = decltype(typed);
@@ -79,10 +80,20 @@ void StoredKeys::AddTo(ServiceStorage& storage, Container& container, NamedValue
     // The speed-up timer's state is this very value, so the timer needs no item.
     simple(States::ServiceTimerState{}, F::XTimerStateField);
     // Launches count from 0: a first launch saves 0, each later one loads the
-    // saved number plus one, however many pauses came between.
+    // saved number plus one, however many pauses came between. The count
+    // stops at the largest int instead of wrapping round to a negative one.
     storage.Add<int>(
         F::SessionNumberField,
-        [&c](const int& saved) { ServiceStorage::Named<int>(c, F::SessionNumberField).SetValue(saved + 1); },
+        [&c](const int& saved) {
+            int next = saved;
+            if (saved == std::numeric_limits<int>::max()) {
+                Utils::Log::Warning("[ServiceStorage] The saved \"SessionNumber\" " + std::to_string(saved) +
+                                    " is the largest there is; it stays so");
+            } else {
+                ++next;
+            }
+            ServiceStorage::Named<int>(c, F::SessionNumberField).SetValue(next);
+        },
         [&c] { return ServiceStorage::Named<int>(c, F::SessionNumberField).Value(); });
     // The level statistics.
     state(PlayerStatLevelKey);
@@ -95,15 +106,20 @@ void StoredKeys::AddTo(ServiceStorage& storage, Container& container, NamedValue
     }
     simple(Utils::TimeSpan{}, F::XCountdownField);
     // Every save is stamped with its moment: the next launch reads it as the
-    // time the player left.
+    // time the player left. The value the game reads moves only once the
+    // save is on disk; a save that failed left nothing behind to measure an
+    // absence from.
+    const auto setSaveTime = [&c](const DateTime& time) {
+        ServiceStorage::Named<DateTime>(c, F::SaveTimeField).SetValue(time);
+    };
     storage.Add<DateTime>(
-        F::SaveTimeField,
-        [&c](const DateTime& saved) { ServiceStorage::Named<DateTime>(c, F::SaveTimeField).SetValue(saved); },
+        F::SaveTimeField, setSaveTime,
         [&c, now = std::move(now)] {
-            Parameter<DateTime>& saveTime = ServiceStorage::Named<DateTime>(c, F::SaveTimeField);
-            saveTime.SetValue(now());
-            return saveTime.Value();
-        });
+            // Without the value the save stops here, as for any other key.
+            ServiceStorage::Named<DateTime>(c, F::SaveTimeField);
+            return now();
+        },
+        setSaveTime);
     for (const char* key : {F::IsSoundEnabledField, F::IsMusicEnabledField, F::IsFirstSessionField,
                             F::FirstTimeLondonOpenedField, F::FirstTimeTokyoOpenedField}) {
         simple(bool{}, key);

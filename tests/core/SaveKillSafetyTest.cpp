@@ -20,23 +20,12 @@
 namespace {
 
 using Engine::SqlitePreferenceStore;
-using Testing::DateTime;
 using Testing::Launch;
-using Testing::ServiceStorage;
 using F = Game::MainFields;
 
 std::unique_ptr<SqlitePreferenceStore> OpenFile(const std::string& path) {
     SqlitePreferenceStore::Result opened = SqlitePreferenceStore::Open(path);
     return std::move(opened.Store);
-}
-
-// Saves generation 1 and closes the file, as an earlier session would.
-void SaveFirstGeneration(const std::string& path) {
-    std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
-    ASSERT_NE(store, nullptr);
-    Launch launch(*store);
-    launch.SetGeneration(1);
-    ASSERT_TRUE(launch.Storage.SaveSettings());
 }
 
 // Runs `work` in a child process with a pipe to tell the parent where it is;
@@ -89,19 +78,18 @@ void ExpectWholeGeneration(const std::string& path, int generation) {
 TEST(SaveKillSafetyTest, AKillInTheMiddleOfASaveLeavesThePreviousSaveWhole) {
     Testing::TempFolder folder;
     const std::string path = folder.File("preferences.sqlite");
-    SaveFirstGeneration(path);
+    Testing::SaveGenerationInFile(path, 1);
 
     int fromChild = -1;
     const pid_t child = Spawn(fromChild, [&path](int toParent) {
         std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
         Launch launch(*store);
         launch.SetGeneration(2);
-        // A stamp that differs from the value set, so that stamping notifies.
-        launch.Now = Testing::SaveTimeOf(3);
-        // "SaveTime" is stamped half way through the keys: by then the first
-        // half of this save is written into the open transaction.
-        ServiceStorage::Named<DateTime>(launch.Values, F::SaveTimeField)
-            .Subscribe([toParent](const DateTime&) {
+        // A last key that holds the save up once every other key of it is
+        // written into the open transaction, before its commit.
+        launch.Storage.Add<int>(
+            "HeldUp", [](const int&) {},
+            [toParent]() -> int {
                 Signal(toParent);
                 for (;;) {
                     pause();
@@ -117,7 +105,7 @@ TEST(SaveKillSafetyTest, AKillInTheMiddleOfASaveLeavesThePreviousSaveWhole) {
 TEST(SaveKillSafetyTest, ASaveThatCompletedIsThereAfterAKillRightAfterIt) {
     Testing::TempFolder folder;
     const std::string path = folder.File("preferences.sqlite");
-    SaveFirstGeneration(path);
+    Testing::SaveGenerationInFile(path, 1);
 
     int fromChild = -1;
     const pid_t child = Spawn(fromChild, [&path](int toParent) {
@@ -141,7 +129,7 @@ TEST(SaveKillSafetyTest, ASaveThatCompletedIsThereAfterAKillRightAfterIt) {
 TEST(SaveKillSafetyTest, KillsAtRandomMomentsNeverLeaveAMixedSave) {
     Testing::TempFolder folder;
     const std::string path = folder.File("preferences.sqlite");
-    SaveFirstGeneration(path);
+    Testing::SaveGenerationInFile(path, 1);
     std::mt19937 random(20240301);
     for (int round = 0; round < 15; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

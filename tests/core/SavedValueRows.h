@@ -13,6 +13,7 @@
 #include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
 #include "engine/IPreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
@@ -218,5 +219,15 @@ public:
     ServiceStorage Storage;
     ServiceStorage::LoadSummary Loaded;
 };
+
+// A save of generation n in the file at `path`, closed as an earlier session
+// leaves it.
+inline void SaveGenerationInFile(const std::string& path, int n) {
+    Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(path);
+    ASSERT_TRUE(opened.Ok()) << opened.Error;
+    Launch launch(*opened.Store);
+    launch.SetGeneration(n);
+    ASSERT_TRUE(launch.Storage.SaveSettings());
+}
 
 } // namespace Testing

@@ -1,3 +1,4 @@
+#include "DamagedEntries.h"
 #include "SavedValueRows.h"
 #include "core/PauseDetector.h"
 #include "engine/MemoryPreferenceStore.h"
@@ -7,7 +8,9 @@
 #include "support/LogCapture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -30,6 +33,37 @@ void from_json(const nlohmann::json& in, State& state) {
     state.Level = in.value("Level", state.Level);
 }
 } // namespace Shop
+
+// Two lists of counts: one whose damaged element goes, and one read by
+// position, whose damaged element keeps its place.
+namespace Counts {
+struct Dropped {
+    int Count = 0;
+};
+struct Placed {
+    static constexpr bool ListedByPosition = true;
+    int Count = 0;
+};
+void to_json(nlohmann::json& out, const Dropped& element) {
+    out = {{"Count", element.Count}};
+}
+void from_json(const nlohmann::json& in, Dropped& element) {
+    element.Count = in.at("Count").get<int>();
+}
+void to_json(nlohmann::json& out, const Placed& element) {
+    out = {{"Count", element.Count}};
+}
+void from_json(const nlohmann::json& in, Placed& element) {
+    element.Count = in.at("Count").get<int>();
+}
+template <class E> std::vector<int> Of(const std::vector<E>& elements) {
+    std::vector<int> counts;
+    for (const E& element : elements) {
+        counts.push_back(element.Count);
+    }
+    return counts;
+}
+} // namespace Counts
 
 namespace {
 
@@ -82,12 +116,7 @@ TEST(ServiceStorageTest, FirstLaunchKeepsEveryDefaultAndTheFirstSaveWritesEveryK
 TEST(ServiceStorageTest, EverySavedValueRoundTripsThroughTheFile) {
     Testing::TempFolder folder;
     const std::string path = folder.File("preferences.sqlite");
-    {
-        std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
-        Launch first(*store);
-        first.SetGeneration(1);
-        ASSERT_TRUE(first.Storage.SaveSettings());
-    }
+    Testing::SaveGenerationInFile(path, 1);
     std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
     Launch second(*store);
     EXPECT_EQ(second.Loaded.Loaded, static_cast<int>(SavedKeyCount));
@@ -190,6 +219,7 @@ TEST(ServiceStorageTest, AnUnreadableValueKeepsItsDefaultLogsItsKeyAndLeavesTheO
         Launch second(store, Testing::SaveTimeOf(500));
         EXPECT_EQ(second.Loaded.Failed, 1);
         EXPECT_TRUE(log.Contains("[ServiceStorage] Can't read the saved \"" + rows[damaged].Key + "\""));
+        EXPECT_TRUE(Testing::KeepsAside(store, rows[damaged].Key));
         const std::vector<SavedRow> now = second.Rows();
         EXPECT_TRUE(now[damaged].IsDefault(second.Values));
         for (std::size_t other = 0; other < now.size(); ++other) {
@@ -197,11 +227,166 @@ TEST(ServiceStorageTest, AnUnreadableValueKeepsItsDefaultLogsItsKeyAndLeavesTheO
                 EXPECT_TRUE(now[other].IsLoaded(second.Values, 1));
             }
         }
-        // The next save writes the default over the damage, and it reads cleanly.
+        // The next save writes the default over the damage, and it reads
+        // cleanly; what the key held is still kept aside.
         ASSERT_TRUE(second.Storage.SaveSettings());
         Launch third(store);
         EXPECT_EQ(third.Loaded.Failed, 0);
+        EXPECT_EQ(store.ValuesKeptAside().size(), 1u);
     }
+}
+
+// Each saved key with every damage the file's table can hold: that key alone
+// starts from its default, named in the log, with what it held kept aside in
+// the file; every other key loads, and after the next save the store reads
+// cleanly and still keeps the damage. One test per key, so they run side by
+// side.
+class EveryDamageTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryDamageTest, CostsThatKeyAlone) {
+    Testing::TempFolder folder;
+    const std::string saved = folder.File("saved.sqlite");
+    Testing::SaveGenerationInFile(saved, 1);
+    const std::string& key = GetParam();
+    const std::vector<std::string> keys = KeysOf(Testing::SavedRows(Game::Utils::DateTime(), BigInteger(0)));
+    const auto damaged = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+    ASSERT_LT(damaged, keys.size());
+    const std::string path = folder.File("preferences.sqlite");
+    for (const Testing::DamagedEntry& damage : Testing::DamagedEntries()) {
+        SCOPED_TRACE(damage.Name);
+        std::filesystem::copy_file(saved, path, std::filesystem::copy_options::overwrite_existing);
+        Testing::Damage(path, key, damage);
+
+        bool kept = false;
+        {
+            Testing::LogCapture log;
+            std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
+            Launch second(*store, Testing::SaveTimeOf(500));
+            const std::vector<SavedRow> now = second.Rows();
+            EXPECT_TRUE(now[damaged].IsDefault(second.Values));
+            for (std::size_t other = 0; other < now.size(); ++other) {
+                if (other != damaged) {
+                    EXPECT_TRUE(now[other].IsLoaded(second.Values, 1)) << now[other].Key;
+                }
+            }
+            // Only a damage that is a value of the key's own kind (empty text
+            // for a text) loads as one, and keeps nothing aside.
+            kept = Testing::KeepsAside(*store, key);
+            EXPECT_TRUE(kept || second.Loaded.Failed == 0);
+            EXPECT_EQ(kept, log.Contains("\"" + key + "\""));
+            ASSERT_TRUE(second.Storage.SaveSettings());
+        }
+        std::unique_ptr<SqlitePreferenceStore> store = OpenFile(path);
+        Launch third(*store);
+        EXPECT_EQ(third.Loaded.Failed, 0);
+        EXPECT_EQ(Testing::KeepsAside(*store, key), kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedKeys, EveryDamageTest,
+                         ::testing::ValuesIn(KeysOf(Testing::SavedRows(Game::Utils::DateTime(),
+                                                                       BigInteger(0)))),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A list with damaged elements loads what can be read: the element alone is
+// left out, or keeps its place at its default when the list is read by
+// position; the log names the key, and the entry as it was is kept aside,
+// since the next save writes the list without the damage.
+TEST(ServiceStorageTest, ADamagedElementCostsItsListThatElementAlone) {
+    MemoryPreferenceStore store;
+    const auto saved = [](const std::string& key) {
+        return R"({"Name":")" + key + R"(","Value":[{"Count":1},{"Count":"two"},7,{"Count":4}]})";
+    };
+    store.SetString("Dropped", saved("Dropped"));
+    store.SetString("Placed", saved("Placed"));
+    std::vector<Counts::Dropped> dropped;
+    std::vector<Counts::Placed> placed;
+    const auto launch = [&] {
+        ServiceStorage storage(store);
+        storage.Add<std::vector<Counts::Dropped>>(
+            "Dropped", [&](const std::vector<Counts::Dropped>& loaded) { dropped = loaded; },
+            [&] { return dropped; });
+        storage.Add<std::vector<Counts::Placed>>(
+            "Placed", [&](const std::vector<Counts::Placed>& loaded) { placed = loaded; },
+            [&] { return placed; });
+        const ServiceStorage::LoadSummary loaded = storage.Load();
+        storage.EnableSaving();
+        EXPECT_TRUE(storage.SaveSettings());
+        return loaded;
+    };
+
+    Testing::LogCapture log;
+    const ServiceStorage::LoadSummary first = launch();
+    EXPECT_EQ(first.Loaded, 2);
+    EXPECT_EQ(first.Partial, 2);
+    EXPECT_EQ(first.Failed, 0);
+    EXPECT_EQ(Counts::Of(dropped), (std::vector<int>{1, 4}));
+    EXPECT_EQ(Counts::Of(placed), (std::vector<int>{1, 0, 0, 4}));
+    EXPECT_TRUE(
+        log.Contains("[ServiceStorage] The saved \"Dropped\" loaded without its damaged parts: element 1: "));
+    EXPECT_TRUE(log.Contains("; element 2: "));
+    const std::vector<Engine::IPreferenceStore::AsideValue> kept = store.ValuesKeptAside();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].Key, "Dropped");
+    EXPECT_EQ(kept[0].Value, saved("Dropped"));
+    EXPECT_EQ(kept[0].Reason.rfind("left out: element 1: ", 0), 0u) << kept[0].Reason;
+    EXPECT_EQ(kept[1].Value, saved("Placed"));
+
+    // What loaded was saved; the next launch reads it whole.
+    const ServiceStorage::LoadSummary second = launch();
+    EXPECT_EQ(second.Partial, 0);
+    EXPECT_EQ(Counts::Of(placed), (std::vector<int>{1, 0, 0, 4}));
+    EXPECT_EQ(store.ValuesKeptAside().size(), 2u);
+}
+
+// Launches are counted in an int: the count stops at its largest instead of
+// wrapping round to a negative one.
+TEST(ServiceStorageTest, TheLargestSessionNumberStaysTheLargest) {
+    MemoryPreferenceStore store;
+    store.SetInt(F::SessionNumberField, std::numeric_limits<int>::max());
+    Testing::LogCapture log;
+    Launch launch(store);
+    EXPECT_EQ(launch.Loaded.Failed, 0);
+    EXPECT_TRUE(Testing::Holds<int>(launch.Values, F::SessionNumberField, std::numeric_limits<int>::max()));
+    EXPECT_TRUE(log.Contains("[ServiceStorage] The saved \"SessionNumber\" 2147483647 is the largest"));
+
+    store.SetInt(F::SessionNumberField, std::numeric_limits<int>::max() - 1);
+    Launch next(store);
+    EXPECT_TRUE(Testing::Holds<int>(next.Values, F::SessionNumberField, std::numeric_limits<int>::max()));
+}
+
+// The time the player left is the time of the last save on disk: a save that
+// failed moves nothing the next absence is measured from.
+TEST(ServiceStorageTest, TheSaveTimeMovesOnlyWithASaveThatReachedTheDisk) {
+    using Game::Utils::DateTime;
+    Testing::TempFolder folder;
+    std::unique_ptr<SqlitePreferenceStore> store = OpenFile(folder.File("preferences.sqlite"));
+    Launch launch(*store);
+    launch.Now = Testing::SaveTimeOf(1);
+    ASSERT_TRUE(launch.Storage.SaveSettings());
+    Parameter<DateTime>& saveTime = ServiceStorage::Named<DateTime>(launch.Values, F::SaveTimeField);
+    EXPECT_EQ(saveTime.Value(), Testing::SaveTimeOf(1));
+    int told = 0;
+    saveTime.Subscribe([&told](const DateTime&) { ++told; });
+
+    launch.Now = Testing::SaveTimeOf(2);
+    store->SetCommitsFailForTesting(true);
+    EXPECT_FALSE(launch.Storage.SaveSettings());
+    EXPECT_EQ(saveTime.Value(), Testing::SaveTimeOf(1));
+    EXPECT_EQ(told, 0);
+    store->SetCommitsFailForTesting(false);
+    ASSERT_TRUE(launch.Storage.SaveSettings());
+    EXPECT_EQ(saveTime.Value(), Testing::SaveTimeOf(2));
+    EXPECT_EQ(told, 1);
+
+    // A key that fails half-way through stops the save before its commit too.
+    launch.Now = Testing::SaveTimeOf(3);
+    launch.Storage.Add<int>(
+        "Broken", [](const int&) {}, []() -> int { throw std::runtime_error("no state yet"); });
+    EXPECT_FALSE(launch.Storage.SaveSettings());
+    EXPECT_EQ(saveTime.Value(), Testing::SaveTimeOf(2));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(store->GetString(F::SaveTimeField), "12/17/2025 18:10:12");
 }
 
 TEST(ServiceStorageTest, StoredJsonIsCheckedAgainstItsKeyAndItsEnumeration) {
@@ -276,8 +461,11 @@ TEST(ServiceStorageTest, AServiceRecordJoinsTheSaveWithOneLine) {
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0].PurchaseCount, 4);
     EXPECT_EQ(loaded[0].Level, 1);
-    // A member of the wrong type, or no list, is unreadable: the service keeps its own state.
-    EXPECT_FALSE(load(R"({"Name":"StoreState","Value":[{"PurchaseCount":"four"}]})"));
+    // An element with a member of the wrong type is left out; the others load.
+    EXPECT_TRUE(load(R"({"Name":"StoreState","Value":[{"PurchaseCount":"four"},{"PurchaseCount":5}]})"));
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].PurchaseCount, 5);
+    // No list at all is unreadable: the service keeps its own state.
     EXPECT_FALSE(load(R"({"Name":"StoreState","Value":{"PurchaseCount":4}})"));
     EXPECT_TRUE(loaded.empty());
 }
@@ -339,6 +527,11 @@ TEST(ServiceStorageTest, ALoadThatFailsInItsCallbackLeavesTheOtherKeysLoaded) {
     EXPECT_EQ(second.Loaded.Loaded, static_cast<int>(SavedKeyCount) - 1);
     EXPECT_TRUE(log.Contains("[ServiceStorage] Loading \"TutorialPassed\" failed: refused"));
     EXPECT_TRUE(Testing::Holds<int>(second.Values, F::GlobalBuildingLevelField, 7));
+    // The next save writes the service's own state over what it refused.
+    const std::vector<Engine::IPreferenceStore::AsideValue> kept = store.ValuesKeptAside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Key, F::TutorialPassedField);
+    EXPECT_EQ(kept[0].Reason, "its load failed: refused");
 }
 
 TEST(ServiceStorageTest, ASaveThatCannotCommitLeavesThePreviousSaveWhole) {

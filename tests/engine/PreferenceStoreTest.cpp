@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,35 @@ TEST_P(PreferenceStoreContract, AMovedTransactionIsCommittedOnceByItsNewOwner) {
     Store().SetInt("coins", 6);
     third = PreferenceTransaction();
     EXPECT_EQ(Store().GetInt("coins"), 5);
+}
+
+TEST_P(PreferenceStoreContract, AValueKeptAsideIsACopyWithItsReasonAndKeptOnce) {
+    SavePrevious();
+    EXPECT_TRUE(Store().KeepAside("coins", "the shop could not use it"));
+    EXPECT_TRUE(Store().KeepAside("volume", "too loud"));
+    EXPECT_TRUE(Store().KeepAside("name", "first"));
+    // Every launch that cannot read a value tries to keep it again.
+    EXPECT_TRUE(Store().KeepAside("name", "again"));
+    Store().SetString("name", "Quay");
+    EXPECT_TRUE(Store().KeepAside("name", "changed"));
+    EXPECT_FALSE(Store().KeepAside("missing", "nothing to keep"));
+    {
+        PreferenceTransaction save = Store().BeginTransaction();
+        EXPECT_FALSE(Store().KeepAside("coins", "during a save"));
+    }
+    // Only a copy: the key reads as before.
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+
+    const std::vector<IPreferenceStore::AsideValue> kept = Store().ValuesKeptAside();
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[0].Key, "coins");
+    EXPECT_EQ(kept[0].Value, "100");
+    EXPECT_EQ(kept[0].Reason, "the shop could not use it");
+    EXPECT_EQ(kept[0].At.size(), std::string("2026-01-01 00:00:00").size());
+    EXPECT_EQ(kept[1].Value, "0.5");
+    EXPECT_EQ(kept[2].Value, "Harbour");
+    EXPECT_EQ(kept[2].Reason, "first");
+    EXPECT_EQ(kept[3].Value, "Quay");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreContract, ::testing::ValuesIn(kStores),

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -252,17 +253,6 @@ const UnreadableFile kUnreadable[] = {
          }
          WriteBytes(path, bytes);
      }},
-    {"StoreWithAnUnknownKind",
-     [](const std::string& path) {
-         {
-             SqlitePreferenceStore::Result result = SqlitePreferenceStore::Open(path);
-             result.Store->SetInt("coins", 5);
-         }
-         sqlite3* db = nullptr;
-         sqlite3_open(path.c_str(), &db);
-         sqlite3_exec(db, "UPDATE preferences SET kind = 42", nullptr, nullptr, nullptr);
-         sqlite3_close(db);
-     }},
 };
 
 class UnreadableStoreTest : public SqlitePreferenceStoreTest,
@@ -292,6 +282,119 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableStoreTest, ::testing::ValuesIn(kUnread
                          [](const ::testing::TestParamInfo<UnreadableFile>& info) {
                              return info.param.Name;
                          });
+
+// What a tool, a bad disk sector or a hand at the file's table leaves in one
+// row: a value of another kind than the row says. Only that key is lost to the
+// game, and not even that: the row is kept aside, byte for byte.
+TEST_F(SqlitePreferenceStoreTest, ARowThatIsNotOfItsKindIsKeptAsideAndEveryOtherKeyLoads) {
+    struct Damage {
+        const char* Name;
+        const char* Key;
+        std::function<void(sqlite3_stmt* update)> Bind; // binds ?1, the new value
+        std::string Kept;                               // the value as kept aside
+        const char* Why;
+        int Kind = 0; // the kind column to write, 0 to keep the row's own
+    };
+    const std::string tenMegabytes(10 * 1024 * 1024, '7');
+    const std::string bytes("\x00\xff\x10 binary", 10);
+    const std::vector<Damage> damages = {
+        {"empty text for a number", "session",
+         [](sqlite3_stmt* u) { sqlite3_bind_text(u, 1, "", 0, SQLITE_STATIC); }, "",
+         "holds text where its kind says a whole number"},
+        {"a number too big for its kind", "session",
+         [](sqlite3_stmt* u) { sqlite3_bind_int64(u, 1, std::numeric_limits<sqlite3_int64>::max()); },
+         "9223372036854775807", "holds 9223372036854775807, beyond the whole numbers its kind holds"},
+        {"a fraction for a whole number", "session", [](sqlite3_stmt* u) { sqlite3_bind_double(u, 1, 1.5); },
+         "1.5", "holds a number with a fraction where its kind says a whole number"},
+        {"bytes for text", "name",
+         [&bytes](sqlite3_stmt* u) {
+             sqlite3_bind_blob(u, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+         },
+         bytes, "holds bytes where its kind says text"},
+        {"a number for text", "name", [](sqlite3_stmt* u) { sqlite3_bind_int(u, 1, 12); }, "12",
+         "holds a whole number where its kind says text"},
+        {"nothing for text", "name", [](sqlite3_stmt* u) { sqlite3_bind_null(u, 1); }, "",
+         "holds nothing where its kind says text"},
+        {"ten megabytes of text for a number", "session",
+         [&tenMegabytes](sqlite3_stmt* u) {
+             sqlite3_bind_text(u, 1, tenMegabytes.data(), static_cast<int>(tenMegabytes.size()),
+                               SQLITE_STATIC);
+         },
+         tenMegabytes, "holds text where its kind says a whole number"},
+        {"a kind no store writes", "name",
+         [](sqlite3_stmt* u) { sqlite3_bind_text(u, 1, "Quayvale", -1, SQLITE_STATIC); }, "Quayvale",
+         "is of the kind 42, which no store of this game writes", 42},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
+        std::filesystem::remove(mPath);
+        {
+            std::unique_ptr<SqlitePreferenceStore> store = Open();
+            store->SetInt("session", 3);
+            store->SetString("name", "Harbour");
+            store->SetFloat("volume", 0.5f);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(mPath.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* update = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(
+                      db, "UPDATE preferences SET value = ?1, kind = coalesce(?3, kind) WHERE key = ?2", -1,
+                      &update, nullptr),
+                  SQLITE_OK);
+        damage.Bind(update);
+        sqlite3_bind_text(update, 2, damage.Key, -1, SQLITE_STATIC);
+        if (damage.Kind != 0) {
+            sqlite3_bind_int(update, 3, damage.Kind);
+        }
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+        sqlite3_finalize(update);
+        sqlite3_close(db);
+
+        Testing::LogCapture log;
+        std::unique_ptr<SqlitePreferenceStore> store = Open();
+        EXPECT_FALSE(store->HasKey(damage.Key));
+        EXPECT_EQ(store->GetInt("session", -1), std::string(damage.Key) == "session" ? -1 : 3);
+        EXPECT_EQ(store->GetString("name", "-"), std::string(damage.Key) == "name" ? "-" : "Harbour");
+        EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+        EXPECT_TRUE(
+            log.Contains(std::string("[PreferenceStore] The saved \"") + damage.Key + "\" " + damage.Why));
+        const std::vector<SqlitePreferenceStore::AsideValue> kept = store->ValuesKeptAside();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].Key, damage.Key);
+        EXPECT_TRUE(kept[0].Value == damage.Kept) << "kept " << kept[0].Value.size() << " bytes";
+        EXPECT_EQ(kept[0].Reason, damage.Why);
+        EXPECT_EQ(kept[0].At, "2024-03-05 14:07:09");
+
+        // Moved, not copied: the next launch reads a clean store, and the
+        // damage is still kept, once.
+        store->SetInt(damage.Key, 4);
+        store.reset();
+        Testing::LogCapture again;
+        store = Open();
+        EXPECT_EQ(store->GetInt(damage.Key), 4);
+        EXPECT_FALSE(again.Contains("[PreferenceStore] The saved"));
+        EXPECT_EQ(store->ValuesKeptAside().size(), 1u);
+    }
+}
+
+// The values the game keeps aside itself (a saved value it could not use)
+// stay in the file across launches, whatever later saves write.
+TEST_F(SqlitePreferenceStoreTest, ValuesKeptAsideOutliveTheSavesThatWriteOverTheirKeys) {
+    {
+        std::unique_ptr<SqlitePreferenceStore> store = Open();
+        store->SetString("coins", "12abc");
+        ASSERT_TRUE(store->KeepAside("coins", "it is not a whole number"));
+        PreferenceTransaction save = store->BeginTransaction();
+        store->SetString("coins", "0");
+        ASSERT_TRUE(save.Commit());
+    }
+    std::unique_ptr<SqlitePreferenceStore> store = Open();
+    EXPECT_EQ(store->GetString("coins"), "0");
+    const std::vector<SqlitePreferenceStore::AsideValue> kept = store->ValuesKeptAside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Value, "12abc");
+    EXPECT_EQ(kept[0].Reason, "it is not a whole number");
+}
 
 TEST_F(SqlitePreferenceStoreTest, ASecondUnreadableFileInTheSameSecondNeverOverwritesTheFirst) {
     WriteBytes(mPath, "first");

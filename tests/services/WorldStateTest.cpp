@@ -2,6 +2,7 @@
 
 #include "WorldRig.h"
 #include "core/Container.h"
+#include "core/DamagedEntries.h"
 #include "core/MainFields.h"
 #include "core/NamedValues.h"
 #include "core/storage/ServiceStorage.h"
@@ -151,16 +152,21 @@ TEST(WorldStateTest, ADamagedRecordKeepsTheGameWhole) {
         std::function<void(Launch&)> Check;
         const char* Logged;
     };
-    const auto isFresh = [](Launch& launch) {
-        EXPECT_EQ(launch.Loaded.Failed, 1);
-        EXPECT_EQ(launch.CityOf(City::NewYork).UserLevel->Value(), 0);
-        EXPECT_EQ(launch.CityOf(City::London).CityAvailableState, CityAvailableState::NotAvailable);
+    // `unreadable`: nothing of the record could be read; else the one city
+    // record it holds is left out.
+    const auto isFresh = [](bool unreadable) {
+        return [unreadable](Launch& launch) {
+            EXPECT_EQ(launch.Loaded.Failed, unreadable ? 1 : 0);
+            EXPECT_EQ(launch.Loaded.Partial, unreadable ? 0 : 1);
+            EXPECT_EQ(launch.CityOf(City::NewYork).UserLevel->Value(), 0);
+            EXPECT_EQ(launch.CityOf(City::London).CityAvailableState, CityAvailableState::NotAvailable);
+        };
     };
     const std::vector<Row> rows = {
-        {"not JSON", "[{\"Alias\":0,", isFresh, "Can't read the saved \"WorldState\""},
-        {"not a list", "5", isFresh, "Can't read the saved \"WorldState\""},
-        {"a member of the wrong kind", R"([{"Alias":0,"UserLevel":"three"}])", isFresh, "UserLevel"},
-        {"a layout that is no list", R"([{"Alias":0,"LevelState":{}}])", isFresh, "LevelState"},
+        {"not JSON", "[{\"Alias\":0,", isFresh(true), "Can't read the saved \"WorldState\""},
+        {"not a list", "5", isFresh(true), "Can't read the saved \"WorldState\""},
+        {"a member of the wrong kind", R"([{"Alias":0,"UserLevel":"three"}])", isFresh(false), "UserLevel"},
+        {"a layout that is no list", R"([{"Alias":0,"LevelState":{}}])", isFresh(false), "LevelState"},
         {"a city the game does not have", R"([{"Alias":7,"UserLevel":1},{"Alias":1,"UserLevel":2}])",
          [](Launch& launch) {
              EXPECT_EQ(launch.Loaded.Failed, 0);
@@ -246,6 +252,76 @@ TEST(WorldStateTest, ADamagedRecordKeepsTheGameWhole) {
             EXPECT_TRUE(log.Contains(row.Logged)) << "no log line with: " << row.Logged;
         }
     }
+}
+
+// One damaged city, or one damaged building of a city's board, costs the
+// player that city or that building, never the progress of the others. The
+// record as it was is kept aside, since the next save writes it without them.
+TEST(WorldStateTest, ADamagedCityOrPlacementCostsOnlyItself) {
+    const std::string saved =
+        R"({"Name":"WorldState","Value":[)"
+        R"({"Alias":0,"UserLevel":3,"ExpAmount":"900","LevelState":[{"FieldName":"Field0","BuildingLevel":4},)"
+        R"({"FieldName":7,"BuildingLevel":5},"Field2",{"FieldName":"Field3","BuildingLevel":6}]},)"
+        R"({"Alias":1,"AvailableState":3,"UserLevel":"two","ExpAmount":"50"},)"
+        R"({"Alias":2,"AvailableState":2,"ActivateTimeSpan":"00:10:00","UserLevel":1}]})";
+    Engine::MemoryPreferenceStore store;
+    store.SetString("WorldState", saved);
+    store.SetInt(F::ShipJourneyCountField, 9);
+    LogCapture log;
+    Launch launch(store);
+    EXPECT_EQ(launch.Loaded.Failed, 0);
+    EXPECT_EQ(launch.Loaded.Partial, 1);
+
+    ModelCity& newYork = launch.CityOf(City::NewYork);
+    EXPECT_EQ(newYork.UserLevel->Value(), 3);
+    EXPECT_EQ(newYork.ExpAmount->Value(), BigInteger(900));
+    EXPECT_EQ(newYork.State, (std::vector<ViewLevelState>{{"Field0", 4}, {"Field3", 6}}));
+    // London's record could not be read: London is as a new game has it.
+    ModelCity& london = launch.CityOf(City::London);
+    EXPECT_EQ(london.CityAvailableState, CityAvailableState::NotAvailable);
+    EXPECT_EQ(london.ExpAmount->Value(), BigInteger(0));
+    ModelCity& tokyo = launch.CityOf(City::Tokyo);
+    EXPECT_EQ(tokyo.CityAvailableState, CityAvailableState::Pending);
+    EXPECT_EQ(tokyo.TimeSpan->Value(), TimeSpan::FromMinutes(10));
+    EXPECT_EQ(tokyo.UserLevel->Value(), 1);
+    EXPECT_EQ(ServiceStorage::Named<int>(launch.Values, F::ShipJourneyCountField).Value(), 9);
+
+    EXPECT_TRUE(log.Contains("[ServiceStorage] The saved \"WorldState\" loaded without its damaged parts: "));
+    EXPECT_TRUE(log.Contains("city 0, placement 1: \"FieldName\" is not text"));
+    EXPECT_TRUE(log.Contains("city 0, placement 2: "));
+    EXPECT_TRUE(log.Contains("element 1: its value does not fit: \"UserLevel\" is not a number"));
+    const std::vector<Engine::IPreferenceStore::AsideValue> kept = store.ValuesKeptAside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Key, "WorldState");
+    EXPECT_EQ(kept[0].Value, saved);
+
+    // What could be read is saved as it loaded, and the next launch reads it whole.
+    launch.World->SetLevel(nullptr);
+    ASSERT_TRUE(launch.Storage.SaveSettings());
+    Launch next(store);
+    EXPECT_EQ(next.Loaded.Partial, 0);
+    EXPECT_EQ(next.CityOf(City::NewYork).State, (std::vector<ViewLevelState>{{"Field0", 4}, {"Field3", 6}}));
+    EXPECT_EQ(next.CityOf(City::Tokyo).UserLevel->Value(), 1);
+    EXPECT_EQ(store.ValuesKeptAside().size(), 1u);
+}
+
+// The world record with each damage the save file's table can hold: the
+// world starts as a new game has it, every other key loads, and what the
+// record held is kept aside in the file.
+TEST(WorldStateTest, EveryDamageOfTheRecordInTheFileCostsTheRecordAlone) {
+    Testing::TryEveryDamage(
+        "WorldState",
+        [](Engine::IPreferenceStore& store) {
+            Launch first(store);
+            first.CityOf(City::NewYork).UserLevel->SetValue(3);
+            ServiceStorage::Named<int>(first.Values, F::ShipJourneyCountField).SetValue(9);
+            ASSERT_TRUE(first.Storage.SaveSettings());
+        },
+        [](Engine::IPreferenceStore& store) {
+            Launch second(store);
+            EXPECT_EQ(second.CityOf(City::NewYork).UserLevel->Value(), 0);
+            EXPECT_EQ(ServiceStorage::Named<int>(second.Values, F::ShipJourneyCountField).Value(), 9);
+        });
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "ShopFakes.h"
 #include "core/Container.h"
+#include "core/DamagedEntries.h"
 #include "core/MainFields.h"
 #include "core/NamedValues.h"
 #include "core/storage/ServiceStorage.h"
 #include "core/storage/StoredKeys.h"
+#include "engine/MemoryPreferenceStore.h"
 #include "engine/SqlitePreferenceStore.h"
 #include "engine/TempFolder.h"
 #include "framework/BigInteger.h"
@@ -324,9 +326,52 @@ TEST(StoreStateTest, ADamagedRecordLeavesEveryCountAtZeroAndTheOtherKeysLoad) {
         Launch launch(*reopened.Store);
         EXPECT_EQ(launch.Counts(), (std::vector<std::int64_t>{0, 0, 0, 0, 0})) << damaged;
         EXPECT_EQ(launch.Service->Find(0)->Cost(), BigInteger(100));
-        EXPECT_GE(launch.Loaded.Failed, 1) << damaged;
+        EXPECT_EQ(launch.Loaded.Failed + launch.Loaded.Partial, 1) << damaged;
         EXPECT_TRUE(log.Contains("StoreState")) << damaged;
+        EXPECT_TRUE(Testing::KeepsAside(*reopened.Store, "StoreState")) << damaged;
     }
+}
+
+// The counts are saved by level: a damaged count costs that level its
+// purchases, and every level after it keeps its own.
+TEST(StoreStateTest, ADamagedCountKeepsItsLevelsPlaceAndTheOthersLoad) {
+    const std::string saved =
+        R"({"Name":"StoreState","Value":[{"PurchaseCount":2},{"PurchaseCount":"many"},5,{"PurchaseCount":1}]})";
+    Engine::MemoryPreferenceStore store;
+    store.SetString("StoreState", saved);
+    Testing::LogCapture log;
+    Launch launch(store);
+    EXPECT_EQ(launch.Counts(), (std::vector<std::int64_t>{2, 0, 0, 1, 0}));
+    EXPECT_EQ(launch.Service->Find(0)->Cost(), BigInteger(225));
+    EXPECT_EQ(launch.Service->Find(3)->Cost(), BigInteger(600));
+    EXPECT_EQ(launch.Loaded.Partial, 1);
+    EXPECT_TRUE(log.Contains(
+        "[ServiceStorage] The saved \"StoreState\" loaded without its damaged parts: element 1: "));
+    const std::vector<Engine::IPreferenceStore::AsideValue> kept = store.ValuesKeptAside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Value, saved);
+}
+
+// The shop record with each damage the save file's table can hold: every
+// count starts at zero, the balance still loads, and what the record held is
+// kept aside in the file.
+TEST(StoreStateTest, EveryDamageOfTheRecordInTheFileCostsTheRecordAlone) {
+    const auto coins = [](Launch& launch) -> Parameter<BigInteger>& {
+        return *launch.Values.Resolve<Parameter<BigInteger>>(Game::MainFields::UserRevenueCoinsField);
+    };
+    Testing::TryEveryDamage(
+        "StoreState",
+        [&](Engine::IPreferenceStore& store) {
+            Launch first(store);
+            first.Service->SetState({{3}, {1}});
+            coins(first).SetValue(BigInteger(777));
+            ASSERT_TRUE(first.Storage.SaveSettings());
+        },
+        [&](Engine::IPreferenceStore& store) {
+            Launch second(store);
+            EXPECT_EQ(second.Counts(), (std::vector<std::int64_t>{0, 0, 0, 0, 0}));
+            EXPECT_EQ(coins(second).Value(), BigInteger(777));
+        });
 }
 
 } // namespace
