@@ -40,6 +40,9 @@ Engine::Camera& BuildCamera(Engine::Runtime& runtime) {
     fit.ResolutionWidth = L::ReferenceResolution.x;
     fit.ResolutionHeight = L::ReferenceResolution.y;
     fit.OrthographicSize = L::OrthographicSize;
+    // The whole board at every window shape: a window wider than the portrait
+    // layout shows its height, with the backdrop at the sides.
+    fit.KeepReferenceHeight = true;
     fit.Initialize();
     return camera;
 }

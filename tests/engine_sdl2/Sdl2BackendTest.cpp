@@ -176,6 +176,31 @@ TEST_F(Sdl2BackendTest, AScreenshotIsAPngOfTheWindowsSize) {
     EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos) << error;
 }
 
+// A window resized while the game runs (its edge dragged, maximised) is the
+// screen from the next step on: its picture, and where the pointer lands.
+TEST_F(Sdl2BackendTest, AResizedWindowIsTheScreenFromTheNextStep) {
+    mBackend->Step();
+    mBackend->SetWindowSize(1280, 720);
+    mBackend->Step();
+    EXPECT_EQ(Runtime().GetScreen().Width(), 1280);
+    EXPECT_EQ(Runtime().GetScreen().Height(), 720);
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 1200, 700);
+    mBackend->Step();
+    EXPECT_EQ(Runtime().Pointer().Position(), Engine::Vector2(1200.5f, 720.0f - 700.5f));
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("quayvale-resized-" + std::to_string(getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(mBackend->WriteScreenshot(path.string(), error)) << error;
+    SDL_Surface* image = IMG_Load(path.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 1280);
+    EXPECT_EQ(image->h, 720);
+    SDL_FreeSurface(image);
+    std::filesystem::remove(path);
+}
+
 TEST(Sdl2BackendOpenTest, WithNoDisplayItSaysSoInsteadOfRunningUnseen) {
     const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     std::vector<std::pair<std::string, std::string>> saved;

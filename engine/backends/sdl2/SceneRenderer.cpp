@@ -198,13 +198,16 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
     const std::optional<TextureCache::Size> size =
         sprite != nullptr ? mTextures.SizeOf(sprite->Texture()) : std::nullopt;
     // The sprite's rectangle is measured from the texture's bottom; SDL's
-    // rows run from the top.
+    // rows run from the top. A picture drawn again finer has more pixels
+    // under the same rectangle.
     SDL_Rect source{};
     if (size) {
         const Rect& r = sprite->PixelRect();
-        source = {static_cast<int>(std::lround(r.x)),
-                  static_cast<int>(std::lround(static_cast<float>(size->Height) - (r.y + r.height))),
-                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+        const float dx = size->DensityX;
+        const float dy = size->DensityY;
+        source = {static_cast<int>(std::lround(r.x * dx)),
+                  static_cast<int>(std::lround(static_cast<float>(size->Height) - (r.y + r.height) * dy)),
+                  static_cast<int>(std::lround(r.width * dx)), static_cast<int>(std::lround(r.height * dy))};
     }
 
     // Nearly every quad is an upright rectangle, perhaps mirrored: drawn as
