@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleEmitter.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/SpriteRenderer.h"
@@ -84,6 +85,28 @@ void BuildBadge(Engine::Runtime& runtime, Engine::GameObject& plot,
     badge.AddComponent<Views::ViewBadge>().SetTextLevel(&text);
 }
 
+// The backdrop over the world beyond the portrait layout's sides, seen on a
+// window wider than the layout: the board's unusable edge plots, half cut
+// off on a phone, end at the layout's edge there too. Plain rectangles on a
+// canvas under the HUD, as wide as the window leaves room (none on a window
+// narrower than the layout); taps go through to whatever lies below.
+void BuildCurtains(Engine::Runtime& runtime) {
+    Engine::Scene& scene = runtime.GetScene();
+    Engine::GameObject& layer = UiParts::ScreenCanvas(runtime, "Curtains", Board::CurtainSortOrder);
+    const float half = L::ReferenceResolution.x * 0.5f;
+    for (const float side : {-1.0f, 1.0f}) {
+        Engine::GameObject& curtain = scene.CreateUIObject(side < 0.0f ? "CurtainLeft" : "CurtainRight", &layer);
+        Engine::RectTransform& rect = *curtain.GetRectTransform();
+        rect.SetAnchors({side < 0.0f ? 0.0f : 0.5f, 0.0f}, {side < 0.0f ? 0.5f : 1.0f, 1.0f});
+        rect.SetPivot({side < 0.0f ? 1.0f : 0.0f, 0.5f});
+        rect.SetSizeDelta({-half, 0.0f});
+        rect.SetAnchoredPosition({side * half, 0.0f});
+        Engine::Image& image = curtain.AddComponent<Engine::Image>();
+        image.SetColor(L::Backdrop);
+        image.SetRaycastTarget(false);
+    }
+}
+
 } // namespace
 
 std::string Board::PlotName(int index) {
@@ -115,6 +138,8 @@ Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas&
     }
     // Lower plots nearer the camera, from the first frame on.
     field.AddComponent<Views::FieldBalancer>().Balance();
+
+    BuildCurtains(runtime);
 
     Engine::GameObject& finger = scene.CreateGameObject("IconFinger");
     finger.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
