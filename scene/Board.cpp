@@ -19,6 +19,7 @@
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
 #include "framework/scene/CameraOrthoFitWidth.h"
+#include "framework/scene/CameraOrthoVerticalLimit.h"
 #include "scene/SceneLayout.h"
 #include "scene/UiParts.h"
 
@@ -45,6 +46,14 @@ Engine::Camera& BuildCamera(Engine::Runtime& runtime) {
     // layout shows its height, with the backdrop at the sides.
     fit.KeepReferenceHeight = true;
     fit.Initialize();
+    // And the view never leaves the art's height: centred when it is taller
+    // than the reference (a narrow window), pulled back should the camera
+    // ever be moved off centre.
+    Platform::Utils::CameraOrthoVerticalLimit& limit =
+        object.AddComponent<Platform::Utils::CameraOrthoVerticalLimit>();
+    limit.PixelsPerUnit = L::PixelsPerUnit;
+    limit.ResolutionHeight = L::ReferenceResolution.y;
+    limit.Initialize();
     return camera;
 }
 

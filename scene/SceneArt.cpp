@@ -28,12 +28,7 @@ void SceneArt::Update(float deltaTime) {
         mHeldFrames = 0;
         return;
     }
-    if (mHeldFrames < SettleFrames) {
-        ++mHeldFrames;
-        return;
-    }
-    if (mHeldFrames == SettleFrames) {
-        ++mHeldFrames;
+    if (mHeldFrames < SettleFrames && ++mHeldFrames == SettleFrames) {
         Redraw(SceneLayout::ArtResolution(mSeenHeight));
     }
 }
