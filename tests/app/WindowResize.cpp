@@ -9,6 +9,7 @@
 // The sizes are GrownSize and WideSize below; the test passes them on to
 // screenshot_check. Saves go to memory: nothing is written but the pictures.
 #include "app/GameScene.h"
+#include "app/HeapPolicy.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: window_resize GROWN.png WIDE.png\n");
         return 2;
     }
+    // The game's own heap policy, as the launcher sets it, so the window's
+    // memory is the game's.
+    App::HeapPolicy::Apply();
     Engine::Sdl2Backend::OpenResult opened = Engine::Sdl2Backend::Open({});
     if (!opened.Backend) {
         return Fail(opened.Error);
