@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Open the window at WIDTHxHEIGHT (default 576x1024)")
         ->check(CLI::Validator(
             [](std::string& text) {
-                return App::LaunchOptions::ParseWindowSize(text) ? std::string() : std::string("expected WIDTHxHEIGHT");
+                return App::LaunchOptions::ParseWindowSize(text) ? std::string()
+                                                                 : std::string("expected WIDTHxHEIGHT");
             },
             "WIDTHxHEIGHT"))
         ->excludes(headless);

@@ -104,7 +104,8 @@ void BuildCurtains(Engine::Runtime& runtime) {
     Engine::GameObject& layer = UiParts::ScreenCanvas(runtime, "Curtains", Board::CurtainSortOrder);
     const float half = L::ReferenceResolution.x * 0.5f;
     for (const float side : {-1.0f, 1.0f}) {
-        Engine::GameObject& curtain = scene.CreateUIObject(side < 0.0f ? "CurtainLeft" : "CurtainRight", &layer);
+        Engine::GameObject& curtain =
+            scene.CreateUIObject(side < 0.0f ? "CurtainLeft" : "CurtainRight", &layer);
         Engine::RectTransform& rect = *curtain.GetRectTransform();
         rect.SetAnchors({side < 0.0f ? 0.0f : 0.5f, 0.0f}, {side < 0.0f ? 0.5f : 1.0f, 1.0f});
         rect.SetPivot({side < 0.0f ? 1.0f : 0.0f, 0.5f});

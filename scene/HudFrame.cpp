@@ -59,7 +59,8 @@ struct BarButtonParts {
 };
 
 BarButtonParts BarButtonWithIcon(Engine::Scene& scene, const Engine::SpriteAtlas& atlas,
-                                 Engine::GameObject& bar, int slot, std::string_view icon, const char* caption) {
+                                 Engine::GameObject& bar, int slot, std::string_view icon,
+                                 const char* caption) {
     constexpr float step = 156.0f;
     const float x = (static_cast<float>(slot) - 3.5f) * step;
     Engine::Button& button =

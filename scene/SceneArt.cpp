@@ -42,8 +42,8 @@ constexpr std::size_t BuildingsPerPart = 12;
 
 // The manifest in parts, each painted and moved over before the next, so
 // the painter's working memory is that of one part: the ships, plots and
-// boxes, each city, then the buildings a dozen at a time. Every part also paints the few fixed icons
-// and frames, which the art always draws.
+// boxes, each city, then the buildings a dozen at a time. Every part also
+// paints the few fixed icons and frames, which the art always draws.
 std::vector<Assets::AssetManifest> Parts(const Assets::AssetManifest& whole) {
     Assets::AssetManifest empty = whole;
     empty.Buildings.clear();
@@ -88,9 +88,9 @@ void SceneArt::Redraw(float resolution) {
         Assets::GeneratedAssets::BuildArt(part, finer, unused);
         mRuntime.Textures().RefineFrom(std::move(finer));
     }
-    Utils::Log::Info("[SceneArt] the art is drawn again at " + std::to_string(resolution) + " of its pixels for a " +
-                     std::to_string(mSeenWidth) + "x" + std::to_string(mSeenHeight) + " window, in " +
-                     std::to_string(parts.size()) + " parts");
+    Utils::Log::Info("[SceneArt] the art is drawn again at " + std::to_string(resolution) +
+                     " of its pixels for a " + std::to_string(mSeenWidth) + "x" +
+                     std::to_string(mSeenHeight) + " window, in " + std::to_string(parts.size()) + " parts");
 }
 
 } // namespace Game::Scenes

@@ -136,11 +136,13 @@ Rgb Picture::At(int x, int y) const {
 
 ScreenPlaces::ScreenPlaces(int width, int height)
     : mWidth(static_cast<float>(width)), mHeight(static_cast<float>(height)),
-      mScale(std::min(mWidth / SceneLayout::ReferenceResolution.x, mHeight / SceneLayout::ReferenceResolution.y)),
+      mScale(std::min(mWidth / SceneLayout::ReferenceResolution.x,
+                      mHeight / SceneLayout::ReferenceResolution.y)),
       mColumnLeft((mWidth - SceneLayout::ReferenceResolution.x * mScale) * 0.5f) {}
 
 std::pair<int, int> ScreenPlaces::Board(Engine::Vector2 at) const {
-    return {static_cast<int>(mWidth * 0.5f + at.x * mScale), static_cast<int>(mHeight * 0.5f - at.y * mScale)};
+    return {static_cast<int>(mWidth * 0.5f + at.x * mScale),
+            static_cast<int>(mHeight * 0.5f - at.y * mScale)};
 }
 
 Engine::Vector2 ScreenPlaces::BoardAt(std::pair<int, int> pixel) const {

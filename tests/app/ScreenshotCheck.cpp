@@ -108,7 +108,9 @@ int main(int argc, char** argv) {
     const std::shared_ptr<const Engine::Sprite> background = sprite(
         art.Resource(ScreenCheck::GameArt::NewGameBackground), ScreenCheck::GameArt::NewGameBackground);
     const auto backgroundAt = [&](Engine::Vector2 point) { return art.Background(point); };
-    const auto backgroundUnder = [&](std::pair<int, int> pixel) { return backgroundAt(places.BoardAt(pixel)); };
+    const auto backgroundUnder = [&](std::pair<int, int> pixel) {
+        return backgroundAt(places.BoardAt(pixel));
+    };
     const float barTop = reference.y * 0.5f - SceneLayout::TopBarHeight;
     const float lastRow = SceneLayout::PlotCenter(SceneLayout::UsablePlotCount - 1).y;
     const float barBottom = -reference.y * 0.5f + SceneLayout::BottomBarHeight;
@@ -139,8 +141,8 @@ int main(int argc, char** argv) {
         }
         if (topLeft.second < topBarEnd || bottomRight.second > bottomBarStart) {
             Fail("plot " + std::to_string(i) + " lies under a bar: rows " + std::to_string(topLeft.second) +
-                 " to " + std::to_string(bottomRight.second) + " between the bars' " + std::to_string(topBarEnd) +
-                 " and " + std::to_string(bottomBarStart));
+                 " to " + std::to_string(bottomRight.second) + " between the bars' " +
+                 std::to_string(topBarEnd) + " and " + std::to_string(bottomBarStart));
         }
         const std::shared_ptr<const Engine::Sprite> freePlot =
             sprite(art.Atlas(plots[i].SpriteAvailable), plots[i].SpriteAvailable);
@@ -175,7 +177,8 @@ int main(int argc, char** argv) {
     // The HUD: its bars over the board, the coin icon, white digits in the
     // coin counter, and the bottom buttons.
     const Engine::Color bar = SceneLayout::BarColor;
-    const std::pair<int, int> topBarPoint = places.FromTop(reference.x * 0.5f, SceneLayout::TopBarHeight - 10.0f);
+    const std::pair<int, int> topBarPoint =
+        places.FromTop(reference.x * 0.5f, SceneLayout::TopBarHeight - 10.0f);
     expect(topBarPoint, Over(bar, backgroundUnder(topBarPoint)), "the top bar", FillTolerance);
     const std::pair<int, int> bottomBarPoint = places.FromBottom(20.0f, 10.0f);
     expect(bottomBarPoint, Over(bar, backgroundUnder(bottomBarPoint)), "the bottom bar", FillTolerance);
@@ -198,7 +201,8 @@ int main(int argc, char** argv) {
         }
     }
     // The digit's strokes shrink with the window.
-    const float shrink = places.Scale() * reference.y / static_cast<float>(Engine::Sdl2Backend::DefaultHeight);
+    const float shrink =
+        places.Scale() * reference.y / static_cast<float>(Engine::Sdl2Backend::DefaultHeight);
     const long minInk = std::max(8L, std::lround(MinInkPixels * std::min(1.0f, shrink * shrink)));
     if (ink < minInk) {
         Fail("only " + std::to_string(ink) + " white pixels in the coin counter");
@@ -210,7 +214,8 @@ int main(int argc, char** argv) {
         const float x = reference.x * 0.5f + (static_cast<float>(slot) - 3.5f) * 156.0f;
         const float y = SceneLayout::BottomBarHeight * 0.5f + 20.0f;
         const float side = SceneLayout::ButtonSize * 0.5f;
-        if (!Inside(places.FromBottom(x - side, y + side), places.FromBottom(x + side, y - side), width, height)) {
+        if (!Inside(places.FromBottom(x - side, y + side), places.FromBottom(x + side, y - side), width,
+                    height)) {
             Fail(name + " is cut off by the window's edge");
         }
         const float half = SceneLayout::ButtonSize * 0.35f;

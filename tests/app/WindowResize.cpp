@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     // now hold more pixels than the units they are measured in.
     const float needed = Game::Scenes::SceneLayout::ArtResolution(GrownHeight);
     const Engine::TextureStore& textures = backend.GetRuntime().Textures();
-    const Engine::TextureStore::Texture* sky = textures.Find(textures.FindByName("Sprites/Back/newyork_back"));
+    const Engine::TextureStore::Texture* sky =
+        textures.Find(textures.FindByName("Sprites/Back/newyork_back"));
     if (art.Resolution() != needed || needed <= started) {
         code = Fail("the art holds " + std::to_string(art.Resolution()) + " of its pixels, started at " +
                     std::to_string(started) + ", the grown window needs " + std::to_string(needed));

@@ -11,9 +11,9 @@
 #include "tests/engine/UIWorld.h"
 
 #include <array>
-#include <string>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

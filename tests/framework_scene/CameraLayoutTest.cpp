@@ -70,7 +70,7 @@ TEST(CameraOrthoFitWidthTest, KeepingTheReferenceHeightShowsTheWholeReferenceOnE
     };
     const Case cases[] = {
         {1280, 2272, 5.0f},    {576, 1024, 5.00782f}, {1080, 2340, 6.10329f}, // as fitted to the width
-        {400, 1000, 7.04225f},                                                 // a tall narrow window
+        {400, 1000, 7.04225f},                                                // a tall narrow window
         {688, 700, 5.0f},      {1280, 720, 5.0f},     {1920, 1080, 5.0f},     // wider: the height fits
     };
     for (const Case& c : cases) {

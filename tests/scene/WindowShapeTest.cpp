@@ -33,7 +33,8 @@ using Game::Scenes::SceneLayout;
 // The scene built on a headless screen of the given size.
 struct ShapedScene {
     ShapedScene(int width, int height)
-        : backend(width, height), content(Game::Scenes::SceneContent::Build(backend.GetRuntime(), resources)) {
+        : backend(width, height),
+          content(Game::Scenes::SceneContent::Build(backend.GetRuntime(), resources)) {
         backend.Step();
     }
 
@@ -59,7 +60,8 @@ struct ShapedScene {
 
 bool Inside(const Engine::Rect& r, float width, float height) {
     constexpr float Slack = 0.5f;
-    return r.x >= -Slack && r.y >= -Slack && r.x + r.width <= width + Slack && r.y + r.height <= height + Slack;
+    return r.x >= -Slack && r.y >= -Slack && r.x + r.width <= width + Slack &&
+           r.y + r.height <= height + Slack;
 }
 
 struct Shape {
@@ -123,7 +125,8 @@ TEST(WindowShapeTest, TheArtIsDrawnAgainFinerWhenTheScreenGrowsTaller) {
     ShapedScene scene(576, 1024);
     Game::Scenes::SceneArt& art = *scene.content.Art;
     ASSERT_FLOAT_EQ(art.Resolution(), 0.5f);
-    const std::shared_ptr<const Engine::Sprite> coin = scene.content.AtlasMega->GetSprite(Game::Assets::SpriteNames::Coin);
+    const std::shared_ptr<const Engine::Sprite> coin =
+        scene.content.AtlasMega->GetSprite(Game::Assets::SpriteNames::Coin);
     ASSERT_NE(coin, nullptr);
     const Engine::Rect rect = coin->PixelRect();
     const Engine::TextureStore& textures = scene.backend.GetRuntime().Textures();
