@@ -26,6 +26,7 @@
 #include "services/ServiceTourist.h"
 #include "services/WorldService.h"
 #include "services/WorldState.h"
+#include "services/tasks/ServiceTasksStateItem.h"
 #include "ui/StoreState.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIHud.h"
@@ -126,6 +127,7 @@ void Main::RegisterEntries() {
     PrepareNotificationService();
     PreparePlayerStats();
     PrepareTouristService();
+    PrepareTaskService();
 }
 
 Services::NamedValues::Now Main::LocalNow() const {
@@ -175,6 +177,7 @@ void Main::RegisterPauseAndStorage() {
         states.push_back(Services::WorldState::Prepare(c));
         states.push_back(UI::StoreState::Prepare(c));
         states.push_back(Services::PlayerStatLevelState::Prepare(c));
+        states.push_back(Services::ServiceTasksStateItem::Prepare(c));
         states.push_back(Services::ScheduledNotificationsState::Prepare(c));
         Services::StoredKeys::AddTo(*storage, c, LocalNow(), std::move(states));
         storage->SetPauseDetector(c.Resolve<Services::PauseDetector>().get());
@@ -333,14 +336,6 @@ void Main::InitializeTourists() {
     Step(9, "ServiceTourist.Initialize");
     // Ship trips leave and arrive two seconds after they are asked to.
     mContainer->Resolve<Services::ServiceTourist>()->Initialize(ShipDepartureDelay, ShipArrivalDelay);
-}
-
-void Main::InitializeTasks() {
-    Step(10, "ServiceTasks.Initialize");
-}
-
-void Main::BindDailyTask() {
-    Step(11, "BindDailyTask");
 }
 
 void Main::StartSounds() {

@@ -6,6 +6,7 @@
 #include "core/NamedValues.h"
 #include "core/config/ServiceConf.h"
 #include "engine/Component.h"
+#include "framework/IDisposable.h"
 #include "framework/SystemRandom.h"
 #include "framework/Task.h"
 #include "ui/IShopBoard.h"
@@ -19,6 +20,7 @@ class IViewLevel;
 
 namespace Game::Scenes {
 class PlayerStatLevelAdapter;
+class TaskCountersAdapter;
 }
 
 namespace Game::UI::Windows {
@@ -94,6 +96,10 @@ private:
     void PrepareTouristService();
     // One adapter for the board and the HUD, made on first use.
     std::shared_ptr<Scenes::PlayerStatLevelAdapter> PlayerStatLevel();
+    // The task engine and its catalogue's set-up (MainTasks.cpp).
+    void PrepareTaskService();
+    // One adapter for the board, the HUD and the shop, made on first use.
+    std::shared_ptr<Scenes::TaskCountersAdapter> TaskCounters();
     // Step 7's wiring of the scene's board (MainServices.cpp).
     void PrepareField();
     // The windows' named values and collaborators, each before it is
@@ -122,6 +128,10 @@ private:
     std::unique_ptr<UI::IShopBoard> mShopBoard;
     // The level statistics as the board and the HUD write them.
     std::shared_ptr<Scenes::PlayerStatLevelAdapter> mPlayerStatLevel;
+    // The task counters as the board, the HUD and the shop advance them.
+    std::shared_ptr<Scenes::TaskCountersAdapter> mTaskCounters;
+    // Step 11's binding of the daily task to the notification plan, for the whole run.
+    std::shared_ptr<Utils::IDisposable> mDailyTaskBinding;
     // The box generator's draws.
     Utils::SystemRandom mRandom;
 };

@@ -34,6 +34,7 @@
 #include "scene/HudShopAdapter.h"
 #include "scene/HudWindows.h"
 #include "scene/PlayerStatLevelAdapter.h"
+#include "scene/TaskCountersAdapter.h"
 #include "services/ServiceTourist.h"
 #include "services/WorldService.h"
 #include "ui/ShopBoard.h"
@@ -110,6 +111,7 @@ void Main::PrepareField() {
         std::make_shared<Views::FieldSoundsPlayer>(c.Resolve<Platform::SoundPlayer::SoundsPlayer>());
     level->SetSoundsPlayer(sounds);
     level->SetPlayerStatLevel(PlayerStatLevel());
+    level->SetTasks(TaskCounters());
     // Still to come with their services: the task counters, the windows, the
     // speed-up timer, analytics, the upgrade offer, the tutorial and the
     // field animator.
@@ -183,8 +185,8 @@ void Main::PrepareHud() {
     hud.SetWindows(std::make_shared<Scenes::HudWindows>(*mPopups));
     hud.SetMessages(mReferences.Messages);
     hud.SetPlayerStatLevel(PlayerStatLevel());
-    // Still to come with their services: the tutorial, the task counters and
-    // analytics.
+    hud.SetTasks(TaskCounters());
+    // Still to come with their services: the tutorial and analytics.
 }
 
 void Main::PrepareShopWindow() {
@@ -205,9 +207,10 @@ void Main::PrepareShopWindow() {
     shop.SetShips(mServiceConf->ModelShips());
     shop.SetMessages(mReferences.Messages);
     shop.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
+    shop.SetTasks(TaskCounters());
+    shop.SetPlayerStatLevel(PlayerStatLevel());
     // Still to come with their services: the not-enough-coins window, the
-    // interstitial and rewarded ads, the task counters, the player's level
-    // statistics and analytics.
+    // interstitial and rewarded ads and analytics.
 }
 
 void Main::PrepareConfirmClose() {

@@ -11,6 +11,8 @@ public:
     virtual void Get(int level) = 0;
     // A building was bought.
     virtual void Buy() = 0;
+    // A rewarded video paid its reward.
+    virtual void Video() {}
 };
 
 } // namespace Game::UI

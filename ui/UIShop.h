@@ -7,6 +7,8 @@
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
 #include "framework/scene/Paginator.h"
+#include "ui/IHudPlayerStatLevel.h"
+#include "ui/IHudTaskCounters.h"
 #include "ui/UIShopService.h"
 #include "ui/windows/Window.h"
 
@@ -97,6 +99,11 @@ public:
     UIMessage* Messages() const { return mMessages; }
     void SetNotEnoughCoins(NotEnoughCoins open) { mNotEnoughCoins = std::move(open); }
     const NotEnoughCoins& OpenNotEnoughCoins() const { return mNotEnoughCoins; }
+    // A row's purchase reports to these as the HUD's quick build does.
+    void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    const std::shared_ptr<IHudTaskCounters>& Tasks() const { return mTasks; }
+    void SetPlayerStatLevel(std::shared_ptr<IHudPlayerStatLevel> stat) { mPlayerStatLevel = std::move(stat); }
+    const std::shared_ptr<IHudPlayerStatLevel>& PlayerStatLevel() const { return mPlayerStatLevel; }
 
 protected:
     void OnInitialize(const std::any& data) override;
@@ -120,6 +127,8 @@ private:
     std::vector<Models::ModelShip> mShips;
     UIMessage* mMessages = nullptr;
     NotEnoughCoins mNotEnoughCoins;
+    std::shared_ptr<IHudTaskCounters> mTasks;
+    std::shared_ptr<IHudPlayerStatLevel> mPlayerStatLevel;
     Config::City mNotedCity = Config::City::NewYork;
     int mBuildingsCount = 0;
 };

@@ -175,8 +175,17 @@ void UIShopItem::ClickBuy() {
             }
             return;
         }
+        // The price before the purchase is what was paid.
+        const Utils::BigInteger cost = mCurrentCost;
         if (mShop->ShopService() != nullptr && mShop->ShopService()->CreateBuilding(mModel)) {
             UpdateCost();
+            if (mShop->PlayerStatLevel() != nullptr) {
+                mShop->PlayerStatLevel()->AddSpentCoinsBuilding(cost);
+            }
+            if (mShop->Tasks() != nullptr) {
+                mShop->Tasks()->Get(mModel.Level);
+                mShop->Tasks()->Buy();
+            }
         }
     });
 }
@@ -199,9 +208,20 @@ void UIShopItem::ClickBuyVideo() {
 }
 
 Utils::Task<void> UIShopItem::GrantByVideo(UIShopService& service, Models::ModelBuilding model) {
-    // The task counters and the video analytics count the granted buildings
-    // here once they exist; the grant itself is the service's.
-    co_await service.CreateBuildingByVideo(std::move(model), false, BUILDINGS_COUNT_BY_VIDEO);
+    // The grant itself is the service's; the video analytics count it here
+    // once they exist. The window's counters are read after the video, from
+    // a shop that lives for the whole run.
+    const int level = model.Level;
+    UIShop* shop = mShop;
+    const bool granted =
+        co_await service.CreateBuildingByVideo(std::move(model), false, BUILDINGS_COUNT_BY_VIDEO);
+    if (granted && shop != nullptr && shop->Tasks() != nullptr) {
+        shop->Tasks()->Video();
+        for (int i = 0; i < BUILDINGS_COUNT_BY_VIDEO; ++i) {
+            shop->Tasks()->Get(level);
+            shop->Tasks()->Buy();
+        }
+    }
 }
 
 bool UIShopItem::IsShipExists(int modelLevel) const {

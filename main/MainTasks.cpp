@@ -1,0 +1,70 @@
+// The task engine's part of the composition root: the catalogue's set-up,
+// the engine, the counters' adapter, and start-up steps 10 and 11.
+#include "framework/BigInteger.h"
+#include "framework/Binding.h"
+#include "framework/Log.h"
+#include "framework/Parameter.h"
+#include "framework/SystemRandom.h"
+#include "main/Main.h"
+#include "scene/TaskCountersAdapter.h"
+#include "services/ServiceNotification.h"
+#include "services/WorldService.h"
+#include "services/tasks/BasicServiceTasksConfigurator.h"
+#include "services/tasks/ServiceTasks.h"
+#include "services/tasks/ServiceTasksExtensions.h"
+
+#include <memory>
+
+namespace Game {
+
+void Main::PrepareTaskService() {
+    mContainer->Register<Services::BasicServiceTasksConfigurator>([this](Container& c) {
+        const Services::ServiceConf& conf = *c.Resolve<Services::ServiceConf>();
+        return std::make_shared<Services::BasicServiceTasksConfigurator>(
+            c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField),
+            c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField),
+            c.Resolve<Services::WorldService>()->GetCurrentUserLevel(), conf.ModelBuildings(),
+            conf.ModelTasks(), LocalNow(), std::make_shared<Utils::SystemRandom>());
+    });
+    // The analytics hooks join with the analytics service.
+    mContainer->Register<Services::ServiceTasks>([this](Container& c) {
+        return std::make_shared<Services::ServiceTasks>(c.Resolve<Services::BasicServiceTasksConfigurator>(),
+                                                        nullptr, LocalNow());
+    });
+}
+
+std::shared_ptr<Scenes::TaskCountersAdapter> Main::TaskCounters() {
+    if (!mTaskCounters) {
+        mTaskCounters =
+            std::make_shared<Scenes::TaskCountersAdapter>(mContainer->Resolve<Services::ServiceTasks>());
+    }
+    return mTaskCounters;
+}
+
+void Main::InitializeTasks() {
+    Step(10, "ServiceTasks.Initialize");
+    mContainer->Resolve<Services::ServiceTasks>()->Initialize();
+}
+
+void Main::BindDailyTask() {
+    Step(11, "BindDailyTask");
+    const std::shared_ptr<Services::ServiceTask> daily =
+        Services::ServiceTasksExtensions::FindDailyTask(*mContainer->Resolve<Services::ServiceTasks>());
+    if (!daily) {
+        Utils::Log::Warning("[Main] No daily task: the login reward sends no reminders");
+        return;
+    }
+    const std::shared_ptr<Services::ServiceNotification> plan =
+        mContainer->Resolve<Services::ServiceNotification>();
+    // The task lives as long as the engine, which the container holds for the run.
+    const std::shared_ptr<Utils::Parameter<Services::ServiceTask::StepStates>> state(daily, &daily->State);
+    mDailyTaskBinding = Utils::Bind(state, [plan](const Services::ServiceTask::StepStates& value) {
+        if (value == Services::ServiceTask::StepStates::Achieved) {
+            plan->OnDailyTaskAchieved();
+        } else if (value == Services::ServiceTask::StepStates::Claimed) {
+            plan->OnDailyTaskClaimed();
+        }
+    });
+}
+
+} // namespace Game
