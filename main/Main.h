@@ -50,6 +50,8 @@ public:
     Lifecycle State() const { return mState; }
     // The window manager; none before step 4.
     const UI::Windows::Popups* GetPopups() const { return mPopups.get(); }
+    // The running services, for tests that look inside a run; none before step 2.
+    Container* GetContainer() const { return mContainer.get(); }
     static std::string_view ToString(Lifecycle state);
 
     // The sequence's own steps, in order. Each names the step in the log

@@ -243,6 +243,31 @@ TEST_F(ShopWindowTest, BuyingARowChargesItsPriceOnceAndRepricesTheRow) {
     EXPECT_EQ(board.Resumed, 1);
 }
 
+// What a row's purchase tells the task counters and the level statistics.
+struct RowReports : Game::UI::IHudTaskCounters, Game::UI::IHudPlayerStatLevel {
+    void Get(int level) override { Calls.push_back("get " + std::to_string(level)); }
+    void Buy() override { Calls.push_back("buy"); }
+    void AddSpentCoinsBuilding(const BigInteger& coins) override {
+        Calls.push_back("spent " + coins.ToString());
+    }
+    std::vector<std::string> Calls;
+};
+
+TEST_F(ShopWindowTest, ARowPurchaseReportsTheBuildingThePurchaseAndThePricePaid) {
+    const auto reports = std::make_shared<RowReports>();
+    shop->SetTasks(reports);
+    shop->SetPlayerStatLevel(reports);
+    world.CityOf(City::NewYork).UserBuildingLevelMax->SetValue(4);
+    board.FreePlots = 1;
+    Open();
+    const BigInteger price = Row(2).CurrentCost();
+    scene.Resolve(Row(2).ButtonBuyEnabled)->Click();
+    EXPECT_EQ(reports->Calls, (std::vector<std::string>{"spent " + price.ToString(), "get 2", "buy"}));
+    // A purchase the board refuses reports nothing.
+    scene.Resolve(Row(1).ButtonBuyEnabled)->Click();
+    EXPECT_EQ(reports->Calls.size(), 3u);
+}
+
 TEST_F(ShopWindowTest, TheVideoRowWithoutAnAdGrantsNothing) {
     world.CityOf(City::NewYork).UserBuildingLevelMax->SetValue(2);
     board.FreePlots = 4;

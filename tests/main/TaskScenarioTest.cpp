@@ -1,0 +1,143 @@
+// The day's quests, the achievements and the login run over a played game
+// and its relaunches, headless with a driven clock.
+#include "GameRig.h"
+#include "ScriptedPlayer.h"
+#include "core/Container.h"
+#include "engine/MemoryPreferenceStore.h"
+#include "framework/BigInteger.h"
+#include "framework/DateTime.h"
+#include "framework/Parameter.h"
+#include "main/Main.h"
+#include "services/tasks/ServiceTasks.h"
+#include "services/tasks/ServiceTasksExtensions.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Game::Services::ServiceTask;
+using Game::Services::ServiceTasks;
+using Game::Services::ServiceTasksExtensions;
+using Game::Utils::BigInteger;
+using Game::Utils::DateTime;
+using States = ServiceTask::StepStates;
+
+constexpr int BonusAdsQuest = 2;
+constexpr int MergeQuest = 1;
+constexpr int BuyQuest = 19;
+constexpr int MadMerger = 14;
+
+ServiceTasks& Tasks(Testing::GameRig& rig) {
+    return *rig.GetMain().GetContainer()->Resolve<ServiceTasks>();
+}
+
+BigInteger Counter(Testing::GameRig& rig, const char* name) {
+    return Tasks(rig).FindParameter(name)->Value();
+}
+
+BigInteger Buks(Testing::GameRig& rig) {
+    return rig.GetMain()
+        .GetContainer()
+        ->Resolve<Game::Utils::Parameter<BigInteger>>(Game::Main::UserRevenueBucksField)
+        ->Value();
+}
+
+// The day's quests by Id, with their progress.
+std::map<int, BigInteger> Quests(Testing::GameRig& rig) {
+    std::map<int, BigInteger> quests;
+    for (const auto& task : Tasks(rig).Tasks()) {
+        const auto* step = task->CurrentStep.Value();
+        if (step && step->Model && step->Model->TaskType == Game::Services::ModelTask::TaskTypeQuest) {
+            quests[task->Id()] = task->ProgressCurrent.Value();
+        }
+    }
+    return quests;
+}
+
+std::shared_ptr<ServiceTask> Task(Testing::GameRig& rig, int id) {
+    for (const auto& task : Tasks(rig).Tasks()) {
+        if (task->Id() == id) {
+            return task;
+        }
+    }
+    return nullptr;
+}
+
+TEST(TaskScenarioTest, QuestsAndTheLoginRunFollowPlayAndComeBackOverRelaunches) {
+    Testing::LogCapture log;
+    Engine::MemoryPreferenceStore store;
+    const std::int64_t morning = DateTime::FromParts(2027, 1, 11, 9).Ticks();
+    std::map<int, BigInteger> played;
+    std::int64_t leftAt = 0;
+    {
+        Testing::GameRig rig(store);
+        rig.Backend().SetNow(morning);
+        ASSERT_TRUE(rig.StartUp());
+        std::map<int, BigInteger> quests = Quests(rig);
+        ASSERT_EQ(quests.size(), 3u);
+        EXPECT_TRUE(quests.contains(BonusAdsQuest));
+        EXPECT_EQ(Counter(rig, "day"), 1);
+        const auto daily = ServiceTasksExtensions::FindDailyTask(Tasks(rig));
+        ASSERT_NE(daily, nullptr);
+        EXPECT_EQ(daily->State.Value(), States::Achieved);
+
+        Testing::ScriptedPlayer player(rig);
+        player.Play(4 * 60.0);
+        ASSERT_FALSE(player.Merges().empty());
+        ASSERT_FALSE(player.Purchases().empty());
+        EXPECT_EQ(Counter(rig, "merge"), static_cast<int>(player.Merges().size()));
+        EXPECT_EQ(Counter(rig, "buy"), static_cast<int>(player.Purchases().size()));
+        EXPECT_EQ(Counter(rig, "box"), player.BoxesOpened());
+        EXPECT_EQ(Task(rig, MadMerger)->ProgressCurrent.Value(), static_cast<int>(player.Merges().size()));
+        if (quests.contains(MergeQuest)) {
+            EXPECT_EQ(Quests(rig)[MergeQuest], static_cast<int>(player.Merges().size()));
+        }
+        if (quests.contains(BuyQuest)) {
+            EXPECT_EQ(Quests(rig)[BuyQuest], static_cast<int>(player.Purchases().size()));
+        }
+
+        // Day 1 pays its buks once.
+        const BigInteger buks = Buks(rig);
+        daily->Claim();
+        daily->Claim();
+        EXPECT_EQ(Buks(rig), buks + 1);
+        EXPECT_EQ(daily->GetStepState(0), States::Claimed);
+
+        rig.Backend().Pause();
+        played = Quests(rig);
+        leftAt = rig.Backend().NowTicks();
+    }
+    {
+        // Later the same day: the same quests where they were, day 1 claimed.
+        Testing::GameRig rig(store);
+        rig.Backend().SetNow(leftAt + DateTime::FromParts(1, 1, 1, 3).Ticks());
+        ASSERT_TRUE(rig.StartUp());
+        EXPECT_EQ(Quests(rig), played);
+        EXPECT_EQ(Counter(rig, "day"), 1);
+        const auto daily = ServiceTasksExtensions::FindDailyTask(Tasks(rig));
+        EXPECT_EQ(daily->ClaimedSteps(), 1);
+        EXPECT_EQ(daily->State.Value(), States::Progress);
+        rig.Backend().Pause();
+        leftAt = rig.Backend().NowTicks();
+    }
+    // The next morning: new quests counting from now, and day 2 to claim.
+    Testing::GameRig rig(store);
+    rig.Backend().SetNow(DateTime::FromParts(2027, 1, 12, 8).Ticks());
+    ASSERT_TRUE(rig.StartUp());
+    const std::map<int, BigInteger> today = Quests(rig);
+    ASSERT_EQ(today.size(), 3u);
+    for (const auto& [id, progress] : today) {
+        EXPECT_EQ(progress, 0) << id;
+    }
+    EXPECT_EQ(Counter(rig, "day"), 2);
+    const auto daily = ServiceTasksExtensions::FindDailyTask(Tasks(rig));
+    EXPECT_EQ(daily->ClaimedSteps(), 1);
+    EXPECT_EQ(daily->State.Value(), States::Achieved);
+    EXPECT_FALSE(log.Contains("Parameter not found"));
+}
+
+} // namespace
