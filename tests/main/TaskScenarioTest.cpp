@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace {
@@ -108,6 +109,11 @@ TEST(TaskScenarioTest, QuestsAndTheLoginRunFollowPlayAndComeBackOverRelaunches) 
         EXPECT_EQ(daily->GetStepState(0), States::Claimed);
 
         rig.Backend().Pause();
+        // The save holds the tasks' record, dated in its own fixed form.
+        const nlohmann::json saved =
+            nlohmann::json::parse(store.GetString("ServiceTasksState"), nullptr, false);
+        ASSERT_TRUE(saved.is_object());
+        EXPECT_EQ(saved["Value"].value("RewardTime", ""), "2027-01-11T09:00:00");
         played = Quests(rig);
         leftAt = rig.Backend().NowTicks();
     }
