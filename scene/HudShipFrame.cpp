@@ -1,0 +1,110 @@
+#include "scene/HudShipFrame.h"
+
+#include "assets/SpriteNames.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SpriteAtlas.h"
+#include "scene/Anchors.h"
+#include "scene/ProgressBar.h"
+#include "scene/ShipAnimatorController.h"
+#include "scene/UiParts.h"
+#include "scene/WindowParts.h"
+#include "services/ShipReminder.h"
+
+#include <string>
+
+namespace Game::Scenes {
+
+namespace {
+
+using namespace Anchors;
+using Names = Assets::SpriteNames;
+constexpr Engine::Color White = Engine::Color::White();
+constexpr float CaptionFont = 28.0f;
+constexpr float TimerFont = 34.0f;
+
+// An empty holder at `anchor` of `parent`, scaled by `scale`, with an image
+// at its bottom: the image keeps the sprite's own size, the holder fits it
+// to the HUD.
+Engine::Image& ScaledPicture(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                             Engine::Vector2 anchor, Engine::Vector2 position, float scale) {
+    Engine::GameObject& holder = UiParts::Place(scene, name, parent, anchor, position, {0.0f, 0.0f});
+    holder.GetTransform().SetLocalScale({scale, scale, 1.0f});
+    Engine::Image& image = UiParts::Picture(scene, "Image", holder, Bottom, {0.0f, 0.0f}, {0.0f, 0.0f}, nullptr);
+    image.SetRaycastTarget(false);
+    image.GetGameObject().SetActive(false);
+    return image;
+}
+
+// A round button of the bar's size with its icon and a caption under it.
+Engine::Button& RoundButton(Engine::Scene& scene, const Engine::SpriteAtlas& atlas, const std::string& name,
+                            Engine::GameObject& parent, Engine::Vector2 position, Engine::Vector2 size,
+                            std::string_view icon, const std::string& caption) {
+    Engine::Button& button = UiParts::ImageButton(scene, name, parent, Center, position, size,
+                                                  atlas.GetSprite(Names::ButtonRound));
+    UiParts::Picture(scene, "Icon", button.GetGameObject(), Center, {0.0f, 6.0f}, size * 0.6f,
+                     atlas.GetSprite(icon))
+        .SetRaycastTarget(false);
+    if (!caption.empty()) {
+        UiParts::Text(scene, "Caption", button.GetGameObject(), Bottom, {0.0f, -40.0f}, {size.x + 40.0f, 40.0f},
+                      caption, CaptionFont, White);
+    }
+    return button;
+}
+
+} // namespace
+
+UI::HudShipControls::Widgets HudShipFrame::Build(Engine::Scene& scene, const Engine::SpriteAtlas& atlas,
+                                                 Engine::Button& shipButton, Engine::GameObject& panel,
+                                                 float bottomBarHeight) {
+    UI::HudShipControls::Widgets w;
+    Engine::GameObject& ship = shipButton.GetGameObject();
+    Engine::GameObject& bar = *ship.Parent();
+    const Engine::RectTransform& place = *ship.GetRectTransform();
+    const Engine::Vector2 at = place.AnchoredPosition();
+    const Engine::Vector2 size = place.SizeDelta();
+    w.ButtonShip = &shipButton;
+
+    // The ship rides over its button; the holder is what its animator sails.
+    w.ImageShipCurrent = &ScaledPicture(scene, "ShipPicture", ship, Top, {0.0f, ShipAnimatorController::PictureLift},
+                                        PictureScale);
+    Engine::GameObject& picture = *w.ImageShipCurrent->GetGameObject().Parent();
+    w.ShipAnimator = &picture.AddComponent<Engine::Animator>(ShipAnimatorController::CreateShip());
+    w.ReminderAnimator = &ship.AddComponent<Engine::Animator>(ShipAnimatorController::CreateReminder());
+    w.Reminder = &ship.AddComponent<Services::ShipReminder>();
+    w.Reminder->Animator = Engine::Scene::HandleOf(*w.ReminderAnimator);
+
+    // The countdown takes the ship button's place while the ship is out.
+    w.ShipTimer = &RoundButton(scene, atlas, "ShipTimer", bar, at, size, Names::Clock, "");
+    w.TextShipTimer = &UiParts::Text(scene, "TextShipTimer", w.ShipTimer->GetGameObject(), Bottom,
+                                     {0.0f, -40.0f}, {size.x + 60.0f, 40.0f}, "00:00", TimerFont, White);
+    w.ShipTimer->GetGameObject().SetActive(false);
+
+    // Over the docked ship, once it is back with tourists.
+    w.ButtonTourists = &RoundButton(scene, atlas, "ButtonTourists", bar, {at.x, at.y + size.y + 110.0f},
+                                    size * 0.85f, Names::Tourist, "Unload");
+    w.ButtonTourists->GetGameObject().SetActive(false);
+
+    // The way to the next ship, over the bar's left end.
+    Engine::Image& progress = UiParts::Picture(scene, "ButtonShipProgress", panel, BottomLeft,
+                                               {24.0f, bottomBarHeight + 16.0f}, {470.0f, 130.0f},
+                                               atlas.GetSprite(Names::Counter));
+    progress.SetRaycastTarget(false);
+    Engine::GameObject& frame = progress.GetGameObject();
+    w.ButtonShipProgress = &frame;
+    w.ImageShipFrom = &ScaledPicture(scene, "ShipFrom", frame, Left, {70.0f, -50.0f}, IconScale);
+    w.ImageShipTo = &ScaledPicture(scene, "ShipTo", frame, Right, {-70.0f, -50.0f}, IconScale);
+    const ProgressBar::Parts upgrade = ProgressBar::Build(scene, "SliderUpgradeProgress", frame, &atlas, Center,
+                                                       {0.0f, 0.0f}, {230.0f, 48.0f}, ProgressBar::Green());
+    w.SliderUpgradeProgress = upgrade.Slider;
+    w.TextUpgradeProgress = upgrade.Caption;
+    frame.SetActive(false);
+    return w;
+}
+
+} // namespace Game::Scenes
