@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace App {
 
@@ -14,6 +16,14 @@ struct LaunchOptions {
     int Frames = 0;
     // The window: where to write the last frame as a PNG.
     std::optional<std::string> Screenshot;
+    // The window: its size in points (0 for the default) and whether it
+    // opens full screen.
+    int WindowWidth = 0;
+    int WindowHeight = 0;
+    bool Fullscreen = false;
+
+    // "WIDTHxHEIGHT", both positive; none for anything else.
+    static std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 };
 
 } // namespace App

@@ -21,7 +21,13 @@ void WindowRunner::ReportNoDisplay(const char* reason) {
 
 int WindowRunner::Run() {
     const LaunchOptions& options = mLauncher.Options();
-    Engine::Sdl2Backend::OpenResult opened = Engine::Sdl2Backend::Open({});
+    Engine::Sdl2Backend::Settings settings;
+    if (options.WindowWidth > 0 && options.WindowHeight > 0) {
+        settings.Width = options.WindowWidth;
+        settings.Height = options.WindowHeight;
+    }
+    settings.Fullscreen = options.Fullscreen;
+    Engine::Sdl2Backend::OpenResult opened = Engine::Sdl2Backend::Open(settings);
     if (!opened.Backend) {
         if (opened.Why == Engine::Sdl2Backend::Failure::NoDisplay) {
             ReportNoDisplay(opened.Error.c_str());

@@ -31,7 +31,23 @@ int main(int argc, char** argv) {
         ->needs(frames)
         ->excludes(headless);
 
+    std::string size;
+    app.add_option("--size", size, "Open the window at WIDTHxHEIGHT (default 576x1024)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return App::LaunchOptions::ParseWindowSize(text) ? std::string()
+                                                                 : std::string("expected WIDTHxHEIGHT");
+            },
+            "WIDTHxHEIGHT"))
+        ->excludes(headless);
+    app.add_flag("--fullscreen", options.Fullscreen, "Open the window full screen (F11 toggles it)")
+        ->excludes(headless);
+
     CLI11_PARSE(app, argc, argv);
+    if (const std::optional<std::pair<int, int>> parsed = App::LaunchOptions::ParseWindowSize(size)) {
+        options.WindowWidth = parsed->first;
+        options.WindowHeight = parsed->second;
+    }
     if (!dataDir.empty()) {
         options.DataDir = dataDir;
     }

@@ -6,10 +6,15 @@
 // open and their close buttons). Target:
 // peak resident memory under 80 MB.
 //
+// BM_WindowGrownPeakMemory/H plays the same five minutes, but ten seconds in
+// the player makes the window H pixels tall (maximised on a bigger monitor),
+// so the art is painted again, finer, for it. Same target.
+//
 // It runs without a screen: SDL's offscreen video driver, the software
 // renderer, the dummy sound driver. The figure is the process's peak
-// (VmHWM), so this benchmark is the only thing its program runs; counters
-// also give the resident size once the first frame is drawn and at the end.
+// (VmHWM), so each benchmark must run alone in its program
+// (--benchmark_filter); counters also give the resident size once the first
+// frame is drawn and at the end.
 
 #include "TemporaryFolder.h"
 #include "app/GameLauncher.h"
@@ -75,7 +80,9 @@ void Play(int frame) {
     }
 }
 
-void BM_WindowFiveMinutesPeakMemory(benchmark::State& state) {
+// The player's hand as above; `grownHeight` above 0 also resizes the window,
+// in the reference shape, ten seconds in.
+void PlayFiveMinutes(benchmark::State& state, int grownHeight) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -110,6 +117,9 @@ void BM_WindowFiveMinutesPeakMemory(benchmark::State& state) {
         for (; frame < PlaySeconds * FramesPerSecond && !backend.QuitRequested() && !scene->QuitRequested();
              ++frame) {
             Play(frame);
+            if (grownHeight > 0 && frame == 10 * FramesPerSecond) {
+                backend.SetWindowSize(grownHeight * 9 / 16, grownHeight);
+            }
             clock.Advance(FrameNs);
             backend.Step();
         }
@@ -120,6 +130,16 @@ void BM_WindowFiveMinutesPeakMemory(benchmark::State& state) {
         backend.Close();
     }
 }
+void BM_WindowFiveMinutesPeakMemory(benchmark::State& state) {
+    PlayFiveMinutes(state, 0);
+}
 BENCHMARK(BM_WindowFiveMinutesPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_WindowGrownPeakMemory(benchmark::State& state) {
+    PlayFiveMinutes(state, static_cast<int>(state.range(0)));
+}
+// A 1440-pixel monitor's maximised window keeps three quarters of the art's
+// pixels, a 2160-pixel one all of them.
+BENCHMARK(BM_WindowGrownPeakMemory)->Arg(1380)->Arg(2100)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/Screen.h"
 #include "framework/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -36,13 +37,21 @@ void Canvas::SetReferenceResolution(Vector2 resolution, float match) {
     FitToScreen();
 }
 
+void Canvas::SetScaleMode(ScaleMode mode) {
+    mScaleMode = mode;
+    FitToScreen();
+}
+
 float Canvas::ScaleFactor() const {
     if (mReferenceResolution.x <= 0.0f) {
         return 1.0f;
     }
-    const float byWidth = std::log2(static_cast<float>(mScreen.Width()) / mReferenceResolution.x);
-    const float byHeight = std::log2(static_cast<float>(mScreen.Height()) / mReferenceResolution.y);
-    return std::exp2(Mathf::Lerp(byWidth, byHeight, mMatch));
+    const float byWidth = static_cast<float>(mScreen.Width()) / mReferenceResolution.x;
+    const float byHeight = static_cast<float>(mScreen.Height()) / mReferenceResolution.y;
+    if (mScaleMode == ScaleMode::Expand) {
+        return std::min(byWidth, byHeight);
+    }
+    return std::exp2(Mathf::Lerp(std::log2(byWidth), std::log2(byHeight), mMatch));
 }
 
 bool Canvas::IsRootCanvas() const {

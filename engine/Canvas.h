@@ -33,6 +33,17 @@ class Screen;
 // of the reference screen while world corners stay in pixels.
 class Canvas : public Component {
 public:
+    // How the scale factor follows a screen of another shape than the
+    // reference.
+    enum class ScaleMode {
+        // A blend of the width's and the height's ratio (SetReferenceResolution's
+        // `match`): one side of the reference may fall off the screen.
+        MatchWidthOrHeight,
+        // The smaller ratio: the whole reference layout is on the screen, and
+        // the canvas grows past it on the screen's longer side.
+        Expand,
+    };
+
     // The screen belongs to the Runtime, which outlives the scene.
     explicit Canvas(const Screen& screen) : mScreen(screen) {}
 
@@ -44,6 +55,8 @@ public:
     // (on a log scale, so halving one and doubling the other cancel out).
     void SetReferenceResolution(Vector2 resolution, float match = 0.0f);
     Vector2 ReferenceResolution() const { return mReferenceResolution; }
+    ScaleMode GetScaleMode() const { return mScaleMode; }
+    void SetScaleMode(ScaleMode mode);
     float ScaleFactor() const;
 
     // No canvas above this one.
@@ -67,6 +80,7 @@ private:
     int mSortOrder = 0;
     Vector2 mReferenceResolution;
     float mMatch = 0.0f;
+    ScaleMode mScaleMode = ScaleMode::MatchWidthOrHeight;
 };
 
 } // namespace Engine

@@ -28,25 +28,66 @@ TextureId TextureStore::Register(std::string name, int width, int height, std::v
     if (!Fits(name, width, height, pixels)) {
         return {};
     }
-    mTextures.push_back({std::move(name), width, height, std::move(pixels), 1});
+    mTextures.push_back({std::move(name), width, height, std::move(pixels), 1, width, height});
     return {static_cast<int>(mTextures.size())};
 }
 
-bool TextureStore::Replace(TextureId id, int width, int height, std::vector<std::uint8_t> pixels) {
-    const Texture* found = Find(id);
-    if (found == nullptr) {
-        Game::Utils::Log::Error("[TextureStore] no texture " + std::to_string(id.Value) + " to replace");
-        return false;
+TextureStore::Texture* TextureStore::Changing(TextureId id, int width, int height,
+                                              const std::vector<std::uint8_t>& pixels) {
+    if (Find(id) == nullptr) {
+        Game::Utils::Log::Error("[TextureStore] no texture " + std::to_string(id.Value) + " to change");
+        return nullptr;
     }
     Texture& texture = mTextures[static_cast<std::size_t>(id.Value - 1)];
-    if (!Fits(texture.Name, width, height, pixels)) {
+    return Fits(texture.Name, width, height, pixels) ? &texture : nullptr;
+}
+
+bool TextureStore::Replace(TextureId id, int width, int height, std::vector<std::uint8_t> pixels) {
+    Texture* texture = Changing(id, width, height, pixels);
+    if (texture == nullptr) {
         return false;
     }
-    texture.Width = width;
-    texture.Height = height;
-    texture.Pixels = std::move(pixels);
-    ++texture.Version;
+    texture->Width = width;
+    texture->Height = height;
+    texture->UnitWidth = width;
+    texture->UnitHeight = height;
+    texture->Pixels = std::move(pixels);
+    ++texture->Version;
     return true;
+}
+
+bool TextureStore::Refine(TextureId id, int width, int height, std::vector<std::uint8_t> pixels) {
+    Texture* texture = Changing(id, width, height, pixels);
+    if (texture == nullptr) {
+        return false;
+    }
+    texture->Width = width;
+    texture->Height = height;
+    texture->Pixels = std::move(pixels);
+    ++texture->Version;
+    return true;
+}
+
+std::size_t TextureStore::RefineFrom(TextureStore&& finer) {
+    std::size_t refined = 0;
+    for (Texture& picture : finer.mTextures) {
+        const TextureId id = FindByName(picture.Name);
+        if (id.IsSet() && Refine(id, picture.Width, picture.Height, std::move(picture.Pixels))) {
+            ++refined;
+        }
+        picture.Pixels = {};
+    }
+    finer.mTextures.clear();
+    return refined;
+}
+
+TextureId TextureStore::FindByName(const std::string& name) const {
+    for (std::size_t i = 0; i < mTextures.size(); ++i) {
+        if (mTextures[i].Name == name) {
+            return {static_cast<int>(i + 1)};
+        }
+    }
+    return {};
 }
 
 const TextureStore::Texture* TextureStore::Find(TextureId id) const {

@@ -20,6 +20,11 @@ namespace Engine {
 // rows from the top of the picture down (the way image files and SDL store
 // them). A sprite's PixelRect is measured the engine's way, from the lower-left
 // corner, y up; the backend converts.
+//
+// A picture can be drawn again finer (or coarser) for a window that grew
+// (Refine): its sprites keep measuring it in the units it was registered in,
+// UnitWidth × UnitHeight, while its pixels are Width × Height; a backend
+// scales a sprite's rectangle by the two ratios.
 class TextureStore {
 public:
     struct Texture {
@@ -27,8 +32,16 @@ public:
         int Width = 0;
         int Height = 0;
         std::vector<std::uint8_t> Pixels;
-        // 1 at registration, one more at every Replace.
+        // 1 at registration, one more at every Replace or Refine.
         std::uint64_t Version = 0;
+        // The size sprites measure the texture in; Width × Height until the
+        // picture is refined.
+        int UnitWidth = 0;
+        int UnitHeight = 0;
+
+        // Stored pixels per sprite pixel, across and down.
+        float DensityX() const { return static_cast<float>(Width) / static_cast<float>(UnitWidth); }
+        float DensityY() const { return static_cast<float>(Height) / static_cast<float>(UnitHeight); }
     };
 
     // Bytes per pixel.
@@ -41,13 +54,28 @@ public:
     // New pixels, and perhaps a new size, for an existing texture. False (logged)
     // for an unknown id or a bad image; the old pixels then stay.
     bool Replace(TextureId id, int width, int height, std::vector<std::uint8_t> pixels);
+    // The same picture at another resolution: the sprites over it keep their
+    // rectangles, now covering width × height pixels. False (logged) as for
+    // Replace.
+    bool Refine(TextureId id, int width, int height, std::vector<std::uint8_t> pixels);
+
+    // The pictures of `finer`, the same art drawn again, refine the textures
+    // of the same names here, their pixels moved over (so the two sets are
+    // never held twice); names this store lacks are skipped. Returns how
+    // many were refined.
+    std::size_t RefineFrom(TextureStore&& finer);
 
     // nullptr for id 0 or an id this store did not give out.
     const Texture* Find(TextureId id) const;
+    // The first texture registered under `name`; id 0 when there is none.
+    TextureId FindByName(const std::string& name) const;
     std::size_t Count() const { return mTextures.size(); }
 
 private:
     static bool Fits(const std::string& name, int width, int height, const std::vector<std::uint8_t>& pixels);
+    // The texture to change, or nullptr (logged) when the id is unknown or
+    // the new pixels do not fit.
+    Texture* Changing(TextureId id, int width, int height, const std::vector<std::uint8_t>& pixels);
 
     // Index i holds id i + 1.
     std::vector<Texture> mTextures;

@@ -20,6 +20,10 @@
 #include "platform/haptics/LoggingVibration.h"
 #include "platform/haptics/VibrationService.h"
 #include "platform/sound/SoundsPlayer.h"
+#include "services/PlayerStatLevelState.h"
+#include "services/ScheduledNotificationsState.h"
+#include "services/ServiceNotification.h"
+#include "services/ServiceTourist.h"
 #include "services/WorldService.h"
 #include "services/WorldState.h"
 #include "ui/StoreState.h"
@@ -119,6 +123,9 @@ void Main::RegisterEntries() {
     RegisterPauseAndStorage();
     PrepareWorldService();
     PrepareShopService();
+    PrepareNotificationService();
+    PreparePlayerStats();
+    PrepareTouristService();
 }
 
 Services::NamedValues::Now Main::LocalNow() const {
@@ -142,9 +149,12 @@ void Main::RegisterNamedValues() {
     // The shop's offer, an empty list until the shop service fills it.
     mContainer->Register<Utils::Parameter<UI::UIShopService::Entries>>(
         ShopStateField, std::make_shared<Utils::Parameter<UI::UIShopService::Entries>>());
-    // Values whose types are not built yet register with them: "ShipState"
-    // and "ShipUpgrade" (the ship); see
-    // NamedValues::Register.
+    // The ship's published state and upgrade progress, none until the ship
+    // service starts.
+    mContainer->Register<Services::ServiceTourist::ShipStateParameter>(
+        ShipStateField, std::make_shared<Services::ServiceTourist::ShipStateParameter>());
+    mContainer->Register<Services::ServiceTourist::ShipUpgradeParameter>(
+        ShipUpgradeField, std::make_shared<Services::ServiceTourist::ShipUpgradeParameter>());
 }
 
 void Main::RegisterPauseAndStorage() {
@@ -164,6 +174,8 @@ void Main::RegisterPauseAndStorage() {
         Services::StoredKeys::StateItems states;
         states.push_back(Services::WorldState::Prepare(c));
         states.push_back(UI::StoreState::Prepare(c));
+        states.push_back(Services::PlayerStatLevelState::Prepare(c));
+        states.push_back(Services::ScheduledNotificationsState::Prepare(c));
         Services::StoredKeys::AddTo(*storage, c, LocalNow(), std::move(states));
         storage->SetPauseDetector(c.Resolve<Services::PauseDetector>().get());
         return storage;
@@ -297,7 +309,7 @@ void Main::InitializeStorage() {
     Utils::Parameter<bool>& firstSession =
         Services::ServiceStorage::Named<bool>(*mContainer, std::string(IsFirstSessionField));
     if (firstSession.Value()) {
-        // ServiceNotification.OnStart schedules the first-session reminders here.
+        mContainer->Resolve<Services::ServiceNotification>()->OnStart();
         firstSession.SetValue(false);
     }
 }
@@ -320,6 +332,7 @@ void Main::InitializeShop() {
 void Main::InitializeTourists() {
     Step(9, "ServiceTourist.Initialize");
     // Ship trips leave and arrive two seconds after they are asked to.
+    mContainer->Resolve<Services::ServiceTourist>()->Initialize(ShipDepartureDelay, ShipArrivalDelay);
 }
 
 void Main::InitializeTasks() {
@@ -367,6 +380,7 @@ void Main::ShowHud() {
 
 void Main::ScheduleOfflineReminder() {
     Step(16, "ServiceNotification.OnOffline");
+    mContainer->Resolve<Services::ServiceNotification>()->OnOffline();
 }
 
 } // namespace Game

@@ -17,6 +17,10 @@ namespace Game::Services {
 class IViewLevel;
 }
 
+namespace Game::Scenes {
+class PlayerStatLevelAdapter;
+}
+
 namespace Game::UI::Windows {
 class IWindow;
 class Popups;
@@ -49,6 +53,10 @@ public:
     // The sequence's own steps, in order. Each names the step in the log
     // ("[Main] Step 5: ServiceStorage.Initialize") so a run can be followed.
     static constexpr int StepCount = 16;
+    // Seconds between the send button and the ship leaving, and between the
+    // trip's end and the ship docking.
+    static constexpr float ShipDepartureDelay = 2.0f;
+    static constexpr float ShipArrivalDelay = 2.0f;
 
 protected:
     // As soon as the scene is loaded: the loading window is visible before
@@ -80,6 +88,12 @@ private:
     // The services' factories, one each (MainServices.cpp).
     void PrepareWorldService();
     void PrepareShopService();
+    // The ship, its reminder plan and the level statistics it pays into (MainTourists.cpp).
+    void PrepareNotificationService();
+    void PreparePlayerStats();
+    void PrepareTouristService();
+    // One adapter for the board and the HUD, made on first use.
+    std::shared_ptr<Scenes::PlayerStatLevelAdapter> PlayerStatLevel();
     // Step 7's wiring of the scene's board (MainServices.cpp).
     void PrepareField();
     // The windows' named values and collaborators, each before it is
@@ -106,6 +120,8 @@ private:
     std::shared_ptr<Services::IViewLevel> mFieldLevel;
     // What the shop sees of the board.
     std::unique_ptr<UI::IShopBoard> mShopBoard;
+    // The level statistics as the board and the HUD write them.
+    std::shared_ptr<Scenes::PlayerStatLevelAdapter> mPlayerStatLevel;
     // The box generator's draws.
     Utils::SystemRandom mRandom;
 };

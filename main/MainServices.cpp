@@ -19,6 +19,7 @@
 #include "field/plugins/HUDPlugin.h"
 #include "field/plugins/ProcessorFieldsPlugin.h"
 #include "field/plugins/SoundPlayerPlugin.h"
+#include "field/plugins/TouristPlugin.h"
 #include "field/plugins/VibrationPlugin.h"
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
@@ -32,6 +33,8 @@
 #include "scene/FieldWorldAdapter.h"
 #include "scene/HudShopAdapter.h"
 #include "scene/HudWindows.h"
+#include "scene/PlayerStatLevelAdapter.h"
+#include "services/ServiceTourist.h"
 #include "services/WorldService.h"
 #include "ui/ShopBoard.h"
 #include "ui/UIConfirmClose.h"
@@ -106,13 +109,14 @@ void Main::PrepareField() {
     auto sounds =
         std::make_shared<Views::FieldSoundsPlayer>(c.Resolve<Platform::SoundPlayer::SoundsPlayer>());
     level->SetSoundsPlayer(sounds);
+    level->SetPlayerStatLevel(PlayerStatLevel());
     // Still to come with their services: the task counters, the windows, the
-    // speed-up timer, analytics, player stats, the upgrade offer, the
-    // tutorial and the field animator.
+    // speed-up timer, analytics, the upgrade offer, the tutorial and the
+    // field animator.
 
     // The plugins hear the board's events in this order. The tutorial hints
-    // (8, 10) and the tourist ship (12) join in their places when they exist;
-    // the interstitials wait for the ad service.
+    // (8, 10) join in their places when they exist; the interstitials wait
+    // for the ad service.
     namespace P = Plugins::ViewLevel;
     Plugins::ContainerPlugin& plugins = level->Plugins();
     plugins.Add(std::make_shared<P::GeneratorPlugin>(mRandom));
@@ -126,6 +130,7 @@ void Main::PrepareField() {
                                    : nullptr));
     plugins.Add(std::make_shared<P::BuildingAlphaPlugin>());
     plugins.Add(std::make_shared<P::AnalyticsPlugin>(c.Resolve<Utils::Parameter<int>>(FreeFieldAmountField)));
+    plugins.Add(std::make_shared<P::TouristPlugin>(c.Resolve<Services::ServiceTourist>()));
     plugins.Add(std::make_shared<P::VibrationPlugin>(c.Resolve<Platform::VibrationService>()));
 
     // From now on a change of city reaches the board, and the save reads its
@@ -177,8 +182,9 @@ void Main::PrepareHud() {
     hud.SetPopups(mPopups.get());
     hud.SetWindows(std::make_shared<Scenes::HudWindows>(*mPopups));
     hud.SetMessages(mReferences.Messages);
-    // Still to come with their services: the tutorial, the player's level
-    // statistics, the task counters and analytics.
+    hud.SetPlayerStatLevel(PlayerStatLevel());
+    // Still to come with their services: the tutorial, the task counters and
+    // analytics.
 }
 
 void Main::PrepareShopWindow() {

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleEmitter.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/SpriteRenderer.h"
@@ -18,6 +19,7 @@
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
 #include "framework/scene/CameraOrthoFitWidth.h"
+#include "framework/scene/CameraOrthoVerticalLimit.h"
 #include "scene/SceneLayout.h"
 #include "scene/UiParts.h"
 
@@ -40,7 +42,18 @@ Engine::Camera& BuildCamera(Engine::Runtime& runtime) {
     fit.ResolutionWidth = L::ReferenceResolution.x;
     fit.ResolutionHeight = L::ReferenceResolution.y;
     fit.OrthographicSize = L::OrthographicSize;
+    // The whole board at every window shape: a window wider than the portrait
+    // layout shows its height, with the backdrop at the sides.
+    fit.KeepReferenceHeight = true;
     fit.Initialize();
+    // And the view never leaves the art's height: centred when it is taller
+    // than the reference (a narrow window), pulled back should the camera
+    // ever be moved off centre.
+    Platform::Utils::CameraOrthoVerticalLimit& limit =
+        object.AddComponent<Platform::Utils::CameraOrthoVerticalLimit>();
+    limit.PixelsPerUnit = L::PixelsPerUnit;
+    limit.ResolutionHeight = L::ReferenceResolution.y;
+    limit.Initialize();
     return camera;
 }
 
@@ -81,6 +94,29 @@ void BuildBadge(Engine::Runtime& runtime, Engine::GameObject& plot,
     badge.AddComponent<Views::ViewBadge>().SetTextLevel(&text);
 }
 
+// The backdrop over the world beyond the portrait layout's sides, seen on a
+// window wider than the layout: the board's unusable edge plots, half cut
+// off on a phone, end at the layout's edge there too. Plain rectangles on a
+// canvas under the HUD, as wide as the window leaves room (none on a window
+// narrower than the layout); taps go through to whatever lies below.
+void BuildCurtains(Engine::Runtime& runtime) {
+    Engine::Scene& scene = runtime.GetScene();
+    Engine::GameObject& layer = UiParts::ScreenCanvas(runtime, "Curtains", Board::CurtainSortOrder);
+    const float half = L::ReferenceResolution.x * 0.5f;
+    for (const float side : {-1.0f, 1.0f}) {
+        Engine::GameObject& curtain =
+            scene.CreateUIObject(side < 0.0f ? "CurtainLeft" : "CurtainRight", &layer);
+        Engine::RectTransform& rect = *curtain.GetRectTransform();
+        rect.SetAnchors({side < 0.0f ? 0.0f : 0.5f, 0.0f}, {side < 0.0f ? 0.5f : 1.0f, 1.0f});
+        rect.SetPivot({side < 0.0f ? 1.0f : 0.0f, 0.5f});
+        rect.SetSizeDelta({-half, 0.0f});
+        rect.SetAnchoredPosition({side * half, 0.0f});
+        Engine::Image& image = curtain.AddComponent<Engine::Image>();
+        image.SetColor(L::Backdrop);
+        image.SetRaycastTarget(false);
+    }
+}
+
 } // namespace
 
 std::string Board::PlotName(int index) {
@@ -112,6 +148,8 @@ Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas&
     }
     // Lower plots nearer the camera, from the first frame on.
     field.AddComponent<Views::FieldBalancer>().Balance();
+
+    BuildCurtains(runtime);
 
     Engine::GameObject& finger = scene.CreateGameObject("IconFinger");
     finger.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});

@@ -20,7 +20,9 @@ class ViewLevel;
 namespace Game::Scenes {
 
 // The world half of the scene: the main camera, fitted to the portrait
-// reference width; the city background far behind; the board "ViewLevel"
+// reference width (and height, so a landscape window shows it whole); the
+// city background far behind; a backdrop-coloured curtain either side of
+// the layout, for a window wider than it; the board "ViewLevel"
 // with its 21 plots as children in the plot table's order ("Field0" ...
 // "Field20"), each with its tile renderer, its plot view, its collider and
 // its own first child, the level badge; the merge hint's hand, hidden; and
@@ -32,6 +34,8 @@ public:
     static constexpr std::string_view FieldName = "ViewLevel";
     static constexpr float CameraDepth = -10.0f;
     static constexpr float BackgroundDepth = 50.0f;
+    // The backdrop beside the layout goes over the board, under the HUD.
+    static constexpr int CurtainSortOrder = 5;
     // The dragged building's copy goes over the HUD, under the windows.
     static constexpr int DragLayerSortOrder = 50;
     // The badge's disc and number, world units.

@@ -54,19 +54,30 @@ Engine::GameObject& Bar(Engine::Scene& scene, const char* name, Engine::GameObje
 
 // A bottom-bar button: a round face with its icon, the caption under it on
 // the bar.
-Engine::Button& BarButton(Engine::Scene& scene, const Engine::SpriteAtlas& atlas, Engine::GameObject& bar,
-                          int slot, std::string_view icon, const char* caption) {
+struct BarButtonParts {
+    Engine::Button* Button = nullptr;
+    Engine::Image* Icon = nullptr;
+};
+
+BarButtonParts BarButtonWithIcon(Engine::Scene& scene, const Engine::SpriteAtlas& atlas,
+                                 Engine::GameObject& bar, int slot, std::string_view icon,
+                                 const char* caption) {
     constexpr float step = 156.0f;
     const float x = (static_cast<float>(slot) - 3.5f) * step;
     Engine::Button& button =
         UiParts::ImageButton(scene, std::string(HudFrame::ButtonNames[slot]), bar, Center, {x, 20.0f},
                              {L::ButtonSize, L::ButtonSize}, atlas.GetSprite(Names::ButtonRound));
-    UiParts::Picture(scene, "Icon", button.GetGameObject(), Center, {0.0f, 4.0f}, {IconSize, IconSize},
-                     atlas.GetSprite(icon))
-        .SetRaycastTarget(false);
+    Engine::Image& picture = UiParts::Picture(scene, "Icon", button.GetGameObject(), Center, {0.0f, 4.0f},
+                                              {IconSize, IconSize}, atlas.GetSprite(icon));
+    picture.SetRaycastTarget(false);
     UiParts::Text(scene, "Caption", button.GetGameObject(), Bottom, {0.0f, -CaptionHeight},
                   {L::ButtonSize + 16.0f, CaptionHeight}, caption, CaptionFont, White);
-    return button;
+    return {&button, &picture};
+}
+
+Engine::Button& BarButton(Engine::Scene& scene, const Engine::SpriteAtlas& atlas, Engine::GameObject& bar,
+                          int slot, std::string_view icon, const char* caption) {
+    return *BarButtonWithIcon(scene, atlas, bar, slot, icon, caption).Button;
 }
 
 } // namespace
@@ -77,7 +88,14 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     Engine::GameObject& root = UiParts::ScreenCanvas(runtime, "UIHud", CanvasSortOrder);
     root.AddComponent<Engine::CanvasGroup>();
     w.Root = &root;
+    // The portrait column the HUD is laid out in: the reference width,
+    // centred, and the window's whole height, so on a wide window the bars
+    // keep the layout's width over the board, and on a tall one they sit at
+    // the window's top and bottom edges.
     Engine::GameObject& panel = UiParts::Stretch(scene, "Panel", root);
+    Engine::RectTransform& column = *panel.GetRectTransform();
+    column.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+    column.SetSizeDelta({L::ReferenceResolution.x, 0.0f});
 
     // ---- The top bar.
     Engine::GameObject& top = Bar(scene, "TopBar", panel, true, L::TopBarHeight);
@@ -115,12 +133,23 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     slider.SetFillRect(fill.GetRectTransform());
     slider.SetNormalizedValue(0.0f);
     w.ExperienceBar = &slider;
+    // Progress over the level's span, on the bar itself.
+    w.ExperienceText = &UiParts::Text(scene, "ExperienceText", barBack.GetGameObject(), Center, {0.0f, 0.0f},
+                                      {230.0f, 50.0f}, "", CaptionFont, White);
+    // White over the green fill and the dark track alike.
+    w.ExperienceText->SetOutline(Engine::TextOutline{Engine::TextOutline::Dark, 2.0f});
 
     // ---- The bottom bar.
     Engine::GameObject& bottom = Bar(scene, "BottomBar", panel, false, L::BottomBarHeight);
     w.BottomBar = &bottom;
     w.Shop = &BarButton(scene, atlas, bottom, 0, Names::Shop, "Shop");
-    w.QuickBuild = &BarButton(scene, atlas, bottom, 1, Names::Build, "");
+    // The building on offer replaces the hammer once the HUD knows it, and
+    // its level within the city sits over the face.
+    const BarButtonParts quickBuild = BarButtonWithIcon(scene, atlas, bottom, 1, Names::Build, "");
+    w.QuickBuild = quickBuild.Button;
+    w.QuickBuildIcon = quickBuild.Icon;
+    w.QuickBuildLevel = &UiParts::Text(scene, "QuickBuildLevel", w.QuickBuild->GetGameObject(), Top,
+                                       {0.0f, 36.0f}, {L::ButtonSize + 16.0f, 40.0f}, "", CaptionFont, White);
     // The price takes the caption's place.
     w.QuickBuildPrice = &UiParts::Text(scene, "QuickBuildPrice", w.QuickBuild->GetGameObject(), Bottom,
                                        {0.0f, -CaptionHeight}, {L::ButtonSize + 16.0f, CaptionHeight}, "",
@@ -139,7 +168,7 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
                                  {L::ButtonSize + 16.0f, 44.0f}, "", SmallFont, White);
     w.Tasks = &BarButton(scene, atlas, bottom, 4, Names::Tasks, "Tasks");
     w.Map = &BarButton(scene, atlas, bottom, 5, Names::Map, "Map");
-    w.SpeedUp = &BarButton(scene, atlas, bottom, 6, Names::SpeedUp, "x2");
+    w.SpeedUp = &BarButton(scene, atlas, bottom, 6, Names::SpeedUp, "SPEED");
     w.Settings = &BarButton(scene, atlas, bottom, 7, Names::Settings, "Options");
     w.IconFingerUI = &UiParts::Picture(scene, "IconFingerUI", panel, Bottom, {0.0f, L::BottomBarHeight},
                                        {100.0f, 100.0f}, atlas.GetSprite(Names::Finger));
@@ -150,12 +179,15 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     w.Window = &root.AddComponent<UI::UIHud>(runtime.Back());
     UI::UIHud::Widgets widgets;
     widgets.TextLevel = w.LevelText;
+    widgets.TextExperience = w.ExperienceText;
     widgets.TextBucks = w.BuksText;
     widgets.TextCoins = w.CoinsText;
     widgets.TextCoinsSec = w.CoinsPerSecondText;
     widgets.SliderExperience = w.ExperienceBar;
     widgets.ButtonShop = w.Shop;
     widgets.Build.Button = w.QuickBuild;
+    widgets.Build.IconBuilding = w.QuickBuildIcon;
+    widgets.Build.TextLevel = w.QuickBuildLevel;
     widgets.Build.TextPrice = w.QuickBuildPrice;
     widgets.ButtonTrash = w.TrashCan;
     widgets.Ship = HudShipFrame::Build(scene, atlas, *w.Ship, panel, L::BottomBarHeight);

@@ -54,8 +54,13 @@ public:
         Engine::Image* LevelStar = nullptr;
         Engine::Label* LevelText = nullptr;
         Engine::Slider* ExperienceBar = nullptr;
+        // "progress/span" of the level, over the bar.
+        Engine::Label* ExperienceText = nullptr;
         Engine::Button* Shop = nullptr;
         Engine::Button* QuickBuild = nullptr;
+        // The offered building's picture and its "lv N" within the city.
+        Engine::Image* QuickBuildIcon = nullptr;
+        Engine::Label* QuickBuildLevel = nullptr;
         Engine::Label* QuickBuildPrice = nullptr;
         Engine::Button* Trash = nullptr;
         Engine::Animator* TrashAnimator = nullptr;

@@ -12,6 +12,7 @@
 #include "scene/AssetManifestBuilder.h"
 #include "scene/BuildingTemplate.h"
 #include "scene/LoadingScreen.h"
+#include "scene/SceneArt.h"
 #include "scene/SceneLayout.h"
 #include "ui/UILoad.h"
 
@@ -43,6 +44,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     std::shared_ptr<Engine::SpriteAtlas> atlas =
         Assets::GeneratedAssets::Build(manifest, runtime.Textures(), resources);
     content.AtlasMega = atlas;
+    content.Art = &runtime.GetScene().CreateGameObject("SceneArt").AddComponent<SceneArt>(runtime, manifest);
     BuildingTemplate::Register(resources);
 
     content.Field = Board::Build(runtime, *atlas);

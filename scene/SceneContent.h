@@ -22,6 +22,8 @@ class UILoad;
 
 namespace Game::Scenes {
 
+class SceneArt;
+
 // The game's scene, built in code the way a scene file would hold it: the
 // board, the HUD's frame, the windows over it (the shop, the quit
 // confirmation), the toast, the loading window, the building template on the
@@ -41,6 +43,8 @@ public:
     // "AtlasMega": the generated art, every sprite the tables and the
     // windows name (sounds and backgrounds go to the resources).
     std::shared_ptr<const Engine::SpriteAtlas> AtlasMega;
+    // Paints the art again, finer, when the window grows.
+    SceneArt* Art = nullptr;
 
     static SceneContent Build(Engine::Runtime& runtime, Engine::Resources& resources);
     // What the art draws, from the built-in tables (the remote configuration

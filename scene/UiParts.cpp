@@ -15,7 +15,10 @@ namespace Game::Scenes {
 Engine::GameObject& UiParts::ScreenCanvas(Engine::Runtime& runtime, const std::string& name, int sortOrder) {
     Engine::GameObject& object = runtime.GetScene().CreateUIObject(name);
     Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>(runtime.GetScreen());
-    canvas.SetReferenceResolution(SceneLayout::ReferenceResolution, 0.5f);
+    // The whole portrait layout on the window whatever its shape, at the
+    // board camera's scale: the canvas grows past it on the longer side.
+    canvas.SetReferenceResolution(SceneLayout::ReferenceResolution);
+    canvas.SetScaleMode(Engine::Canvas::ScaleMode::Expand);
     canvas.SetSortOrder(sortOrder);
     return object;
 }

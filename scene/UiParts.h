@@ -27,7 +27,8 @@ namespace Game::Scenes {
 class UiParts {
 public:
     // A root UI object with its own screen-space canvas at `sortOrder`,
-    // scaled from the reference screen (width and height weighed alike).
+    // scaled from the reference screen so the whole of it is on the window
+    // (the canvas expands on the window's longer side).
     static Engine::GameObject& ScreenCanvas(Engine::Runtime& runtime, const std::string& name, int sortOrder);
     // A UI object anchored at `anchor` of its parent (pivot the same), at
     // `position` from there, of `size`.

@@ -5,6 +5,8 @@
 #include "engine/Screen.h"
 #include "framework/Log.h"
 
+#include <algorithm>
+
 namespace Platform::Utils {
 
 void CameraOrthoFitWidth::UpdateCameraOrthographicSize() {
@@ -16,8 +18,8 @@ void CameraOrthoFitWidth::UpdateCameraOrthographicSize() {
         return;
     }
     const float scale = ResolutionHeight / static_cast<float>(mFittedHeight);
-    camera->SetOrthographicSize(ResolutionWidth / (scale * static_cast<float>(mFittedWidth)) *
-                                OrthographicSize);
+    const float fitted = ResolutionWidth / (scale * static_cast<float>(mFittedWidth)) * OrthographicSize;
+    camera->SetOrthographicSize(KeepReferenceHeight ? std::max(fitted, OrthographicSize) : fitted);
 }
 
 void CameraOrthoFitWidth::Start() {

@@ -23,10 +23,15 @@ public:
     float ResolutionWidth = 1280.0f;
     float ResolutionHeight = 2272.0f;
     float OrthographicSize = 5.0f;
+    // Never less than the reference height either: a screen wider than the
+    // reference then shows all of its height, with more world at the sides,
+    // instead of cutting its top and bottom off.
+    bool KeepReferenceHeight = false;
 
     void Initialize() { UpdateCameraOrthographicSize(); }
     // size = ResolutionWidth / ((ResolutionHeight / screen height) * screen
-    // width) * OrthographicSize.
+    // width) * OrthographicSize, and at least OrthographicSize when keeping
+    // the reference height.
     void UpdateCameraOrthographicSize();
 
 protected:

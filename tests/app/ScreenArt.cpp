@@ -135,17 +135,27 @@ Rgb Picture::At(int x, int y) const {
 }
 
 ScreenPlaces::ScreenPlaces(int width, int height)
-    : mWidth(static_cast<float>(width)), mHeight(static_cast<float>(height)) {}
+    : mWidth(static_cast<float>(width)), mHeight(static_cast<float>(height)),
+      mScale(std::min(mWidth / SceneLayout::ReferenceResolution.x,
+                      mHeight / SceneLayout::ReferenceResolution.y)),
+      mColumnLeft((mWidth - SceneLayout::ReferenceResolution.x * mScale) * 0.5f) {}
 
 std::pair<int, int> ScreenPlaces::Board(Engine::Vector2 at) const {
-    const float world = mWidth / SceneLayout::ReferenceResolution.x;
-    return {static_cast<int>(mWidth * 0.5f + at.x * world), static_cast<int>(mHeight * 0.5f - at.y * world)};
+    return {static_cast<int>(mWidth * 0.5f + at.x * mScale),
+            static_cast<int>(mHeight * 0.5f - at.y * mScale)};
 }
 
-std::pair<int, int> ScreenPlaces::FromTopLeft(float x, float y) const {
-    const Engine::Vector2 reference = SceneLayout::ReferenceResolution;
-    const float ui = std::sqrt(mWidth / reference.x * (mHeight / reference.y));
-    return {static_cast<int>(x * ui), static_cast<int>(y * ui)};
+Engine::Vector2 ScreenPlaces::BoardAt(std::pair<int, int> pixel) const {
+    return {(static_cast<float>(pixel.first) + 0.5f - mWidth * 0.5f) / mScale,
+            (mHeight * 0.5f - static_cast<float>(pixel.second) - 0.5f) / mScale};
+}
+
+std::pair<int, int> ScreenPlaces::FromTop(float x, float y) const {
+    return {static_cast<int>(mColumnLeft + x * mScale), static_cast<int>(y * mScale)};
+}
+
+std::pair<int, int> ScreenPlaces::FromBottom(float x, float y) const {
+    return {static_cast<int>(mColumnLeft + x * mScale), static_cast<int>(mHeight - y * mScale)};
 }
 
 } // namespace ScreenCheck

@@ -2,8 +2,8 @@
 
 // What the window tests hold a screenshot against: the game's own generated
 // art, drawn again here, and the places on the window that the scene's
-// reference pixels map to, the way the board camera (fitted to the reference
-// width) and the HUD's canvas (match 0.5) map them.
+// reference pixels map to, the way the board camera and the HUD's canvas map
+// them: both keep the whole portrait reference on the window at one scale.
 
 #include "engine/Color.h"
 #include "engine/Resources.h"
@@ -85,20 +85,32 @@ private:
     SDL_Surface* mSurface;
 };
 
-// Window pixels for the scene's reference pixels.
+// Window pixels for the scene's reference pixels. The board camera and the
+// HUD's canvas scale alike: a reference pixel is the smaller of width/1280
+// and height/2272 window pixels, so the whole portrait layout is on the
+// window, centred, with room to spare on the longer side. The HUD's bars
+// keep the reference width in the middle and sit at the window's top and
+// bottom edges.
 class ScreenPlaces {
 public:
     ScreenPlaces(int width, int height);
-    // A board point, reference pixels from the screen's centre, y up: a
-    // reference pixel is width/1280 window pixels.
+    // Window pixels per reference pixel.
+    float Scale() const { return mScale; }
+    // A board point, reference pixels from the screen's centre, y up.
     std::pair<int, int> Board(Engine::Vector2 at) const;
-    // A HUD point, reference pixels from the top-left: the geometric mean of
-    // the two axes' ratios.
-    std::pair<int, int> FromTopLeft(float x, float y) const;
+    // The board point under a window pixel.
+    Engine::Vector2 BoardAt(std::pair<int, int> pixel) const;
+    // A HUD point, reference pixels from the left of the HUD's column and
+    // from the window's top edge, or from its bottom edge (y down either way).
+    std::pair<int, int> FromTop(float x, float y) const;
+    std::pair<int, int> FromBottom(float x, float y) const;
 
 private:
     float mWidth;
     float mHeight;
+    float mScale;
+    // Where the HUD's column starts, in window pixels.
+    float mColumnLeft;
 };
 
 } // namespace ScreenCheck

@@ -1,11 +1,15 @@
-// Looks at the PNG the window test wrote after start-up: the size of the
+// Looks at the PNG a window test wrote after start-up: the size of the
 // window, the city's background drawn round the board, every usable plot
-// drawn where the scene lays it out (free or locked), the HUD's bars, coin
-// icon, coin counter and bottom buttons where the HUD frame puts them. The
+// drawn where the scene lays it out (free or locked), whole inside the window
+// and clear of the HUD's bars, the bars themselves, the coin icon, the coin
+// counter and every bottom button, whole inside the window and drawn. The
 // places come from the scene's own layout numbers, mapped the way the camera
-// (fitted to the reference width) and the canvas (match 0.5) map them; the
-// colours expected there come from the game's own generated art, drawn again
-// here, at the spot of the sprite that lands on that pixel.
+// and the canvas map them at any window shape (ScreenPlaces); the colours
+// expected there come from the game's own generated art, drawn again here, at
+// the spot of the sprite that lands on that pixel.
+//
+//   screenshot_check FILE.png [WIDTHxHEIGHT]   (the default window, 576x1024)
+//
 // Exits 0 when the picture is right; otherwise prints what is wrong and exits 1.
 #include "ScreenArt.h"
 #include "assets/SpriteNames.h"
@@ -15,6 +19,8 @@
 #include "scene/HudFrame.h"
 #include "scene/SceneLayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -41,13 +47,24 @@ void Fail(const std::string& what) {
 constexpr int FillTolerance = 12;
 // Glyph stems at full coverage; renderers differ on the anti-aliased edges.
 constexpr int InkTolerance = 60;
+// At the default window; fewer on a smaller one.
 constexpr int MinInkPixels = 20;
+
+bool Inside(std::pair<int, int> low, std::pair<int, int> high, int width, int height) {
+    return low.first >= 0 && low.second >= 0 && high.first <= width && high.second <= height;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshot_check FILE.png\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: screenshot_check FILE.png [WIDTHxHEIGHT]\n");
+        return 2;
+    }
+    int expectedWidth = Engine::Sdl2Backend::DefaultWidth;
+    int expectedHeight = Engine::Sdl2Backend::DefaultHeight;
+    if (argc == 3 && std::sscanf(argv[2], "%dx%d", &expectedWidth, &expectedHeight) != 2) {
+        std::fprintf(stderr, "screenshot_check: '%s' is no WIDTHxHEIGHT\n", argv[2]);
         return 2;
     }
     std::string error;
@@ -59,16 +76,14 @@ int main(int argc, char** argv) {
     const ScreenCheck::Picture& picture = *loaded;
     const int width = picture.Width();
     const int height = picture.Height();
-    if (width != Engine::Sdl2Backend::DefaultWidth || height != Engine::Sdl2Backend::DefaultHeight) {
+    if (width != expectedWidth || height != expectedHeight) {
         Fail("size " + std::to_string(width) + "x" + std::to_string(height) + ", expected " +
-             std::to_string(Engine::Sdl2Backend::DefaultWidth) + "x" +
-             std::to_string(Engine::Sdl2Backend::DefaultHeight));
+             std::to_string(expectedWidth) + "x" + std::to_string(expectedHeight));
     }
     const Engine::Vector2 reference = SceneLayout::ReferenceResolution;
 
     const ScreenCheck::ScreenPlaces places(width, height);
     const auto board = [&](Engine::Vector2 at) { return places.Board(at); };
-    const auto fromTopLeft = [&](float x, float y) { return places.FromTopLeft(x, y); };
     const auto expect = [&](std::pair<int, int> at, Rgb expected, const std::string& what, int tolerance) {
         const Rgb seen = picture.At(at.first, at.second);
         if (Distance(seen, expected) > tolerance) {
@@ -93,6 +108,9 @@ int main(int argc, char** argv) {
     const std::shared_ptr<const Engine::Sprite> background = sprite(
         art.Resource(ScreenCheck::GameArt::NewGameBackground), ScreenCheck::GameArt::NewGameBackground);
     const auto backgroundAt = [&](Engine::Vector2 point) { return art.Background(point); };
+    const auto backgroundUnder = [&](std::pair<int, int> pixel) {
+        return backgroundAt(places.BoardAt(pixel));
+    };
     const float barTop = reference.y * 0.5f - SceneLayout::TopBarHeight;
     const float lastRow = SceneLayout::PlotCenter(SceneLayout::UsablePlotCount - 1).y;
     const float barBottom = -reference.y * 0.5f + SceneLayout::BottomBarHeight;
@@ -105,10 +123,27 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Every usable plot: free or locked, never missing. A new game opens some.
+    // Where the bars end on the window.
+    const int topBarEnd = places.FromTop(0.0f, SceneLayout::TopBarHeight).second;
+    const int bottomBarStart = places.FromBottom(0.0f, SceneLayout::BottomBarHeight).second;
+
+    // Every usable plot: whole inside the window between the bars, and drawn
+    // free or locked, never missing. A new game opens some.
     const std::vector<Game::Models::ModelField> plots = Game::Services::ServiceConf::GetDefaultModelFields();
     int free = 0;
     for (int i = 0; i < SceneLayout::UsablePlotCount && i < static_cast<int>(plots.size()); ++i) {
+        const Engine::Vector2 center = SceneLayout::PlotCenter(i);
+        const Engine::Vector2 half = SceneLayout::PlotSize * 0.5f;
+        const std::pair<int, int> topLeft = board({center.x - half.x, center.y + half.y});
+        const std::pair<int, int> bottomRight = board({center.x + half.x, center.y - half.y});
+        if (!Inside(topLeft, bottomRight, width, height)) {
+            Fail("plot " + std::to_string(i) + " is cut off by the window's edge");
+        }
+        if (topLeft.second < topBarEnd || bottomRight.second > bottomBarStart) {
+            Fail("plot " + std::to_string(i) + " lies under a bar: rows " + std::to_string(topLeft.second) +
+                 " to " + std::to_string(bottomRight.second) + " between the bars' " +
+                 std::to_string(topBarEnd) + " and " + std::to_string(bottomBarStart));
+        }
         const std::shared_ptr<const Engine::Sprite> freePlot =
             sprite(art.Atlas(plots[i].SpriteAvailable), plots[i].SpriteAvailable);
         const std::shared_ptr<const Engine::Sprite> lockedPlot =
@@ -116,7 +151,6 @@ int main(int argc, char** argv) {
         if (freePlot == nullptr || lockedPlot == nullptr) {
             continue;
         }
-        const Engine::Vector2 center = SceneLayout::PlotCenter(i);
         // Off the badge, at the lower left, and off anything standing on the
         // plot's middle.
         const Engine::Vector2 point{center.x + SceneLayout::PlotSize.x * 0.3f,
@@ -143,38 +177,50 @@ int main(int argc, char** argv) {
     // The HUD: its bars over the board, the coin icon, white digits in the
     // coin counter, and the bottom buttons.
     const Engine::Color bar = SceneLayout::BarColor;
-    const Engine::Vector2 topBarPoint{0.0f, reference.y * 0.5f - SceneLayout::TopBarHeight + 10.0f};
-    expect(fromTopLeft(reference.x * 0.5f, SceneLayout::TopBarHeight - 10.0f),
-           Over(bar, backgroundAt(topBarPoint)), "the top bar", FillTolerance);
-    const Engine::Vector2 bottomBarPoint{20.0f - reference.x * 0.5f, 10.0f - reference.y * 0.5f};
-    expect(fromTopLeft(20.0f, reference.y - 10.0f), Over(bar, backgroundAt(bottomBarPoint)), "the bottom bar",
-           FillTolerance);
+    const std::pair<int, int> topBarPoint =
+        places.FromTop(reference.x * 0.5f, SceneLayout::TopBarHeight - 10.0f);
+    expect(topBarPoint, Over(bar, backgroundUnder(topBarPoint)), "the top bar", FillTolerance);
+    const std::pair<int, int> bottomBarPoint = places.FromBottom(20.0f, 10.0f);
+    expect(bottomBarPoint, Over(bar, backgroundUnder(bottomBarPoint)), "the bottom bar", FillTolerance);
     if (const std::shared_ptr<const Engine::Sprite> coin =
             sprite(art.Atlas(Game::Assets::SpriteNames::Coin), "the coin icon")) {
         const std::optional<Engine::Color> middle = art.At(*coin, 0.5f, 0.5f, bar);
-        expect(fromTopLeft(30.0f + 10.0f + 45.0f, 30.0f + 55.0f), FromColor(middle.value_or(bar)),
+        expect(places.FromTop(30.0f + 10.0f + 45.0f, 30.0f + 55.0f), FromColor(middle.value_or(bar)),
                "the coin icon", FillTolerance * 2);
     }
     const Rgb white = FromColor(Engine::Color::White());
     long ink = 0;
-    const std::pair<int, int> from = fromTopLeft(30.0f + 115.0f, 30.0f);
-    const std::pair<int, int> to = fromTopLeft(30.0f + 460.0f, 140.0f);
+    const std::pair<int, int> from = places.FromTop(30.0f + 115.0f, 30.0f);
+    const std::pair<int, int> to = places.FromTop(30.0f + 460.0f, 140.0f);
+    if (!Inside(from, to, width, height)) {
+        Fail("the coin counter is cut off by the window's edge");
+    }
     for (int y = from.second; y < to.second; ++y) {
         for (int x = from.first; x < to.first; ++x) {
             ink += Distance(picture.At(x, y), white) <= InkTolerance ? 1 : 0;
         }
     }
-    if (ink < MinInkPixels) {
+    // The digit's strokes shrink with the window.
+    const float shrink =
+        places.Scale() * reference.y / static_cast<float>(Engine::Sdl2Backend::DefaultHeight);
+    const long minInk = std::max(8L, std::lround(MinInkPixels * std::min(1.0f, shrink * shrink)));
+    if (ink < minInk) {
         Fail("only " + std::to_string(ink) + " white pixels in the coin counter");
     }
-    // Each button's round face: most of the square it stands in is drawn
-    // over the bar.
+    // Each button: its square whole inside the window, and its round face
+    // drawn over most of it.
     for (int slot = 0; slot < 8; ++slot) {
+        const std::string name(Game::Scenes::HudFrame::ButtonNames[slot]);
         const float x = reference.x * 0.5f + (static_cast<float>(slot) - 3.5f) * 156.0f;
-        const float y = reference.y - SceneLayout::BottomBarHeight * 0.5f - 20.0f;
+        const float y = SceneLayout::BottomBarHeight * 0.5f + 20.0f;
+        const float side = SceneLayout::ButtonSize * 0.5f;
+        if (!Inside(places.FromBottom(x - side, y + side), places.FromBottom(x + side, y - side), width,
+                    height)) {
+            Fail(name + " is cut off by the window's edge");
+        }
         const float half = SceneLayout::ButtonSize * 0.35f;
-        const std::pair<int, int> low = fromTopLeft(x - half, y - half);
-        const std::pair<int, int> high = fromTopLeft(x + half, y + half);
+        const std::pair<int, int> low = places.FromBottom(x - half, y + half);
+        const std::pair<int, int> high = places.FromBottom(x + half, y - half);
         const Rgb plain = picture.At(low.first, high.second + (high.second - low.second));
         long drawn = 0;
         long all = 0;
@@ -185,8 +231,7 @@ int main(int argc, char** argv) {
             }
         }
         if (drawn * 10 < all * 8) {
-            Fail(std::string(Game::Scenes::HudFrame::ButtonNames[slot]) +
-                 " is not drawn: " + std::to_string(drawn) + " of " + std::to_string(all) + " pixels");
+            Fail(name + " is not drawn: " + std::to_string(drawn) + " of " + std::to_string(all) + " pixels");
         }
     }
 

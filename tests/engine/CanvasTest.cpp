@@ -17,6 +17,7 @@
 #include <array>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -86,6 +87,32 @@ TEST(CanvasTest, AReferenceResolutionScalesTheLayoutButNotThePixels) {
     EXPECT_FLOAT_EQ(n.Canvas.ScaleFactor(), 1.0f);
     n.Canvas.SetReferenceResolution({1000, 2000}, 0.5f); // between 2 and 1 on a log scale
     EXPECT_NEAR(n.Canvas.ScaleFactor(), std::sqrt(2.0f), 1e-5f);
+}
+
+// Expanding keeps the whole reference layout on any screen: the smaller
+// ratio scales, and the canvas grows past the reference on the longer side.
+TEST(CanvasTest, ExpandingKeepsTheWholeReferenceOnScreensOfEveryShape) {
+    struct Case {
+        int Width;
+        int Height;
+        float Scale;
+        Vector2 CanvasSize;
+    };
+    for (const Case& c : {Case{1000, 2000, 1.0f, {1000, 2000}}, Case{2000, 1000, 0.5f, {4000, 2000}},
+                          Case{400, 1000, 0.4f, {1000, 2500}}, Case{688, 700, 0.35f, {1965.714f, 2000}}}) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
+        Nested n;
+        n.World.Backend.GetRuntime().GetScreen().SetSize(c.Width, c.Height);
+        n.Canvas.SetReferenceResolution({1000, 2000});
+        n.Canvas.SetScaleMode(Engine::Canvas::ScaleMode::Expand);
+        EXPECT_FLOAT_EQ(n.Canvas.ScaleFactor(), c.Scale);
+        const Vector2 size = n.Canvas.GetGameObject().GetRectTransform()->Size();
+        EXPECT_NEAR(size.x, c.CanvasSize.x, 0.01f);
+        EXPECT_NEAR(size.y, c.CanvasSize.y, 0.01f);
+        // Still the whole screen in pixels.
+        ExpectRect(*n.Canvas.GetGameObject().GetRectTransform(),
+                   {0, 0, static_cast<float>(c.Width), static_cast<float>(c.Height)});
+    }
 }
 
 TEST(CanvasTest, RootCanvasesFollowTheScreenFromTheNextFrame) {

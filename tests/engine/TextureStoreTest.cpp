@@ -64,4 +64,33 @@ TEST(TextureStoreTest, ReplacingPixelsMovesTheVersionOnAndKeepsTheId) {
     EXPECT_EQ(store.Count(), 1u);
 }
 
+// A picture drawn again finer keeps the size its sprites measure it in; a
+// replaced one is measured anew.
+TEST(TextureStoreTest, RefiningKeepsTheUnitsSpritesMeasureIn) {
+    TextureStore store;
+    const TextureId id = store.Register("Plot", 4, 2, Pixels(4, 2, 1));
+    ASSERT_TRUE(store.Refine(id, 6, 3, Pixels(6, 3, 2)));
+    const TextureStore::Texture* plot = store.Find(id);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->Width, 6);
+    EXPECT_EQ(plot->Height, 3);
+    EXPECT_EQ(plot->UnitWidth, 4);
+    EXPECT_EQ(plot->UnitHeight, 2);
+    EXPECT_FLOAT_EQ(plot->DensityX(), 1.5f);
+    EXPECT_FLOAT_EQ(plot->DensityY(), 1.5f);
+    EXPECT_EQ(plot->Version, 2u);
+    EXPECT_EQ(store.FindByName("Plot"), id);
+    EXPECT_FALSE(store.FindByName("Box").IsSet());
+
+    ASSERT_TRUE(store.Replace(id, 5, 5, Pixels(5, 5)));
+    EXPECT_EQ(plot->UnitWidth, 5);
+    EXPECT_FLOAT_EQ(plot->DensityY(), 1.0f);
+
+    Testing::LogCapture log;
+    EXPECT_FALSE(store.Refine(id, 8, 8, Pixels(2, 2)));
+    EXPECT_EQ(plot->Width, 5);
+    EXPECT_FALSE(store.Refine(TextureId{7}, 1, 1, Pixels(1, 1)));
+    EXPECT_EQ(log.Count("[TextureStore]"), 2);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +70,27 @@ protected:
         event.key.keysym.sym = key;
         event.key.keysym.mod = mod;
         SDL_PushEvent(&event);
+    }
+
+    // The size of the PNG the backend writes of its last frame; (0, 0) when
+    // it wrote none that reads back.
+    std::pair<int, int> ScreenshotSize() {
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("quayvale-shot-" + std::to_string(getpid()) + ".png");
+        std::string error;
+        if (!mBackend->WriteScreenshot(path.string(), error)) {
+            ADD_FAILURE() << error;
+            return {};
+        }
+        SDL_Surface* image = IMG_Load(path.string().c_str());
+        std::filesystem::remove(path);
+        if (image == nullptr) {
+            ADD_FAILURE() << IMG_GetError();
+            return {};
+        }
+        const std::pair size{image->w, image->h};
+        SDL_FreeSurface(image);
+        return size;
     }
 
     std::unique_ptr<Sdl2Backend> mBackend;
@@ -161,19 +183,27 @@ TEST_F(Sdl2BackendTest, LeavingWithoutACloseStillPausesOnce) {
 
 TEST_F(Sdl2BackendTest, AScreenshotIsAPngOfTheWindowsSize) {
     mBackend->Step();
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("quayvale-shot-" + std::to_string(getpid()) + ".png");
-    std::string error;
-    ASSERT_TRUE(mBackend->WriteScreenshot(path.string(), error)) << error;
-    SDL_Surface* image = IMG_Load(path.string().c_str());
-    ASSERT_NE(image, nullptr) << IMG_GetError();
-    EXPECT_EQ(image->w, Sdl2Backend::DefaultWidth);
-    EXPECT_EQ(image->h, Sdl2Backend::DefaultHeight);
-    SDL_FreeSurface(image);
-    std::filesystem::remove(path);
+    EXPECT_EQ(ScreenshotSize(), (std::pair{Sdl2Backend::DefaultWidth, Sdl2Backend::DefaultHeight}));
 
+    std::string error;
     EXPECT_FALSE(mBackend->WriteScreenshot("/no/such/folder/shot.png", error));
     EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos) << error;
+}
+
+// A window resized while the game runs (its edge dragged, maximised) is the
+// screen from the next step on: its picture, and where the pointer lands.
+TEST_F(Sdl2BackendTest, AResizedWindowIsTheScreenFromTheNextStep) {
+    mBackend->Step();
+    mBackend->SetWindowSize(1280, 720);
+    mBackend->Step();
+    EXPECT_EQ(Runtime().GetScreen().Width(), 1280);
+    EXPECT_EQ(Runtime().GetScreen().Height(), 720);
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 1200, 700);
+    mBackend->Step();
+    EXPECT_EQ(Runtime().Pointer().Position(), Engine::Vector2(1200.5f, 720.0f - 700.5f));
+
+    EXPECT_EQ(ScreenshotSize(), (std::pair{1280, 720}));
 }
 
 TEST(Sdl2BackendOpenTest, WithNoDisplayItSaysSoInsteadOfRunningUnseen) {

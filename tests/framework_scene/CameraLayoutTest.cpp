@@ -60,6 +60,31 @@ TEST(CameraOrthoFitWidthTest, TheReferenceWidthFitsEveryScreenAndFollowsAResize)
     }
 }
 
+// Keeping the reference height as well, the whole reference screen is in
+// view at every shape: a window wider than the portrait reference shows its
+// full height and more at the sides, a narrower one more height.
+TEST(CameraOrthoFitWidthTest, KeepingTheReferenceHeightShowsTheWholeReferenceOnEveryScreen) {
+    struct Case {
+        int Width, Height;
+        float Size;
+    };
+    const Case cases[] = {
+        {1280, 2272, 5.0f},    {576, 1024, 5.00782f}, {1080, 2340, 6.10329f}, // as fitted to the width
+        {400, 1000, 7.04225f},                                                // a tall narrow window
+        {688, 700, 5.0f},      {1280, 720, 5.0f},     {1920, 1080, 5.0f},     // wider: the height fits
+    };
+    for (const Case& c : cases) {
+        Engine::HeadlessBackend backend(c.Width, c.Height);
+        Engine::GameObject& object = backend.GetScene().CreateGameObject("Camera");
+        Engine::Camera& camera = object.AddComponent<Engine::Camera>(backend.GetRuntime().GetScreen());
+        object.AddComponent<CameraOrthoFitWidth>(backend.GetRuntime().GetScreen()).KeepReferenceHeight = true;
+        backend.Step();
+        EXPECT_NEAR(camera.OrthographicSize(), c.Size, 1e-4f) << ScreenName(c.Width, c.Height);
+        EXPECT_GE(2.0f * camera.OrthographicSize(), 10.0f - 1e-4f);
+        EXPECT_GE(2.0f * camera.OrthographicSize() * camera.Aspect(), 10.0f * 1280.0f / 2272.0f - 1e-4f);
+    }
+}
+
 TEST(CameraOrthoVerticalLimitTest, TheViewIsPulledBackInsideTheArea) {
     struct Case {
         float Size, Y, Expected;

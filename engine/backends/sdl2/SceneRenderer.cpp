@@ -250,14 +250,19 @@ void SceneRenderer::DrawQuad(const Quad& quad, TextureId texture, const std::opt
     // instead, and the texture itself need not be uploaded at all.
     const std::optional<TextureCache::Size> size = mTextures.SizeOf(texture);
     // The sprite's rectangle is measured from the texture's bottom; SDL's
-    // rows run from the top.
+    // rows run from the top. A picture drawn again finer has more pixels
+    // under the same rectangle.
     SDL_Rect source{};
     if (size) {
+        // A rectangle is in the pixels the texture was first measured in;
+        // the whole texture, when none is given, is taken as it is.
+        const float dx = pixels ? size->DensityX : 1.0f;
+        const float dy = pixels ? size->DensityY : 1.0f;
         const Rect r = pixels.value_or(
             Rect{0.0f, 0.0f, static_cast<float>(size->Width), static_cast<float>(size->Height)});
-        source = {static_cast<int>(std::lround(r.x)),
-                  static_cast<int>(std::lround(static_cast<float>(size->Height) - (r.y + r.height))),
-                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+        source = {static_cast<int>(std::lround(r.x * dx)),
+                  static_cast<int>(std::lround(static_cast<float>(size->Height) - (r.y + r.height) * dy)),
+                  static_cast<int>(std::lround(r.width * dx)), static_cast<int>(std::lround(r.height * dy))};
     }
 
     // Nearly every quad is an upright rectangle, perhaps mirrored: drawn as

@@ -391,8 +391,16 @@ bool Sdl2Backend::WriteScreenshot(const std::string& path, std::string& error) {
     return ok;
 }
 
+bool Sdl2Backend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(mWindow.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Sdl2Backend::SetWindowSize(int width, int height) {
+    SDL_SetWindowSize(mWindow.get(), std::max(width, MinimumWidth), std::max(height, MinimumHeight));
+}
+
 void Sdl2Backend::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(mWindow.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    const bool full = IsFullscreen();
     if (SDL_SetWindowFullscreen(mWindow.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Game::Utils::Log::Warning(std::string("[Sdl2Backend] full screen refused: ") + SDL_GetError());
     }

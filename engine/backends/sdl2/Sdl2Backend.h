@@ -110,6 +110,10 @@ public:
     bool WriteScreenshot(const std::string& path, std::string& error);
 
     void ToggleFullscreen();
+    bool IsFullscreen() const;
+    // Resizes the window, in points, as a player dragging its edge would (a
+    // scripted test's resize); the screen follows from the next Step.
+    void SetWindowSize(int width, int height);
 
     // The renderer's size in pixels, and the window's in the points mouse
     // events are given in; they differ on a HiDPI screen. A scripted test

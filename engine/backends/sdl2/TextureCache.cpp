@@ -40,7 +40,7 @@ std::optional<TextureCache::Size> TextureCache::SizeOf(TextureId id) const {
     if (source == nullptr) {
         return std::nullopt;
     }
-    return Size{source->Width, source->Height};
+    return Size{source->Width, source->Height, source->DensityX(), source->DensityY()};
 }
 
 const TextureCache::Entry* TextureCache::Get(TextureId id) {

@@ -45,6 +45,9 @@ public:
     struct Size {
         int Width = 0;
         int Height = 0;
+        // Pixels per sprite pixel of a picture drawn again finer.
+        float DensityX = 1.0f;
+        float DensityY = 1.0f;
     };
     // The stored picture's size, without uploading it; none for id 0 or an
     // id the store does not know.

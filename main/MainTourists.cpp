@@ -1,0 +1,74 @@
+// The composition root's factories for the tourist ship and what it needs:
+// the reminder plan and the level statistics.
+#include "main/Main.h"
+#include "core/config/ServiceConf.h"
+#include "framework/BigDecimal.h"
+#include "framework/BigInteger.h"
+#include "framework/DateTime.h"
+#include "framework/Parameter.h"
+#include "framework/TimeSpan.h"
+#include "platform/notifications/LoggingNotificator.h"
+#include "scene/PlayerStatLevelAdapter.h"
+#include "services/ModelPlayerStatLevel.h"
+#include "services/ServiceNotification.h"
+#include "services/ServiceTourist.h"
+#include "services/WorldService.h"
+
+#include <memory>
+
+namespace Game {
+
+void Main::PrepareNotificationService() {
+    mContainer->Register<Services::ServiceNotification>([this](Container& c) {
+        auto plan = std::make_shared<Services::ServiceNotification>(LocalNow());
+        plan->AvailableNotification = c.Resolve<Services::ServiceConf>()->Notifications();
+        // The desktop shows no system notifications yet: the stand-in logs
+        // and keeps what a phone would schedule.
+        plan->Sender = std::make_shared<Platform::LocalNotification::LoggingNotificator>();
+        return plan;
+    });
+}
+
+void Main::PreparePlayerStats() {
+    mContainer->Register<Services::ModelPlayerStatLevel>(
+        [](Container&) { return std::make_shared<Services::ModelPlayerStatLevel>(); });
+}
+
+void Main::PrepareTouristService() {
+    mContainer->Register<Services::ServiceTourist>([this](Container& c) {
+        auto ship = std::make_shared<Services::ServiceTourist>(LocalNow());
+        const Services::ServiceConf& conf = *c.Resolve<Services::ServiceConf>();
+        ship->Ships = conf.ModelShips();
+        ship->TouristOfflineCoef = conf.TouristOfflineCoef();
+        ship->TouristArrivedCoinsCoef = conf.TouristArrivedCoinsCoef();
+        ship->UserRevenueCoins = c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField);
+        ship->UserRevenueCoinsSec =
+            c.Resolve<Utils::Parameter<Platform::Utils::BigDecimal>>(UserRevenueCoinsSecField);
+        ship->TouristUnloadRevenue = c.Resolve<Utils::Parameter<Utils::BigInteger>>(TouristsUnloadRevenueField);
+        ship->ShipState = c.Resolve<Services::ServiceTourist::ShipStateParameter>(ShipStateField);
+        ship->ShipUpgrade = c.Resolve<Services::ServiceTourist::ShipUpgradeParameter>(ShipUpgradeField);
+        ship->ShipDepartureTime = c.Resolve<Utils::Parameter<Utils::DateTime>>(ShipDepartureTimeField);
+        ship->ShipArrivalSpan = c.Resolve<Utils::Parameter<Utils::TimeSpan>>(ShipArrivalSpanField);
+        ship->ShipJourneyCount = c.Resolve<Utils::Parameter<int>>(ShipJourneyCountField);
+        ship->TouristsOnShipAmount = c.Resolve<Utils::Parameter<Utils::BigInteger>>(TouristsOnShipAmountField);
+        ship->OfflineEarningsReward =
+            c.Resolve<Utils::Parameter<Platform::Utils::BigDecimal>>(OfflineEarningsRewardField);
+        ship->BuildingLevel = c.Resolve<Utils::Parameter<int>>(BuildingLevelField);
+        ship->IsOfflineTouristIconClicked = c.Resolve<Utils::Parameter<bool>>(IsOfflineTouristIconClickedField);
+        ship->Notification = c.Resolve<Services::ServiceNotification>();
+        ship->World = c.Resolve<Services::WorldService>();
+        ship->PlayerStatLevel = c.Resolve<Services::ModelPlayerStatLevel>();
+        // Analytics joins with the analytics service.
+        return ship;
+    });
+}
+
+std::shared_ptr<Scenes::PlayerStatLevelAdapter> Main::PlayerStatLevel() {
+    if (!mPlayerStatLevel) {
+        mPlayerStatLevel =
+            std::make_shared<Scenes::PlayerStatLevelAdapter>(mContainer->Resolve<Services::ModelPlayerStatLevel>());
+    }
+    return mPlayerStatLevel;
+}
+
+} // namespace Game
