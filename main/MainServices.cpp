@@ -31,6 +31,7 @@
 #include "scene/FieldHudAdapter.h"
 #include "scene/FieldLevelAdapter.h"
 #include "scene/FieldWorldAdapter.h"
+#include "scene/HudShipAdapter.h"
 #include "scene/HudShopAdapter.h"
 #include "scene/HudWindows.h"
 #include "scene/PlayerStatLevelAdapter.h"
@@ -183,6 +184,27 @@ void Main::PrepareHud() {
     hud.SetWindows(std::make_shared<Scenes::HudWindows>(*mPopups));
     hud.SetMessages(mReferences.Messages);
     hud.SetPlayerStatLevel(PlayerStatLevel());
+
+    // The harbour's buttons.
+    UI::HudShipControls& ship = hud.Ship;
+    ship.SetShip(std::make_shared<Scenes::HudShipAdapter>(c.Resolve<Services::ServiceTourist>()));
+    ship.SetShipState(c.Resolve<Services::ServiceTourist::ShipStateParameter>(ShipStateField));
+    ship.SetShipUpgrade(c.Resolve<Services::ServiceTourist::ShipUpgradeParameter>(ShipUpgradeField));
+    ship.SetShipArrivalSpan(c.Resolve<Utils::Parameter<Utils::TimeSpan>>(ShipArrivalSpanField));
+    ship.SetTouristUnloadRevenue(c.Resolve<Utils::Parameter<Utils::BigInteger>>(TouristsUnloadRevenueField));
+    ship.SetUserRevenueCoins(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField));
+    ship.SetActiveCity([world] { return world->ActiveCity(); });
+    if (mReferences.AtlasMega) {
+        ship.SetAtlasMega(c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField));
+    }
+    ship.SetMessages(mReferences.Messages);
+    // The container holds it for the whole run.
+    ship.SetVibration(c.Resolve<Platform::VibrationService>().get());
+    ship.SetPlayerStatLevel(PlayerStatLevel());
+    // Still to come with their windows and services: the premium tourists'
+    // offer (the countdown button says none is available meanwhile), the
+    // bus into town, the new-visitors hint and analytics.
+
     // Still to come with their services: the tutorial, the task counters and
     // analytics.
 }

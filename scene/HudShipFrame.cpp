@@ -64,7 +64,9 @@ UI::HudShipControls::Widgets HudShipFrame::Build(Engine::Scene& scene, const Eng
                                                  float bottomBarHeight) {
     UI::HudShipControls::Widgets w;
     Engine::GameObject& ship = shipButton.GetGameObject();
-    Engine::GameObject& bar = *ship.Parent();
+    // The harbour's other buttons share the bar's place, not its row of
+    // buttons.
+    Engine::GameObject& bar = UiParts::Stretch(scene, "Harbour", *ship.Parent());
     const Engine::RectTransform& place = *ship.GetRectTransform();
     const Engine::Vector2 at = place.AnchoredPosition();
     const Engine::Vector2 size = place.SizeDelta();
