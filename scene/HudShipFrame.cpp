@@ -28,14 +28,13 @@ constexpr Engine::Color White = Engine::Color::White();
 constexpr float CaptionFont = 28.0f;
 constexpr float TimerFont = 34.0f;
 
-// An empty holder at `anchor` of `parent`, scaled by `scale`, with an image
-// at its bottom: the image keeps the sprite's own size, the holder fits it
-// to the HUD.
-Engine::Image& ScaledPicture(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
-                             Engine::Vector2 anchor, Engine::Vector2 position, float scale) {
+// An empty holder at `anchor` of `parent` with an image standing on its
+// bottom, `box` the most it takes: the controls fit each ship into it. The
+// holder is what an animator moves.
+Engine::Image& ShipPicture(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                           Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 box) {
     Engine::GameObject& holder = UiParts::Place(scene, name, parent, anchor, position, {0.0f, 0.0f});
-    holder.GetTransform().SetLocalScale({scale, scale, 1.0f});
-    Engine::Image& image = UiParts::Picture(scene, "Image", holder, Bottom, {0.0f, 0.0f}, {0.0f, 0.0f}, nullptr);
+    Engine::Image& image = UiParts::Picture(scene, "Image", holder, Bottom, {0.0f, 0.0f}, box, nullptr);
     image.SetRaycastTarget(false);
     image.GetGameObject().SetActive(false);
     return image;
@@ -73,8 +72,8 @@ UI::HudShipControls::Widgets HudShipFrame::Build(Engine::Scene& scene, const Eng
     w.ButtonShip = &shipButton;
 
     // The ship rides over its button; the holder is what its animator sails.
-    w.ImageShipCurrent = &ScaledPicture(scene, "ShipPicture", ship, Top, {0.0f, ShipAnimatorController::PictureLift},
-                                        PictureScale);
+    w.ImageShipCurrent = &ShipPicture(scene, "ShipPicture", ship, Top, {0.0f, ShipAnimatorController::PictureLift},
+                                      PictureBox);
     Engine::GameObject& picture = *w.ImageShipCurrent->GetGameObject().Parent();
     w.ShipAnimator = &picture.AddComponent<Engine::Animator>(ShipAnimatorController::CreateShip());
     w.ReminderAnimator = &ship.AddComponent<Engine::Animator>(ShipAnimatorController::CreateReminder());
@@ -90,6 +89,8 @@ UI::HudShipControls::Widgets HudShipFrame::Build(Engine::Scene& scene, const Eng
     // Over the docked ship, once it is back with tourists.
     w.ButtonTourists = &RoundButton(scene, atlas, "ButtonTourists", bar, {at.x, at.y + size.y + 110.0f},
                                     size * 0.85f, Names::Tourist, "Unload");
+    w.TextTouristsRevenue = &UiParts::Text(scene, "TextTouristsRevenue", w.ButtonTourists->GetGameObject(), Top,
+                                           {0.0f, 46.0f}, {size.x + 120.0f, 44.0f}, "", TimerFont, White);
     w.ButtonTourists->GetGameObject().SetActive(false);
 
     // The way to the next ship, over the bar's left end.
@@ -99,8 +100,8 @@ UI::HudShipControls::Widgets HudShipFrame::Build(Engine::Scene& scene, const Eng
     progress.SetRaycastTarget(false);
     Engine::GameObject& frame = progress.GetGameObject();
     w.ButtonShipProgress = &frame;
-    w.ImageShipFrom = &ScaledPicture(scene, "ShipFrom", frame, Left, {70.0f, -50.0f}, IconScale);
-    w.ImageShipTo = &ScaledPicture(scene, "ShipTo", frame, Right, {-70.0f, -50.0f}, IconScale);
+    w.ImageShipFrom = &ShipPicture(scene, "ShipFrom", frame, Left, {70.0f, -IconBox.y * 0.5f}, IconBox);
+    w.ImageShipTo = &ShipPicture(scene, "ShipTo", frame, Right, {-70.0f, -IconBox.y * 0.5f}, IconBox);
     const ProgressBar::Parts upgrade = ProgressBar::Build(scene, "SliderUpgradeProgress", frame, &atlas, Center,
                                                        {0.0f, 0.0f}, {230.0f, 48.0f}, ProgressBar::Green());
     w.SliderUpgradeProgress = upgrade.Slider;

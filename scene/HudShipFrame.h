@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Vector2.h"
 #include "ui/HudShipControls.h"
 
 namespace Engine {
@@ -20,9 +21,10 @@ namespace Game::Scenes {
 // controls show what the ship's state calls for.
 class HudShipFrame {
 public:
-    // The ship pictures are drawn large for the harbour: scaled down on the HUD.
-    static constexpr float PictureScale = 0.45f;
-    static constexpr float IconScale = 0.5f;
+    // The most the ship over its button and the two icons of the way to the
+    // next ship take, in reference pixels.
+    static constexpr Engine::Vector2 PictureBox{230.0f, 110.0f};
+    static constexpr Engine::Vector2 IconBox{110.0f, 110.0f};
 
     // `shipButton` is the bottom bar's; `panel` is the HUD's full-screen panel.
     static UI::HudShipControls::Widgets Build(Engine::Scene& scene, const Engine::SpriteAtlas& atlas,

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/SpriteAtlas.h"
@@ -25,6 +26,7 @@
 #include "ui/UIMessageExtensions.h"
 #include "ui/windows/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -68,15 +70,28 @@ template <class T> T* HudShipControls::Resolve(Engine::ComponentHandle<T> handle
     return handle.IsSet() && mHud != nullptr ? mHud->GetScene().Resolve(handle) : nullptr;
 }
 
+Engine::Button* HudShipControls::ButtonShip() const { return Resolve(mButtonShip); }
+Engine::Button* HudShipControls::ShipTimer() const { return Resolve(mShipTimer); }
+Engine::Label* HudShipControls::TextShipTimer() const { return Resolve(mTextShipTimer); }
+Engine::Button* HudShipControls::ButtonTourists() const { return Resolve(mButtonTourists); }
+Engine::Label* HudShipControls::TextTouristsRevenue() const { return Resolve(mTextTouristsRevenue); }
+
 void HudShipControls::SetWidgets(Windows::Window& hud, const Widgets& widgets) {
     mHud = &hud;
     mButtonShip = HandleOf(widgets.ButtonShip);
     mShipTimer = HandleOf(widgets.ShipTimer);
     mTextShipTimer = HandleOf(widgets.TextShipTimer);
     mButtonTourists = HandleOf(widgets.ButtonTourists);
+    mTextTouristsRevenue = HandleOf(widgets.TextTouristsRevenue);
     mButtonShipProgress = HandleOf(widgets.ButtonShipProgress);
     mButtonTouristsCount = HandleOf(widgets.ButtonTouristsCount);
     mImageShipFrom = HandleOf(widgets.ImageShipFrom);
+    mBoxes.clear();
+    for (const Engine::Image* image : {widgets.ImageShipFrom, widgets.ImageShipTo, widgets.ImageShipCurrent}) {
+        if (image != nullptr && image->GetRectTransform() != nullptr) {
+            mBoxes.emplace_back(image->Handle(), image->GetRectTransform()->SizeDelta());
+        }
+    }
     mImageShipTo = HandleOf(widgets.ImageShipTo);
     mImageShipCurrent = HandleOf(widgets.ImageShipCurrent);
     mTextUpgradeProgress = HandleOf(widgets.TextUpgradeProgress);
@@ -104,6 +119,13 @@ void HudShipControls::Initialize(Utils::BindingContainer& bindings) {
     if (mShipArrivalSpan != nullptr) {
         bindings.Add(Utils::Bind<Utils::TimeSpan>(mShipArrivalSpan,
                                                   [this](const Utils::TimeSpan& span) { OnShipTimerChanged(span); }));
+    }
+    if (mTouristUnloadRevenue != nullptr) {
+        bindings.Add(Utils::Bind<Utils::BigInteger>(mTouristUnloadRevenue, [this](const Utils::BigInteger& value) {
+            if (Engine::Label* label = Resolve(mTextTouristsRevenue)) {
+                label->SetText("+" + Scripts::Utils::NumericsExtension::FormatM(value));
+            }
+        }));
     }
     if (mShipUpgrade != nullptr) {
         bindings.Add(Utils::Bind<std::shared_ptr<const ShipUpgradeInfo>>(
@@ -295,10 +317,29 @@ void HudShipControls::ShowImage(Engine::Image* image, const std::string& spriteN
         return;
     }
     image->GetGameObject().SetActive(true);
-    if (mAtlasMega != nullptr) {
-        image->SetSprite(mAtlasMega->GetSprite(spriteName));
-        image->SetNativeSize();
+    if (mAtlasMega == nullptr) {
+        return;
     }
+    std::shared_ptr<const Engine::Sprite> sprite = mAtlasMega->GetSprite(spriteName);
+    Engine::RectTransform* rect = image->GetRectTransform();
+    const Engine::Vector2 box = rect != nullptr ? Box(*image) : Engine::Vector2{};
+    image->SetSprite(sprite);
+    if (sprite == nullptr || rect == nullptr || box.x <= 0.0f || box.y <= 0.0f) {
+        image->SetNativeSize();
+        return;
+    }
+    // The art is painted at the window's share of the reference pixels, so
+    // a sprite's own size is no size on the HUD: it fits the box the scene
+    // drew for it, whole and unstretched.
+    const Engine::Vector2 own = sprite->PixelRect().Size();
+    const float fit = std::min(box.x / own.x, box.y / own.y);
+    rect->SetSizeDelta(own * fit);
+}
+
+Engine::Vector2 HudShipControls::Box(const Engine::Image& image) const {
+    const auto found = std::find_if(mBoxes.begin(), mBoxes.end(),
+                                    [&](const auto& entry) { return entry.first == image.Handle(); });
+    return found != mBoxes.end() ? found->second : Engine::Vector2{};
 }
 
 void HudShipControls::ClickShip() {

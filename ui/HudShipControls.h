@@ -3,6 +3,7 @@
 #include "core/models/ModelCity.h"
 #include "core/models/ModelShip.h"
 #include "engine/ComponentHandle.h"
+#include "engine/Vector2.h"
 #include "framework/BigInteger.h"
 #include "framework/BindingContainer.h"
 #include "framework/Parameter.h"
@@ -12,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Animator;
@@ -84,12 +87,15 @@ public:
         // The countdown, a button while the ship is out (the premium offer).
         Engine::Button* ShipTimer = nullptr;
         Engine::Label* TextShipTimer = nullptr;
-        // Unloads the tourists back in the dock.
+        // Unloads the tourists back in the dock; its label shows what the
+        // unload will pay.
         Engine::Button* ButtonTourists = nullptr;
+        Engine::Label* TextTouristsRevenue = nullptr;
         // The upgrade progress and the city's tourists, shown once the
         // harbour has spoken.
         Engine::GameObject* ButtonShipProgress = nullptr;
         Engine::GameObject* ButtonTouristsCount = nullptr;
+        // Each ship picture fits the size its image is given here.
         Engine::Image* ImageShipFrom = nullptr;
         Engine::Image* ImageShipTo = nullptr;
         // The ship in use, on the ship button.
@@ -146,6 +152,13 @@ public:
     // told its current value at once.
     void Initialize(Utils::BindingContainer& bindings);
 
+    // The widgets a player taps and reads; none when the scene gave none.
+    Engine::Button* ButtonShip() const;
+    Engine::Button* ShipTimer() const;
+    Engine::Label* TextShipTimer() const;
+    Engine::Button* ButtonTourists() const;
+    Engine::Label* TextTouristsRevenue() const;
+
     void OnShipStateChanged(const std::shared_ptr<const ShipStateInfo>& info);
     void OnShipTimerChanged(Utils::TimeSpan span);
     void OnShipUpgradeChanged(const std::shared_ptr<const ShipUpgradeInfo>& info);
@@ -167,6 +180,8 @@ private:
     // Runs `action` `delay` seconds from now, unless the controls are gone.
     void After(float delay, std::function<void(HudShipControls&)> action);
     void ShowImage(Engine::Image* image, const std::string& spriteName) const;
+    // The size the scene gave an image, which its sprites fit.
+    Engine::Vector2 Box(const Engine::Image& image) const;
     std::optional<Models::ModelShip> CurrentModel() const;
     const Models::TouristModel* CityTourists() const;
     template <class T> T* Resolve(Engine::ComponentHandle<T> handle) const;
@@ -199,8 +214,10 @@ private:
     Engine::ComponentHandle<Engine::Button> mShipTimer;
     Engine::ComponentHandle<Engine::Label> mTextShipTimer;
     Engine::ComponentHandle<Engine::Button> mButtonTourists;
+    Engine::ComponentHandle<Engine::Label> mTextTouristsRevenue;
     Engine::ObjectHandle mButtonShipProgress;
     Engine::ObjectHandle mButtonTouristsCount;
+    std::vector<std::pair<Engine::ObjectHandle, Engine::Vector2>> mBoxes;
     Engine::ComponentHandle<Engine::Image> mImageShipFrom;
     Engine::ComponentHandle<Engine::Image> mImageShipTo;
     Engine::ComponentHandle<Engine::Image> mImageShipCurrent;

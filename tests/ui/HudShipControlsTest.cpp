@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "core/models/ModelCity.h"
 #include "engine/Label.h"
+#include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/SpriteAtlas.h"
 #include "services/ShipReminder.h"
@@ -128,6 +129,8 @@ protected:
         w.ShipTimer = button("ShipTimer");
         w.TextShipTimer = &scene.CreateUIObject("Text", &w.ShipTimer->GetGameObject()).AddComponent<Engine::Label>();
         w.ButtonTourists = button("ButtonTourists");
+        w.TextTouristsRevenue =
+            &scene.CreateUIObject("Revenue", &w.ButtonTourists->GetGameObject()).AddComponent<Engine::Label>();
         w.ButtonShipProgress = &scene.CreateUIObject("ButtonShipProgress", &root);
         w.ButtonShipProgress->SetActive(false);
         w.ImageShipFrom = image("ImageShipFrom");
@@ -272,6 +275,8 @@ TEST_F(HudShipControlsTest, TheUpgradeShowsTheStepsAndTheShipsOnTheWay) {
     EXPECT_EQ(w.ImageShipFrom->GetSprite()->Name(), "ship_00");
     EXPECT_EQ(w.ImageShipTo->GetSprite()->Name(), "ship_01");
     EXPECT_EQ(w.ImageShipCurrent->GetSprite()->Name(), "ship_00_big");
+    // Each fits the box it was given, unstretched.
+    EXPECT_EQ(w.ImageShipTo->GetRectTransform()->SizeDelta(), (Engine::Vector2{100.0f, 50.0f}));
 
     // Below the first ship there is nothing to come from; past the last,
     // nothing to go to.
@@ -289,6 +294,8 @@ TEST_F(HudShipControlsTest, TheUpgradeShowsTheStepsAndTheShipsOnTheWay) {
 TEST_F(HudShipControlsTest, TheUnloadPaysTheRevenueTakenAtTheTapFourSecondsLater) {
     Publish(States::InDockWithTouristsNotUnloaded);
     reports->Calls.clear();
+    revenue->SetValue(BigInteger(1250));
+    EXPECT_EQ(w.TextTouristsRevenue->Text(), "+1,250");
     revenue->SetValue(BigInteger(250));
     EXPECT_TRUE(w.ButtonTourists->Click());
     EXPECT_EQ(revenue->Value(), BigInteger(0));

@@ -1,0 +1,101 @@
+#include "GameRig.h"
+#include "ScriptedPlayer.h"
+#include "core/MainFields.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "engine/MemoryPreferenceStore.h"
+#include "field/ViewLevel.h"
+#include "framework/Binding.h"
+#include "framework/NumericsExtension.h"
+#include "ui/UIHud.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Game::Utils::BigInteger;
+using Testing::GameRig;
+
+bool Shown(const Engine::Component* widget) {
+    return widget != nullptr && widget->GetGameObject().ActiveInHierarchy();
+}
+
+void TapButton(GameRig& rig, const Engine::Button& button) {
+    const Engine::Vector2 at = GameRig::ScreenPointOf(button);
+    rig.Backend().Tap(at.x, at.y);
+    // The press and the release come in two frames.
+    rig.Backend().Step();
+    rig.Backend().Step();
+}
+
+// A game played for a minute (so the board earns, and a trip pays) and
+// saved, then given the first ship's building level, as a player who has
+// just unlocked it relaunches.
+void SaveAtTheFirstShipsLevel(Engine::MemoryPreferenceStore& store) {
+    {
+        GameRig rig(store);
+        ASSERT_TRUE(rig.StartUp());
+        Testing::ScriptedPlayer player(rig);
+        player.Play(60.0);
+        rig.Backend().Pause();
+    }
+    store.SetInt(Game::MainFields::BuildingLevelField, 3);
+    store.SetInt(Game::MainFields::GlobalBuildingLevelField, 3);
+}
+
+TEST(HudShipScenarioTest, TheShipSailsComesBackAndItsUnloadPaysTheRevenueShown) {
+    Engine::MemoryPreferenceStore store;
+    SaveAtTheFirstShipsLevel(store);
+    GameRig rig(store);
+    ASSERT_TRUE(rig.StartUp());
+    Game::UI::HudShipControls& ship = rig.Content().Hud.Window->Ship;
+    ASSERT_TRUE(Shown(ship.ButtonShip()));
+    EXPECT_TRUE(ship.ButtonShip()->IsInteractable());
+    EXPECT_FALSE(Shown(ship.ShipTimer()));
+
+    // Every change of the balance, to tell the unload's pay from the board's.
+    std::vector<BigInteger> rises;
+    BigInteger last = rig.Coins();
+    const auto binding = Game::Utils::Bind<BigInteger>(rig.Level().UserRevenueCoins(), [&](const BigInteger& now) {
+        if (now > last) {
+            rises.push_back(now - last);
+        }
+        last = now;
+    });
+
+    TapButton(rig, *ship.ButtonShip());
+    rig.Backend().Advance(2.5);
+    ASSERT_TRUE(Shown(ship.ShipTimer()));
+    EXPECT_FALSE(Shown(ship.ButtonShip()));
+    // The first boat's trip is two minutes, a little of it gone.
+    const std::string early = ship.TextShipTimer()->Text();
+    EXPECT_TRUE(early == "01:59" || early == "01:58") << early;
+
+    // Out for the rest of the trip, then docking with the tourists.
+    rig.Backend().Advance(120.0);
+    rig.Backend().Advance(3.0);
+    ASSERT_TRUE(Shown(ship.ButtonTourists()));
+    EXPECT_FALSE(Shown(ship.ShipTimer()));
+    EXPECT_FALSE(ship.ButtonShip()->IsInteractable());
+    const std::string shown = ship.TextTouristsRevenue()->Text();
+    ASSERT_FALSE(shown.empty());
+    ASSERT_NE(shown, "+0") << "the trip earned nothing";
+
+    rises.clear();
+    TapButton(rig, *ship.ButtonTourists());
+    EXPECT_EQ(ship.TextTouristsRevenue()->Text(), "+0");
+    rig.Backend().Advance(4.2);
+    // Back in the dock and ready to sail again.
+    EXPECT_FALSE(Shown(ship.ButtonTourists()));
+    EXPECT_TRUE(ship.ButtonShip()->IsInteractable());
+    // One of the rises since the tap is the unload's, exactly what was shown.
+    bool paid = false;
+    for (const BigInteger& rise : rises) {
+        paid = paid || "+" + Scripts::Utils::NumericsExtension::FormatM(rise) == shown;
+    }
+    EXPECT_TRUE(paid) << "no rise of " << shown;
+}
+
+} // namespace
