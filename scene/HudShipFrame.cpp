@@ -87,7 +87,7 @@ UI::HudShipControls::Widgets HudShipFrame::Build(Engine::Scene& scene, const Eng
     w.ShipTimer->GetGameObject().SetActive(false);
 
     // Over the docked ship, once it is back with tourists.
-    w.ButtonTourists = &RoundButton(scene, atlas, "ButtonTourists", bar, {at.x, at.y + size.y + 110.0f},
+    w.ButtonTourists = &RoundButton(scene, atlas, "ButtonTourists", bar, {at.x, at.y + size.y + 150.0f},
                                     size * 0.85f, Names::Tourist, "Unload");
     w.TextTouristsRevenue = &UiParts::Text(scene, "TextTouristsRevenue", w.ButtonTourists->GetGameObject(), Top,
                                            {0.0f, 46.0f}, {size.x + 120.0f, 44.0f}, "", TimerFont, White);
