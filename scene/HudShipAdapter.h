@@ -13,7 +13,9 @@ public:
 
     Services::ServiceTourist::Results ClickOnShip() override { return mShip->ClickOnShip(); }
     Services::ServiceTourist::ShipStates PreviousState() const override { return mShip->PreviousState(); }
-    void SetPreviousState(Services::ServiceTourist::ShipStates state) override { mShip->SetPreviousState(state); }
+    void SetPreviousState(Services::ServiceTourist::ShipStates state) override {
+        mShip->SetPreviousState(state);
+    }
 
 private:
     std::shared_ptr<Services::ServiceTourist> mShip;

@@ -50,8 +50,8 @@ Engine::Button& RoundButton(Engine::Scene& scene, const Engine::SpriteAtlas& atl
                      atlas.GetSprite(icon))
         .SetRaycastTarget(false);
     if (!caption.empty()) {
-        UiParts::Text(scene, "Caption", button.GetGameObject(), Bottom, {0.0f, -40.0f}, {size.x + 40.0f, 40.0f},
-                      caption, CaptionFont, White);
+        UiParts::Text(scene, "Caption", button.GetGameObject(), Bottom, {0.0f, -40.0f},
+                      {size.x + 40.0f, 40.0f}, caption, CaptionFont, White);
     }
     return button;
 }
@@ -72,8 +72,8 @@ UI::HudShipControls::Widgets HudShipFrame::Build(Engine::Scene& scene, const Eng
     w.ButtonShip = &shipButton;
 
     // The ship rides over its button; the holder is what its animator sails.
-    w.ImageShipCurrent = &ShipPicture(scene, "ShipPicture", ship, Top, {0.0f, ShipAnimatorController::PictureLift},
-                                      PictureBox);
+    w.ImageShipCurrent = &ShipPicture(scene, "ShipPicture", ship, Top,
+                                      {0.0f, ShipAnimatorController::PictureLift}, PictureBox);
     Engine::GameObject& picture = *w.ImageShipCurrent->GetGameObject().Parent();
     w.ShipAnimator = &picture.AddComponent<Engine::Animator>(ShipAnimatorController::CreateShip());
     w.ReminderAnimator = &ship.AddComponent<Engine::Animator>(ShipAnimatorController::CreateReminder());
@@ -89,21 +89,23 @@ UI::HudShipControls::Widgets HudShipFrame::Build(Engine::Scene& scene, const Eng
     // Over the docked ship, once it is back with tourists.
     w.ButtonTourists = &RoundButton(scene, atlas, "ButtonTourists", bar, {at.x, at.y + size.y + 150.0f},
                                     size * 0.85f, Names::Tourist, "Unload");
-    w.TextTouristsRevenue = &UiParts::Text(scene, "TextTouristsRevenue", w.ButtonTourists->GetGameObject(), Top,
-                                           {0.0f, 46.0f}, {size.x + 120.0f, 44.0f}, "", TimerFont, White);
+    w.TextTouristsRevenue =
+        &UiParts::Text(scene, "TextTouristsRevenue", w.ButtonTourists->GetGameObject(), Top, {0.0f, 46.0f},
+                       {size.x + 120.0f, 44.0f}, "", TimerFont, White);
     w.ButtonTourists->GetGameObject().SetActive(false);
 
     // The way to the next ship, over the bar's left end.
-    Engine::Image& progress = UiParts::Picture(scene, "ButtonShipProgress", panel, BottomLeft,
-                                               {24.0f, bottomBarHeight + 16.0f}, {470.0f, 130.0f},
-                                               atlas.GetSprite(Names::Counter));
+    Engine::Image& progress =
+        UiParts::Picture(scene, "ButtonShipProgress", panel, BottomLeft, {24.0f, bottomBarHeight + 16.0f},
+                         {470.0f, 130.0f}, atlas.GetSprite(Names::Counter));
     progress.SetRaycastTarget(false);
     Engine::GameObject& frame = progress.GetGameObject();
     w.ButtonShipProgress = &frame;
     w.ImageShipFrom = &ShipPicture(scene, "ShipFrom", frame, Left, {70.0f, -IconBox.y * 0.5f}, IconBox);
     w.ImageShipTo = &ShipPicture(scene, "ShipTo", frame, Right, {-70.0f, -IconBox.y * 0.5f}, IconBox);
-    const ProgressBar::Parts upgrade = ProgressBar::Build(scene, "SliderUpgradeProgress", frame, &atlas, Center,
-                                                       {0.0f, 0.0f}, {230.0f, 48.0f}, ProgressBar::Green());
+    const ProgressBar::Parts upgrade =
+        ProgressBar::Build(scene, "SliderUpgradeProgress", frame, &atlas, Center, {0.0f, 0.0f},
+                           {230.0f, 48.0f}, ProgressBar::Green());
     w.SliderUpgradeProgress = upgrade.Slider;
     w.TextUpgradeProgress = upgrade.Caption;
     frame.SetActive(false);

@@ -55,18 +55,18 @@ std::shared_ptr<const Engine::AnimatorController> ShipAnimatorController::Create
                           .Length = 1.0f,
                           .Loop = true,
                           .Motion = [](Engine::Animator& a, float) { PoseShip(a, 0.0f, Visible(a)); }});
-    controller->AddState({.Name = std::string(StateDeparting),
-                          .Length = DepartTime,
-                          .Motion = [](Engine::Animator& a, float t) { PoseShip(a, t * SailDistance, 1.0f - t); }});
+    controller->AddState(
+        {.Name = std::string(StateDeparting),
+         .Length = DepartTime,
+         .Motion = [](Engine::Animator& a, float t) { PoseShip(a, t * SailDistance, 1.0f - t); }});
     controller->AddState({.Name = std::string(StateAway),
                           .Length = 1.0f,
                           .Loop = true,
                           .Motion = [](Engine::Animator& a, float) { PoseShip(a, SailDistance, 0.0f); }});
-    controller->AddState({.Name = std::string(StateArriving),
-                          .Length = ArriveTime,
-                          .Motion = [](Engine::Animator& a, float t) {
-                              PoseShip(a, (t - 1.0f) * SailDistance, t);
-                          }});
+    controller->AddState(
+        {.Name = std::string(StateArriving),
+         .Length = ArriveTime,
+         .Motion = [](Engine::Animator& a, float t) { PoseShip(a, (t - 1.0f) * SailDistance, t); }});
     controller->SetEntryState(StateDocked);
     controller->AddTransition({.From = std::string(StateDocked),
                                .To = std::string(StateDeparting),

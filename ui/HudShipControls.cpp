@@ -70,11 +70,21 @@ template <class T> T* HudShipControls::Resolve(Engine::ComponentHandle<T> handle
     return handle.IsSet() && mHud != nullptr ? mHud->GetScene().Resolve(handle) : nullptr;
 }
 
-Engine::Button* HudShipControls::ButtonShip() const { return Resolve(mButtonShip); }
-Engine::Button* HudShipControls::ShipTimer() const { return Resolve(mShipTimer); }
-Engine::Label* HudShipControls::TextShipTimer() const { return Resolve(mTextShipTimer); }
-Engine::Button* HudShipControls::ButtonTourists() const { return Resolve(mButtonTourists); }
-Engine::Label* HudShipControls::TextTouristsRevenue() const { return Resolve(mTextTouristsRevenue); }
+Engine::Button* HudShipControls::ButtonShip() const {
+    return Resolve(mButtonShip);
+}
+Engine::Button* HudShipControls::ShipTimer() const {
+    return Resolve(mShipTimer);
+}
+Engine::Label* HudShipControls::TextShipTimer() const {
+    return Resolve(mTextShipTimer);
+}
+Engine::Button* HudShipControls::ButtonTourists() const {
+    return Resolve(mButtonTourists);
+}
+Engine::Label* HudShipControls::TextTouristsRevenue() const {
+    return Resolve(mTextTouristsRevenue);
+}
 
 void HudShipControls::SetWidgets(Windows::Window& hud, const Widgets& widgets) {
     mHud = &hud;
@@ -87,7 +97,8 @@ void HudShipControls::SetWidgets(Windows::Window& hud, const Widgets& widgets) {
     mButtonTouristsCount = HandleOf(widgets.ButtonTouristsCount);
     mImageShipFrom = HandleOf(widgets.ImageShipFrom);
     mBoxes.clear();
-    for (const Engine::Image* image : {widgets.ImageShipFrom, widgets.ImageShipTo, widgets.ImageShipCurrent}) {
+    for (const Engine::Image* image :
+         {widgets.ImageShipFrom, widgets.ImageShipTo, widgets.ImageShipCurrent}) {
         if (image != nullptr && image->GetRectTransform() != nullptr) {
             mBoxes.emplace_back(image->Handle(), image->GetRectTransform()->SizeDelta());
         }
@@ -101,7 +112,8 @@ void HudShipControls::SetWidgets(Windows::Window& hud, const Widgets& widgets) {
     mReminderAnimator = HandleOf(widgets.ReminderAnimator);
     // The send button sounds the ship's horn instead of the click.
     if (widgets.ButtonShip != nullptr) {
-        hud.AddClickHandler(*widgets.ButtonShip, [this] { ClickShip(); }, Config::SoundType::None);
+        hud.AddClickHandler(
+            *widgets.ButtonShip, [this] { ClickShip(); }, Config::SoundType::None);
     }
     if (widgets.ButtonTourists != nullptr) {
         hud.AddClickHandler(*widgets.ButtonTourists, [this] { ClickTouristsUnload(); });
@@ -114,18 +126,20 @@ void HudShipControls::SetWidgets(Windows::Window& hud, const Widgets& widgets) {
 void HudShipControls::Initialize(Utils::BindingContainer& bindings) {
     if (mShipState != nullptr) {
         bindings.Add(Utils::Bind<std::shared_ptr<const ShipStateInfo>>(
-            mShipState, [this](const std::shared_ptr<const ShipStateInfo>& info) { OnShipStateChanged(info); }));
+            mShipState,
+            [this](const std::shared_ptr<const ShipStateInfo>& info) { OnShipStateChanged(info); }));
     }
     if (mShipArrivalSpan != nullptr) {
-        bindings.Add(Utils::Bind<Utils::TimeSpan>(mShipArrivalSpan,
-                                                  [this](const Utils::TimeSpan& span) { OnShipTimerChanged(span); }));
+        bindings.Add(Utils::Bind<Utils::TimeSpan>(
+            mShipArrivalSpan, [this](const Utils::TimeSpan& span) { OnShipTimerChanged(span); }));
     }
     if (mTouristUnloadRevenue != nullptr) {
-        bindings.Add(Utils::Bind<Utils::BigInteger>(mTouristUnloadRevenue, [this](const Utils::BigInteger& value) {
-            if (Engine::Label* label = Resolve(mTextTouristsRevenue)) {
-                label->SetText("+" + Scripts::Utils::NumericsExtension::FormatM(value));
-            }
-        }));
+        bindings.Add(
+            Utils::Bind<Utils::BigInteger>(mTouristUnloadRevenue, [this](const Utils::BigInteger& value) {
+                if (Engine::Label* label = Resolve(mTextTouristsRevenue)) {
+                    label->SetText("+" + Scripts::Utils::NumericsExtension::FormatM(value));
+                }
+            }));
     }
     if (mShipUpgrade != nullptr) {
         bindings.Add(Utils::Bind<std::shared_ptr<const ShipUpgradeInfo>>(
@@ -197,10 +211,8 @@ void HudShipControls::React(ShipStates state, const Models::ModelShip& model) {
         break;
     case ShipStates::InDockWithTourists:
         if (mAnalytics != nullptr) {
-            const Models::TouristModel* tourists = CityTourists();
-            mAnalytics->OnTouristShipArrived(ValueOf(tourists ? tourists->TouristsCurrentAmount : nullptr),
-                                             ValueOf(tourists ? tourists->TouristsMaximumAmount : nullptr),
-                                             model.Level);
+            const Tourists city = CityTourists();
+            mAnalytics->OnTouristShipArrived(city.Current, city.Maximum, model.Level);
         }
         SetStateInDockWithTourists();
         break;
@@ -291,9 +303,9 @@ void HudShipControls::OnShipUpgradeChanged(const std::shared_ptr<const ShipUpgra
         label->SetText(std::to_string(info->StepsCurrent) + "/" + std::to_string(info->StepsMaximum));
     }
     if (Engine::Slider* slider = Resolve(mSliderUpgradeProgress)) {
-        slider->SetValue(info->StepsMaximum > 0 ? static_cast<float>(info->StepsCurrent) /
-                                                      static_cast<float>(info->StepsMaximum)
-                                                : 0.0f);
+        slider->SetValue(info->StepsMaximum > 0
+                             ? static_cast<float>(info->StepsCurrent) / static_cast<float>(info->StepsMaximum)
+                             : 0.0f);
     }
     if (info->From) {
         ShowImage(Resolve(mImageShipFrom), info->From->UISprite);
@@ -357,10 +369,8 @@ void HudShipControls::ClickShip() {
         return;
     }
     if (mAnalytics != nullptr) {
-        const Models::TouristModel* tourists = CityTourists();
-        mAnalytics->OnTouristShipSent(ValueOf(tourists ? tourists->TouristsCurrentAmount : nullptr),
-                                      ValueOf(tourists ? tourists->TouristsMaximumAmount : nullptr),
-                                      model ? model->Level : 0);
+        const Tourists city = CityTourists();
+        mAnalytics->OnTouristShipSent(city.Current, city.Maximum, model ? model->Level : 0);
     }
 }
 
@@ -371,12 +381,11 @@ void HudShipControls::ClickTouristsUnload() {
     if (mShip == nullptr) {
         return;
     }
-    const Models::TouristModel* tourists = CityTourists();
     const Results result = mShip->ClickOnShip();
+    const Tourists city = CityTourists();
     if (result == Results::TouristLimitReached) {
         if (mAnalytics != nullptr) {
-            mAnalytics->OnNotEnoughTouristSpace(ValueOf(tourists ? tourists->TouristsCurrentAmount : nullptr),
-                                                ValueOf(tourists ? tourists->TouristsMaximumAmount : nullptr));
+            mAnalytics->OnNotEnoughTouristSpace(city.Current, city.Maximum);
         }
         if (mMessages != nullptr) {
             UIMessageExtensions::NoTourists(*mMessages);
@@ -390,9 +399,7 @@ void HudShipControls::ClickTouristsUnload() {
     }
     const Utils::BigInteger revenue = mTouristUnloadRevenue->Value();
     if (mAnalytics != nullptr) {
-        mAnalytics->OnTouristOffBoat(ValueOf(tourists ? tourists->TouristsCurrentAmount : nullptr),
-                                     ValueOf(tourists ? tourists->TouristsMaximumAmount : nullptr),
-                                     revenue.ToString());
+        mAnalytics->OnTouristOffBoat(city.Current, city.Maximum, revenue.ToString());
     }
     if (mPlayerStatLevel != nullptr) {
         mPlayerStatLevel->AddReceivedCoinsTourist(revenue);
@@ -416,7 +423,8 @@ void HudShipControls::ClickTouristsUnload() {
 
 void HudShipControls::ClickShipTimer() {
     SetInteractable(Resolve(mShipTimer), false);
-    After(TimerButtonLock, [](HudShipControls& self) { SetInteractable(self.Resolve(self.mShipTimer), true); });
+    After(TimerButtonLock,
+          [](HudShipControls& self) { SetInteractable(self.Resolve(self.mShipTimer), true); });
     if (mPremiumTourists == nullptr) {
         // The game has no premium offer yet: say so rather than open nothing.
         if (mMessages != nullptr) {
@@ -425,8 +433,8 @@ void HudShipControls::ClickShipTimer() {
         return;
     }
     const Utils::BigInteger revenue = ValueOf(mTouristUnloadRevenue);
-    mPremiumTourists->Open(Scripts::Utils::NumericsExtension::Multiply(
-        revenue, static_cast<double>(mTouristUnloadMultiplier)));
+    mPremiumTourists->Open(
+        Scripts::Utils::NumericsExtension::Multiply(revenue, static_cast<double>(mTouristUnloadMultiplier)));
 }
 
 void HudShipControls::PlaySound(Config::SoundType sound) const {
@@ -454,9 +462,13 @@ std::optional<Models::ModelShip> HudShipControls::CurrentModel() const {
     return mShipState->Value()->Model;
 }
 
-const Models::TouristModel* HudShipControls::CityTourists() const {
+HudShipControls::Tourists HudShipControls::CityTourists() const {
     const Models::ModelCity* city = mActiveCity ? mActiveCity() : nullptr;
-    return city != nullptr ? city->Tourists.get() : nullptr;
+    const Models::TouristModel* tourists = city != nullptr ? city->Tourists.get() : nullptr;
+    if (tourists == nullptr) {
+        return {};
+    }
+    return {ValueOf(tourists->TouristsCurrentAmount), ValueOf(tourists->TouristsMaximumAmount)};
 }
 
 } // namespace Game::UI

@@ -142,7 +142,9 @@ public:
     void SetPlayerStatLevel(std::shared_ptr<IHudPlayerStatLevel> stat) { mPlayerStatLevel = std::move(stat); }
     void SetAnalytics(std::shared_ptr<IHudShipAnalytics> analytics) { mAnalytics = std::move(analytics); }
     void SetTutorial(std::shared_ptr<IHudTutorial> tutorial) { mTutorial = std::move(tutorial); }
-    void SetPremiumTourists(std::shared_ptr<IHudPremiumTourists> window) { mPremiumTourists = std::move(window); }
+    void SetPremiumTourists(std::shared_ptr<IHudPremiumTourists> window) {
+        mPremiumTourists = std::move(window);
+    }
     void SetBusAnimation(std::shared_ptr<IHudBusAnimation> bus) { mBusAnimation = std::move(bus); }
     // "TouristUnloadMultiplier": what the premium offer multiplies the
     // revenue by.
@@ -183,7 +185,13 @@ private:
     // The size the scene gave an image, which its sprites fit.
     Engine::Vector2 Box(const Engine::Image& image) const;
     std::optional<Models::ModelShip> CurrentModel() const;
-    const Models::TouristModel* CityTourists() const;
+    // The active city's tourists and how many it holds, as the analytics
+    // events carry them; 0 without a city.
+    struct Tourists {
+        Utils::BigInteger Current;
+        Utils::BigInteger Maximum;
+    };
+    Tourists CityTourists() const;
     template <class T> T* Resolve(Engine::ComponentHandle<T> handle) const;
 
     Windows::Window* mHud = nullptr;

@@ -18,20 +18,20 @@
 //               comes back with its tourists and offers the unload.
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
-#include "main/Main.h"
+#include "core/MainFields.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
 #include "field/ViewLevel.h"
-#include "core/MainFields.h"
-#include "engine/Label.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
-#include "framework/TimeSpan.h"
 #include "framework/Parameter.h"
+#include "framework/TimeSpan.h"
+#include "main/Main.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIHud.h"
 #include "ui/UIShop.h"
@@ -86,14 +86,16 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr,
-                     "usage: window_driver hud|shop|confirm|toast|quit|ship_dock|ship_sailing|ship_back OUT.png\n");
+        std::fprintf(
+            stderr,
+            "usage: window_driver hud|shop|confirm|toast|quit|ship_dock|ship_sailing|ship_back OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
     const bool ship = scenario.rfind("ship_", 0) == 0;
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
-        scenario != "quit" && scenario != "ship_dock" && scenario != "ship_sailing" && scenario != "ship_back") {
+        scenario != "quit" && scenario != "ship_dock" && scenario != "ship_sailing" &&
+        scenario != "ship_back") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
     }
@@ -170,7 +172,8 @@ int main(int argc, char** argv) {
         if (shipFault.empty()) {
             std::printf("window_driver: ship button %s, countdown %s '%s', unload %s '%s'\n",
                         Shown(controls.ButtonShip()) ? "shown" : "hidden",
-                        Shown(controls.ShipTimer()) ? "shown" : "hidden", controls.TextShipTimer()->Text().c_str(),
+                        Shown(controls.ShipTimer()) ? "shown" : "hidden",
+                        controls.TextShipTimer()->Text().c_str(),
                         Shown(controls.ButtonTourists()) ? "shown" : "hidden",
                         controls.TextTouristsRevenue()->Text().c_str());
         }

@@ -58,12 +58,13 @@ TEST(HudShipScenarioTest, TheShipSailsComesBackAndItsUnloadPaysTheRevenueShown) 
     // Every change of the balance, to tell the unload's pay from the board's.
     std::vector<BigInteger> rises;
     BigInteger last = rig.Coins();
-    const auto binding = Game::Utils::Bind<BigInteger>(rig.Level().UserRevenueCoins(), [&](const BigInteger& now) {
-        if (now > last) {
-            rises.push_back(now - last);
-        }
-        last = now;
-    });
+    const auto binding =
+        Game::Utils::Bind<BigInteger>(rig.Level().UserRevenueCoins(), [&](const BigInteger& now) {
+            if (now > last) {
+                rises.push_back(now - last);
+            }
+            last = now;
+        });
 
     TapButton(rig, *ship.ButtonShip());
     rig.Backend().Advance(2.5);

@@ -62,7 +62,9 @@ public:
     void OnTouristShipSent(const BigInteger&, const BigInteger&, int level) override {
         Calls.push_back("sent ship " + std::to_string(level));
     }
-    void OnNotEnoughTouristSpace(const BigInteger&, const BigInteger&) override { Calls.push_back("no space"); }
+    void OnNotEnoughTouristSpace(const BigInteger&, const BigInteger&) override {
+        Calls.push_back("no space");
+    }
     void OnTouristOffBoat(const BigInteger&, const BigInteger&, const std::string& revenue) override {
         Calls.push_back("off boat " + revenue);
     }
@@ -74,15 +76,21 @@ public:
     void RunXSpeedTutorial() override {}
     void RunTutorialNewVisitors() override { Calls.push_back("new visitors"); }
     void Open(const BigInteger& offered) override { Calls.push_back("premium " + offered.ToString()); }
-    void ShowBusAnimation(const BigInteger& revenue) override { Calls.push_back("bus " + revenue.ToString()); }
+    void ShowBusAnimation(const BigInteger& revenue) override {
+        Calls.push_back("bus " + revenue.ToString());
+    }
     void OnMessage(int id, const std::string&) override { Calls.push_back("toast " + std::to_string(id)); }
 };
 
 class HudShipControlsTest : public Testing::WindowFixture {
 protected:
-    Game::Models::ModelCity city{
-        Game::Config::City::NewYork,  "", "", "", "New York", Game::Config::CityAvailableState::Available,
-        TimeSpan::Zero()};
+    Game::Models::ModelCity city{Game::Config::City::NewYork,
+                                 "",
+                                 "",
+                                 "",
+                                 "New York",
+                                 Game::Config::CityAvailableState::Available,
+                                 TimeSpan::Zero()};
     std::shared_ptr<FakeShip> ship = std::make_shared<FakeShip>();
     std::shared_ptr<Reports> reports = std::make_shared<Reports>();
     std::shared_ptr<Game::Services::ServiceTourist::ShipStateParameter> state =
@@ -93,10 +101,10 @@ protected:
     std::shared_ptr<Parameter<BigInteger>> revenue = std::make_shared<Parameter<BigInteger>>(BigInteger(0));
     std::shared_ptr<Parameter<BigInteger>> coins = std::make_shared<Parameter<BigInteger>>(BigInteger(1000));
     std::shared_ptr<Engine::SpriteAtlas> atlas = std::make_shared<Engine::SpriteAtlas>("AtlasMega");
-    Game::Models::ModelShip boat{1, "Poor Boat", "ship_00", "ship_00_big", 3, 5, 120, 1.0f,
-                                 Game::Config::SoundType::Boat1};
-    Game::Models::ModelShip vessel{2, "Small Vessel", "ship_01", "ship_01_big", 8, 10, 600, 1.0f,
-                                   Game::Config::SoundType::Boat1};
+    Game::Models::ModelShip boat{
+        1, "Poor Boat", "ship_00", "ship_00_big", 3, 5, 120, 1.0f, Game::Config::SoundType::Boat1};
+    Game::Models::ModelShip vessel{
+        2, "Small Vessel", "ship_01", "ship_01_big", 8, 10, 600, 1.0f, Game::Config::SoundType::Boat1};
 
     Game::UI::UIHud& hud = MakeWindow<Game::UI::UIHud>("UIHud", Options{.Animated = false});
     Controls::Widgets w;
@@ -127,16 +135,18 @@ protected:
         };
         w.ButtonShip = button("ButtonShip");
         w.ShipTimer = button("ShipTimer");
-        w.TextShipTimer = &scene.CreateUIObject("Text", &w.ShipTimer->GetGameObject()).AddComponent<Engine::Label>();
+        w.TextShipTimer =
+            &scene.CreateUIObject("Text", &w.ShipTimer->GetGameObject()).AddComponent<Engine::Label>();
         w.ButtonTourists = button("ButtonTourists");
-        w.TextTouristsRevenue =
-            &scene.CreateUIObject("Revenue", &w.ButtonTourists->GetGameObject()).AddComponent<Engine::Label>();
+        w.TextTouristsRevenue = &scene.CreateUIObject("Revenue", &w.ButtonTourists->GetGameObject())
+                                     .AddComponent<Engine::Label>();
         w.ButtonShipProgress = &scene.CreateUIObject("ButtonShipProgress", &root);
         w.ButtonShipProgress->SetActive(false);
         w.ImageShipFrom = image("ImageShipFrom");
         w.ImageShipTo = image("ImageShipTo");
         w.ImageShipCurrent = image("ImageShipCurrent");
-        w.TextUpgradeProgress = &scene.CreateUIObject("TextUpgradeProgress", &root).AddComponent<Engine::Label>();
+        w.TextUpgradeProgress =
+            &scene.CreateUIObject("TextUpgradeProgress", &root).AddComponent<Engine::Label>();
         w.SliderUpgradeProgress = &scene.CreateUIObject("Slider", &root).AddComponent<Engine::Slider>();
         w.Reminder = &w.ButtonShip->GetGameObject().AddComponent<Game::Services::ShipReminder>();
         Game::UI::UIHud::Widgets widgets;
@@ -259,17 +269,17 @@ TEST_F(HudShipControlsTest, TheCountdownShowsHoursFromAnHourOn) {
         double Seconds;
         const char* Text;
     };
-    for (const Case& c : {Case{0, "00:00"}, Case{5.9, "00:05"}, Case{330, "05:30"}, Case{3599, "59:59"},
-                          Case{3600, "1:00:00"}, Case{3930, "1:05:30"}, Case{38400, "10:40:00"},
-                          Case{-3, "00:00"}}) {
+    for (const Case& c :
+         {Case{0, "00:00"}, Case{5.9, "00:05"}, Case{330, "05:30"}, Case{3599, "59:59"},
+          Case{3600, "1:00:00"}, Case{3930, "1:05:30"}, Case{38400, "10:40:00"}, Case{-3, "00:00"}}) {
         span->SetValue(TimeSpan::FromSeconds(c.Seconds));
         EXPECT_EQ(w.TextShipTimer->Text(), c.Text) << c.Seconds;
     }
 }
 
 TEST_F(HudShipControlsTest, TheUpgradeShowsTheStepsAndTheShipsOnTheWay) {
-    upgrade->SetValue(std::make_shared<const Controls::ShipUpgradeInfo>(
-        Controls::ShipUpgradeInfo{boat, vessel, 6, 2}));
+    upgrade->SetValue(
+        std::make_shared<const Controls::ShipUpgradeInfo>(Controls::ShipUpgradeInfo{boat, vessel, 6, 2}));
     EXPECT_EQ(w.TextUpgradeProgress->Text(), "2/6");
     EXPECT_NEAR(w.SliderUpgradeProgress->Value(), 1.0f / 3.0f, 1e-6);
     EXPECT_EQ(w.ImageShipFrom->GetSprite()->Name(), "ship_00");
@@ -316,9 +326,10 @@ TEST_F(HudShipControlsTest, TheUnloadPaysTheRevenueTakenAtTheTapFourSecondsLater
 TEST_F(HudShipControlsTest, AnUnloadThatTheHarbourRefusesPaysNothing) {
     Publish(States::InDockWithTouristsNotUnloaded);
     reports->Calls.clear();
-    for (const Results result : {Results::ActionInProgress, Results::NotEnoughBuildings,
-                                 Results::TouristLimitReached, Results::ShipDepratured, Results::ShipUnloading,
-                                 Results::ShipNotAvailable, Results::JumpNotAvailable}) {
+    for (const Results result :
+         {Results::ActionInProgress, Results::NotEnoughBuildings, Results::TouristLimitReached,
+          Results::ShipDepratured, Results::ShipUnloading, Results::ShipNotAvailable,
+          Results::JumpNotAvailable}) {
         ship->Answer = result;
         revenue->SetValue(BigInteger(250));
         EXPECT_TRUE(w.ButtonTourists->Click());
@@ -327,8 +338,9 @@ TEST_F(HudShipControlsTest, AnUnloadThatTheHarbourRefusesPaysNothing) {
         EXPECT_EQ(coins->Value(), BigInteger(1000)) << static_cast<int>(result);
     }
     // Only the full city says why.
-    EXPECT_THAT(reports->Calls, ElementsAre("no space", "toast " + std::to_string(
-                                                                 Game::UI::UIMessageExtensions::NoTouristsId)));
+    EXPECT_THAT(
+        reports->Calls,
+        ElementsAre("no space", "toast " + std::to_string(Game::UI::UIMessageExtensions::NoTouristsId)));
 }
 
 TEST_F(HudShipControlsTest, SendingSoundsTheHornAndAFullCityIsToldSo) {
@@ -338,8 +350,9 @@ TEST_F(HudShipControlsTest, SendingSoundsTheHornAndAFullCityIsToldSo) {
     EXPECT_TRUE(w.ButtonShip->Click());
     EXPECT_EQ(ship->Clicks, 2);
     EXPECT_THAT(Sounds(), ElementsAre("Boat1", "Boat1"));
-    EXPECT_THAT(reports->Calls,
-                ElementsAre("sent ship 1", "toast " + std::to_string(Game::UI::UIMessageExtensions::NoTouristsId)));
+    EXPECT_THAT(
+        reports->Calls,
+        ElementsAre("sent ship 1", "toast " + std::to_string(Game::UI::UIMessageExtensions::NoTouristsId)));
 }
 
 TEST_F(HudShipControlsTest, TheCountdownButtonOffersThePremiumTouristsOrSaysThereIsNone) {
@@ -353,8 +366,8 @@ TEST_F(HudShipControlsTest, TheCountdownButtonOffersThePremiumTouristsOrSaysTher
     hud.Ship.SetPremiumTourists(reports);
     hud.Ship.SetTouristUnloadMultiplier(2.5f);
     EXPECT_TRUE(w.ShipTimer->Click());
-    EXPECT_THAT(reports->Calls,
-                ElementsAre("toast " + std::to_string(Game::UI::UIMessageExtensions::NoAdsId), "premium 625"));
+    EXPECT_THAT(reports->Calls, ElementsAre("toast " + std::to_string(Game::UI::UIMessageExtensions::NoAdsId),
+                                            "premium 625"));
 }
 
 } // namespace
