@@ -99,4 +99,53 @@ TEST(HudShipScenarioTest, TheShipSailsComesBackAndItsUnloadPaysTheRevenueShown) 
     EXPECT_TRUE(paid) << "no rise of " << shown;
 }
 
+TEST(HudShipScenarioTest, AShipLeftMidTripComesBackOnTimeAfterARelaunchAndPaysOnce) {
+    Engine::MemoryPreferenceStore store;
+    SaveAtTheFirstShipsLevel(store);
+    std::int64_t leftAt = 0;
+    {
+        GameRig rig(store);
+        ASSERT_TRUE(rig.StartUp());
+        TapButton(rig, *rig.Content().Hud.Window->Ship.ButtonShip());
+        // Two minutes' trip, begun 2 s after the tap: quit with 90 s of it left.
+        rig.Backend().Advance(32.0);
+        ASSERT_TRUE(Shown(rig.Content().Hud.Window->Ship.ShipTimer()));
+        rig.Backend().Pause();
+        leftAt = rig.Backend().NowTicks();
+    }
+    // A minute away: 30 s of the trip are left, less the start-up's frames.
+    GameRig rig(store);
+    rig.Backend().SetNow(leftAt + 60LL * 10'000'000LL);
+    ASSERT_TRUE(rig.StartUp());
+    Game::UI::HudShipControls& ship = rig.Content().Hud.Window->Ship;
+    ASSERT_TRUE(Shown(ship.ShipTimer()));
+    const std::string left = ship.TextShipTimer()->Text();
+    EXPECT_TRUE(left >= "00:26" && left <= "00:30") << left;
+    EXPECT_FALSE(Shown(ship.ButtonTourists()));
+    rig.Backend().Advance(15.0);
+    EXPECT_FALSE(Shown(ship.ButtonTourists()));
+    rig.Backend().Advance(20.0);
+    ASSERT_TRUE(Shown(ship.ButtonTourists()));
+    const std::string shown = ship.TextTouristsRevenue()->Text();
+    ASSERT_NE(shown, "+0") << "the restored trip earned nothing";
+
+    std::vector<BigInteger> rises;
+    BigInteger last = rig.Coins();
+    const auto binding =
+        Game::Utils::Bind<BigInteger>(rig.Level().UserRevenueCoins(), [&](const BigInteger& now) {
+            if (now > last) {
+                rises.push_back(now - last);
+            }
+            last = now;
+        });
+    TapButton(rig, *ship.ButtonTourists());
+    rig.Backend().Advance(10.0);
+    int paid = 0;
+    for (const BigInteger& rise : rises) {
+        paid += "+" + Scripts::Utils::NumericsExtension::FormatM(rise) == shown ? 1 : 0;
+    }
+    EXPECT_EQ(paid, 1) << shown;
+    EXPECT_EQ(ship.TextTouristsRevenue()->Text(), "+0");
+}
+
 } // namespace
