@@ -11,6 +11,8 @@
 #include "ui/UIHud.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +31,34 @@ void TapButton(GameRig& rig, const Engine::Button& button) {
     rig.Backend().Step();
     rig.Backend().Step();
 }
+
+// Every rise of the balance from its creation on, to tell the unload's pay
+// from the board's.
+class CoinRises {
+public:
+    explicit CoinRises(GameRig& rig)
+        : mLast(rig.Coins()), mBinding(Game::Utils::Bind<BigInteger>(rig.Level().UserRevenueCoins(),
+                                                                     [this](const BigInteger& now) {
+                                                                         if (now > mLast) {
+                                                                             mRises.push_back(now - mLast);
+                                                                         }
+                                                                         mLast = now;
+                                                                     })) {}
+
+    // The rises that are the amount `shown` on the unload button ("+1,234").
+    int Matching(const std::string& shown) const {
+        int count = 0;
+        for (const BigInteger& rise : mRises) {
+            count += "+" + Scripts::Utils::NumericsExtension::FormatM(rise) == shown ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    std::vector<BigInteger> mRises;
+    BigInteger mLast;
+    std::shared_ptr<Game::Utils::Binding<BigInteger>> mBinding;
+};
 
 // A game played for a minute (so the board earns, and a trip pays) and
 // saved, then given the first ship's building level, as a player who has
@@ -55,17 +85,6 @@ TEST(HudShipScenarioTest, TheShipSailsComesBackAndItsUnloadPaysTheRevenueShown) 
     EXPECT_TRUE(ship.ButtonShip()->IsInteractable());
     EXPECT_FALSE(Shown(ship.ShipTimer()));
 
-    // Every change of the balance, to tell the unload's pay from the board's.
-    std::vector<BigInteger> rises;
-    BigInteger last = rig.Coins();
-    const auto binding =
-        Game::Utils::Bind<BigInteger>(rig.Level().UserRevenueCoins(), [&](const BigInteger& now) {
-            if (now > last) {
-                rises.push_back(now - last);
-            }
-            last = now;
-        });
-
     TapButton(rig, *ship.ButtonShip());
     rig.Backend().Advance(2.5);
     ASSERT_TRUE(Shown(ship.ShipTimer()));
@@ -84,7 +103,7 @@ TEST(HudShipScenarioTest, TheShipSailsComesBackAndItsUnloadPaysTheRevenueShown) 
     ASSERT_FALSE(shown.empty());
     ASSERT_NE(shown, "+0") << "the trip earned nothing";
 
-    rises.clear();
+    const CoinRises rises(rig);
     TapButton(rig, *ship.ButtonTourists());
     EXPECT_EQ(ship.TextTouristsRevenue()->Text(), "+0");
     rig.Backend().Advance(4.2);
@@ -92,11 +111,7 @@ TEST(HudShipScenarioTest, TheShipSailsComesBackAndItsUnloadPaysTheRevenueShown) 
     EXPECT_FALSE(Shown(ship.ButtonTourists()));
     EXPECT_TRUE(ship.ButtonShip()->IsInteractable());
     // One of the rises since the tap is the unload's, exactly what was shown.
-    bool paid = false;
-    for (const BigInteger& rise : rises) {
-        paid = paid || "+" + Scripts::Utils::NumericsExtension::FormatM(rise) == shown;
-    }
-    EXPECT_TRUE(paid) << "no rise of " << shown;
+    EXPECT_EQ(rises.Matching(shown), 1) << shown;
 }
 
 TEST(HudShipScenarioTest, AShipLeftMidTripComesBackOnTimeAfterARelaunchAndPaysOnce) {
@@ -129,22 +144,10 @@ TEST(HudShipScenarioTest, AShipLeftMidTripComesBackOnTimeAfterARelaunchAndPaysOn
     const std::string shown = ship.TextTouristsRevenue()->Text();
     ASSERT_NE(shown, "+0") << "the restored trip earned nothing";
 
-    std::vector<BigInteger> rises;
-    BigInteger last = rig.Coins();
-    const auto binding =
-        Game::Utils::Bind<BigInteger>(rig.Level().UserRevenueCoins(), [&](const BigInteger& now) {
-            if (now > last) {
-                rises.push_back(now - last);
-            }
-            last = now;
-        });
+    const CoinRises rises(rig);
     TapButton(rig, *ship.ButtonTourists());
     rig.Backend().Advance(10.0);
-    int paid = 0;
-    for (const BigInteger& rise : rises) {
-        paid += "+" + Scripts::Utils::NumericsExtension::FormatM(rise) == shown ? 1 : 0;
-    }
-    EXPECT_EQ(paid, 1) << shown;
+    EXPECT_EQ(rises.Matching(shown), 1) << shown;
     EXPECT_EQ(ship.TextTouristsRevenue()->Text(), "+0");
 }
 
