@@ -23,6 +23,10 @@ class PlayerStatLevelAdapter;
 class TaskCountersAdapter;
 }
 
+namespace Game::UI {
+class HudShipControls;
+}
+
 namespace Game::UI::Windows {
 class IWindow;
 class Popups;
@@ -107,6 +111,8 @@ private:
     // The windows' named values and collaborators, each before it is
     // registered (MainServices.cpp).
     void PrepareHud();
+    // The harbour's buttons on the HUD (MainTourists.cpp).
+    void PrepareHudShip(UI::HudShipControls& ship);
     void PrepareShopWindow();
     void PrepareConfirmClose();
     // The board is frozen unless the HUD is the top window.

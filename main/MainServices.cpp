@@ -186,6 +186,8 @@ void Main::PrepareHud() {
     hud.SetMessages(mReferences.Messages);
     hud.SetPlayerStatLevel(PlayerStatLevel());
     hud.SetTasks(TaskCounters());
+
+    PrepareHudShip(hud.Ship);
     // Still to come with their services: the tutorial and analytics.
 }
 

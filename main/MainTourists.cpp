@@ -7,12 +7,16 @@
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
 #include "framework/TimeSpan.h"
+#include "engine/SpriteAtlas.h"
+#include "platform/haptics/VibrationService.h"
 #include "platform/notifications/LoggingNotificator.h"
+#include "scene/HudShipAdapter.h"
 #include "scene/PlayerStatLevelAdapter.h"
 #include "services/ModelPlayerStatLevel.h"
 #include "services/ServiceNotification.h"
 #include "services/ServiceTourist.h"
 #include "services/WorldService.h"
+#include "ui/HudShipControls.h"
 
 #include <memory>
 
@@ -69,6 +73,28 @@ std::shared_ptr<Scenes::PlayerStatLevelAdapter> Main::PlayerStatLevel() {
             std::make_shared<Scenes::PlayerStatLevelAdapter>(mContainer->Resolve<Services::ModelPlayerStatLevel>());
     }
     return mPlayerStatLevel;
+}
+
+void Main::PrepareHudShip(UI::HudShipControls& ship) {
+    Container& c = *mContainer;
+    ship.SetShip(std::make_shared<Scenes::HudShipAdapter>(c.Resolve<Services::ServiceTourist>()));
+    ship.SetShipState(c.Resolve<Services::ServiceTourist::ShipStateParameter>(ShipStateField));
+    ship.SetShipUpgrade(c.Resolve<Services::ServiceTourist::ShipUpgradeParameter>(ShipUpgradeField));
+    ship.SetShipArrivalSpan(c.Resolve<Utils::Parameter<Utils::TimeSpan>>(ShipArrivalSpanField));
+    ship.SetTouristUnloadRevenue(c.Resolve<Utils::Parameter<Utils::BigInteger>>(TouristsUnloadRevenueField));
+    ship.SetUserRevenueCoins(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField));
+    std::shared_ptr<Services::WorldService> world = c.Resolve<Services::WorldService>();
+    ship.SetActiveCity([world] { return world->ActiveCity(); });
+    if (mReferences.AtlasMega) {
+        ship.SetAtlasMega(c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField));
+    }
+    ship.SetMessages(mReferences.Messages);
+    // The container holds it for the whole run.
+    ship.SetVibration(c.Resolve<Platform::VibrationService>().get());
+    ship.SetPlayerStatLevel(PlayerStatLevel());
+    // Still to come with their windows and services: the premium tourists'
+    // offer (the countdown button says none is available meanwhile), the
+    // bus into town, the new-visitors hint and analytics.
 }
 
 } // namespace Game

@@ -14,6 +14,7 @@
 #include "engine/SpriteAtlas.h"
 #include "field/ViewCollider.h"
 #include "scene/Anchors.h"
+#include "scene/HudShipFrame.h"
 #include "scene/SceneLayout.h"
 #include "scene/TrashAnimatorController.h"
 #include "scene/UiParts.h"
@@ -189,6 +190,7 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     widgets.Build.TextLevel = w.QuickBuildLevel;
     widgets.Build.TextPrice = w.QuickBuildPrice;
     widgets.ButtonTrash = w.TrashCan;
+    widgets.Ship = HudShipFrame::Build(scene, atlas, *w.Ship, panel, L::BottomBarHeight);
     w.Window->SetWidgets(widgets);
     // The window manager shows it over the loading window.
     root.SetActive(false);

@@ -12,4 +12,8 @@ void PlayerStatLevelAdapter::AddSpentCoinsBuilding(const Utils::BigInteger& coin
     mStats->SpentCoinsBuilding += coins;
 }
 
+void PlayerStatLevelAdapter::AddReceivedCoinsTourist(const Utils::BigInteger& coins) {
+    mStats->ReceivedCoinsTourist += coins;
+}
+
 } // namespace Game::Scenes

@@ -20,6 +20,7 @@ public:
 
     void AddReceivedCoinsBuilding(const Utils::BigInteger& coins) override;
     void AddSpentCoinsBuilding(const Utils::BigInteger& coins) override;
+    void AddReceivedCoinsTourist(const Utils::BigInteger& coins) override;
 
 private:
     std::shared_ptr<Services::ModelPlayerStatLevel> mStats;

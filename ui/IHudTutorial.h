@@ -11,6 +11,8 @@ public:
     virtual void RunShopTutorial() = 0;
     // The hand over the speed-up button.
     virtual void RunXSpeedTutorial() = 0;
+    // The hint at the first ship back with visitors.
+    virtual void RunTutorialNewVisitors() = 0;
 };
 
 } // namespace Game::UI

@@ -50,6 +50,7 @@ void UIHud::SetWidgets(const Widgets& widgets) {
     mSliderExperience = HandleOf(widgets.SliderExperience);
     mButtonTrash = HandleOf(widgets.ButtonTrash);
     Build.SetWidgets(widgets.Build);
+    Ship.SetWidgets(*this, widgets.Ship);
     if (widgets.Build.Button != nullptr) {
         AddClickHandler(*widgets.Build.Button, [this] { ClickBuild(); });
     }
@@ -94,6 +95,7 @@ void UIHud::Initialize() {
         Bindings().Add(Utils::Bind<Utils::BigInteger>(
             mUserRevenueBucks, [this](const Utils::BigInteger& value) { SetBucks(value); }));
     }
+    Ship.Initialize(Bindings());
 }
 
 void UIHud::Release() {

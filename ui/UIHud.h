@@ -8,6 +8,7 @@
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
 #include "ui/ButtonBuild.h"
+#include "ui/HudShipControls.h"
 #include "ui/IHudAnalytics.h"
 #include "ui/IHudPlayerStatLevel.h"
 #include "ui/IHudShop.h"
@@ -60,6 +61,7 @@ public:
         Engine::Button* ButtonShop = nullptr;
         ButtonBuild::Widgets Build;
         UITrash* ButtonTrash = nullptr;
+        HudShipControls::Widgets Ship;
     };
 
     using ActiveCitySource = std::function<Models::ModelCity*()>;
@@ -143,6 +145,8 @@ public:
 
     // The quick-build button, filled in with the scene.
     ButtonBuild Build;
+    // The harbour's buttons; the composition root sets their collaborators.
+    HudShipControls Ship;
 
 protected:
     void OnInitialize(const std::any& data) override;

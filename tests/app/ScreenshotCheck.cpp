@@ -218,6 +218,11 @@ int main(int argc, char** argv) {
                     height)) {
             Fail(name + " is cut off by the window's edge");
         }
+        if (name == "ButtonShip") {
+            // A new game has no ship yet: its place on the bar stays empty
+            // until the first ship's building level.
+            continue;
+        }
         const float half = SceneLayout::ButtonSize * 0.35f;
         const std::pair<int, int> low = places.FromBottom(x - half, y + half);
         const std::pair<int, int> high = places.FromBottom(x + half, y - half);

@@ -2,7 +2,7 @@
 // writes the frame as a PNG: the windows over the board can only be seen
 // after some input, which the game's own command line does not script.
 //
-//   window_driver hud|shop|confirm|toast|quit OUT.png
+//   window_driver hud|shop|confirm|toast|quit|ship_dock|ship_sailing|ship_back OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -10,19 +10,28 @@
 // confirm  the quit confirmation the back key opens;
 // toast    the toast a purchase gets on a full board;
 // quit     "Yes" on the quit confirmation: the game saves and the scene asks
-//          the runner to stop (no picture then).
+//          the runner to stop (no picture then);
+// ship_dock     a save at the first ship's building level: the ship waits in
+//               the dock;
+// ship_sailing  that ship sent with its button, its countdown running;
+// ship_back     a save whose trip ends a second after the launch: the ship
+//               comes back with its tourists and offers the unload.
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
-#include "main/Main.h"
+#include "core/MainFields.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
 #include "field/ViewLevel.h"
 #include "framework/BigInteger.h"
+#include "framework/DateTime.h"
 #include "framework/Parameter.h"
+#include "framework/TimeSpan.h"
+#include "main/Main.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIHud.h"
 #include "ui/UIShop.h"
@@ -47,16 +56,46 @@ void Tap(Engine::Sdl2Backend& backend, const Engine::Component& widget) {
     Frames(backend, 3);
 }
 
+bool Shown(const Engine::Component* widget) {
+    return widget != nullptr && widget->GetGameObject().ActiveInHierarchy();
+}
+
+// What a save holds once the first ship is reached (the first ship sails
+// from global building level 3), and for ship_back a trip that ends a second
+// after the launch with the boat's five tourists aboard.
+void PrepareShipSave(Engine::IPreferenceStore& store, const Engine::Clock& clock, bool onTheWayBack) {
+    using F = Game::MainFields;
+    store.SetInt(F::BuildingLevelField, 3);
+    store.SetInt(F::GlobalBuildingLevelField, 3);
+    if (onTheWayBack) {
+        const Game::Utils::DateTime departed = clock.Now() - Game::Utils::TimeSpan::FromSeconds(119.0);
+        store.SetString(F::ShipDepartureTimeField, departed.ToInvariantString());
+        store.SetString(F::TouristsOnShipAmountField, "5");
+    }
+}
+
+// Runs frames until `done` holds, at most `limit`.
+template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, Done done) {
+    for (int i = 0; i < limit && !done() && !backend.QuitRequested(); ++i) {
+        backend.Step();
+    }
+    return done();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|quit OUT.png\n");
+        std::fprintf(
+            stderr,
+            "usage: window_driver hud|shop|confirm|toast|quit|ship_dock|ship_sailing|ship_back OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
+    const bool ship = scenario.rfind("ship_", 0) == 0;
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
-        scenario != "quit") {
+        scenario != "quit" && scenario != "ship_dock" && scenario != "ship_sailing" &&
+        scenario != "ship_back") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
     }
@@ -67,6 +106,9 @@ int main(int argc, char** argv) {
     }
     Engine::Sdl2Backend& backend = *opened.Backend;
     Engine::MemoryPreferenceStore preferences;
+    if (ship) {
+        PrepareShipSave(preferences, backend.GetRuntime().GetClock(), scenario == "ship_back");
+    }
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
     const App::GameScene scene(backend.GetRuntime(), preferences, resources, backend.Audio());
     const Game::Scenes::SceneContent& content = scene.Content();
@@ -108,6 +150,35 @@ int main(int argc, char** argv) {
         Frames(backend, 30);
     }
 
+    std::string shipFault;
+    if (ship) {
+        const Game::UI::HudShipControls& controls = content.Hud.Window->Ship;
+        if (scenario == "ship_dock" && !Shown(controls.ButtonShip())) {
+            shipFault = "the ship is not in the dock";
+        } else if (scenario == "ship_sailing") {
+            Tap(backend, *controls.ButtonShip());
+            // The two-second departure, then a few seconds of the countdown.
+            if (!FramesUntil(backend, 600, [&] { return Shown(controls.ShipTimer()); })) {
+                shipFault = "no countdown after the ship was sent";
+            }
+            Frames(backend, 120);
+        } else if (scenario == "ship_back") {
+            // The second left, the arrival, and the ship docked with its tourists.
+            if (!FramesUntil(backend, 900, [&] { return Shown(controls.ButtonTourists()); })) {
+                shipFault = "the ship did not come back with tourists";
+            }
+            Frames(backend, 90);
+        }
+        if (shipFault.empty()) {
+            std::printf("window_driver: ship button %s, countdown %s '%s', unload %s '%s'\n",
+                        Shown(controls.ButtonShip()) ? "shown" : "hidden",
+                        Shown(controls.ShipTimer()) ? "shown" : "hidden",
+                        controls.TextShipTimer()->Text().c_str(),
+                        Shown(controls.ButtonTourists()) ? "shown" : "hidden",
+                        controls.TextTouristsRevenue()->Text().c_str());
+        }
+    }
+
     // The input reached the screen it was meant for.
     const Game::UI::Windows::IWindow* top = scene.GetMain().GetPopups()->TopWindow();
     const Game::UI::Windows::IWindow* expected = content.Hud.Window;
@@ -118,7 +189,10 @@ int main(int argc, char** argv) {
     }
     std::string error;
     int code = 0;
-    if (top != expected) {
+    if (!shipFault.empty()) {
+        std::fprintf(stderr, "window_driver: %s\n", shipFault.c_str());
+        code = 1;
+    } else if (top != expected) {
         std::fprintf(stderr, "window_driver: another window is on top after the input\n");
         code = 1;
     } else if (scenario == "toast" && !content.Toast.Toast->ActiveSelf()) {

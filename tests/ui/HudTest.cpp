@@ -267,6 +267,9 @@ public:
     void AddSpentCoinsBuilding(const BigInteger& coins) override {
         Calls.push_back("spent " + coins.ToString());
     }
+    void AddReceivedCoinsTourist(const BigInteger& coins) override {
+        Calls.push_back("tourists " + coins.ToString());
+    }
     void Get(int level) override { Calls.push_back("get " + std::to_string(level)); }
     void Buy() override { Calls.push_back("buy"); }
     void OnBuildingPurchasedButton(int level, const BigInteger& cost) override {
@@ -344,6 +347,7 @@ public:
     }
     void RunShopTutorial() override { Calls.push_back("shop tutorial"); }
     void RunXSpeedTutorial() override { Calls.push_back("speed-up hint"); }
+    void RunTutorialNewVisitors() override { Calls.push_back("new visitors"); }
 };
 
 TEST_F(HudTest, QuickBuildWithoutCoinsTurnsToTheShopTheOfferOrTheHint) {

@@ -250,6 +250,9 @@ struct RowReports : Game::UI::IHudTaskCounters, Game::UI::IHudPlayerStatLevel {
     void AddSpentCoinsBuilding(const BigInteger& coins) override {
         Calls.push_back("spent " + coins.ToString());
     }
+    void AddReceivedCoinsTourist(const BigInteger& coins) override {
+        Calls.push_back("tourists " + coins.ToString());
+    }
     std::vector<std::string> Calls;
 };
 
