@@ -336,6 +336,7 @@ void Main::InitializeTourists() {
     Step(9, "ServiceTourist.Initialize");
     // Ship trips leave and arrive two seconds after they are asked to.
     mContainer->Resolve<Services::ServiceTourist>()->Initialize(ShipDepartureDelay, ShipArrivalDelay);
+    FollowNewBuildings();
 }
 
 void Main::StartSounds() {

@@ -111,6 +111,9 @@ private:
     // The windows' named values and collaborators, each before it is
     // registered (MainServices.cpp).
     void PrepareHud();
+    // Until the new-building window writes "BuildingLevel", the newest
+    // building level the board reaches does (MainTourists.cpp).
+    void FollowNewBuildings();
     // The harbour's buttons on the HUD (MainTourists.cpp).
     void PrepareHudShip(UI::HudShipControls& ship);
     void PrepareShopWindow();
@@ -140,6 +143,8 @@ private:
     std::shared_ptr<Scenes::TaskCountersAdapter> mTaskCounters;
     // Step 11's binding of the daily task to the notification plan, for the whole run.
     std::shared_ptr<Utils::IDisposable> mDailyTaskBinding;
+    // Stands in for the new-building window's write of "BuildingLevel".
+    std::shared_ptr<Utils::IDisposable> mBuildingLevelStandIn;
     // The box generator's draws.
     Utils::SystemRandom mRandom;
 };

@@ -8,6 +8,8 @@
 #include "field/ViewLevel.h"
 #include "framework/Binding.h"
 #include "framework/NumericsExtension.h"
+#include "framework/Parameter.h"
+#include "main/Main.h"
 #include "ui/UIHud.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,26 @@ void SaveAtTheFirstShipsLevel(Engine::MemoryPreferenceStore& store) {
     }
     store.SetInt(Game::MainFields::BuildingLevelField, 3);
     store.SetInt(Game::MainFields::GlobalBuildingLevelField, 3);
+}
+
+TEST(HudShipScenarioTest, TheShipComesUpInTheSessionThatMergesTheFirstShipsBuilding) {
+    Engine::MemoryPreferenceStore store;
+    GameRig rig(store);
+    ASSERT_TRUE(rig.StartUp());
+    Game::UI::HudShipControls& ship = rig.Content().Hud.Window->Ship;
+    EXPECT_FALSE(Shown(ship.ButtonShip()));
+    const std::shared_ptr<Game::Utils::Parameter<int>> reached =
+        rig.GetMain().GetContainer()->Resolve<Game::Utils::Parameter<int>>(
+            Game::MainFields::GlobalBuildingLevelField);
+
+    Testing::ScriptedPlayer player(rig);
+    for (int minute = 0; minute < 30 && reached->Value() < 3; ++minute) {
+        player.Play(60.0);
+    }
+    ASSERT_GE(reached->Value(), 3) << "the first ship's building was not merged in half an hour";
+    rig.Backend().Advance(0.5);
+    EXPECT_TRUE(Shown(ship.ButtonShip()));
+    EXPECT_TRUE(ship.ButtonShip()->IsInteractable());
 }
 
 TEST(HudShipScenarioTest, TheShipSailsComesBackAndItsUnloadPaysTheRevenueShown) {
