@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
+#include "engine/TempFolder.h"
 #include "field/ViewLevel.h"
 #include "framework/Binding.h"
 #include "framework/NumericsExtension.h"
@@ -77,21 +79,25 @@ void SaveAtTheFirstShipsLevel(Engine::MemoryPreferenceStore& store) {
     store.SetInt(Game::MainFields::GlobalBuildingLevelField, 3);
 }
 
+// Plays a new game until a merge makes the first ship's building (level 3).
+void PlayUntilTheFirstShipsBuilding(GameRig& rig) {
+    const std::shared_ptr<Game::Utils::Parameter<int>> reached =
+        rig.GetMain().GetContainer()->Resolve<Game::Utils::Parameter<int>>(
+            Game::MainFields::GlobalBuildingLevelField);
+    Testing::ScriptedPlayer player(rig);
+    for (int minute = 0; minute < 30 && reached->Value() < 3; ++minute) {
+        player.Play(60.0);
+    }
+    ASSERT_GE(reached->Value(), 3) << "the first ship's building was not merged in half an hour";
+}
+
 TEST(HudShipScenarioTest, TheShipComesUpInTheSessionThatMergesTheFirstShipsBuilding) {
     Engine::MemoryPreferenceStore store;
     GameRig rig(store);
     ASSERT_TRUE(rig.StartUp());
     Game::UI::HudShipControls& ship = rig.Content().Hud.Window->Ship;
     EXPECT_FALSE(Shown(ship.ButtonShip()));
-    const std::shared_ptr<Game::Utils::Parameter<int>> reached =
-        rig.GetMain().GetContainer()->Resolve<Game::Utils::Parameter<int>>(
-            Game::MainFields::GlobalBuildingLevelField);
-
-    Testing::ScriptedPlayer player(rig);
-    for (int minute = 0; minute < 30 && reached->Value() < 3; ++minute) {
-        player.Play(60.0);
-    }
-    ASSERT_GE(reached->Value(), 3) << "the first ship's building was not merged in half an hour";
+    PlayUntilTheFirstShipsBuilding(rig);
     rig.Backend().Advance(0.5);
     EXPECT_TRUE(Shown(ship.ButtonShip()));
     EXPECT_TRUE(ship.ButtonShip()->IsInteractable());
@@ -137,12 +143,17 @@ TEST(HudShipScenarioTest, TheShipSailsComesBackAndItsUnloadPaysTheRevenueShown) 
 }
 
 TEST(HudShipScenarioTest, AShipLeftMidTripComesBackOnTimeAfterARelaunchAndPaysOnce) {
-    Engine::MemoryPreferenceStore store;
-    SaveAtTheFirstShipsLevel(store);
+    // The player's own save on disk, and the ship reached by playing.
+    Testing::TempFolder folder;
+    const std::string path = folder.File("preferences.sqlite");
     std::int64_t leftAt = 0;
     {
-        GameRig rig(store);
+        Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(path);
+        ASSERT_TRUE(opened.Ok()) << opened.Error;
+        GameRig rig(*opened.Store);
         ASSERT_TRUE(rig.StartUp());
+        PlayUntilTheFirstShipsBuilding(rig);
+        rig.Backend().Advance(0.5);
         TapButton(rig, *rig.Content().Hud.Window->Ship.ButtonShip());
         // Two minutes' trip, begun 2 s after the tap: quit with 90 s of it left.
         rig.Backend().Advance(32.0);
@@ -151,7 +162,9 @@ TEST(HudShipScenarioTest, AShipLeftMidTripComesBackOnTimeAfterARelaunchAndPaysOn
         leftAt = rig.Backend().NowTicks();
     }
     // A minute away: 30 s of the trip are left, less the start-up's frames.
-    GameRig rig(store);
+    Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(path);
+    ASSERT_TRUE(opened.Ok()) << opened.Error;
+    GameRig rig(*opened.Store);
     rig.Backend().SetNow(leftAt + 60LL * 10'000'000LL);
     ASSERT_TRUE(rig.StartUp());
     Game::UI::HudShipControls& ship = rig.Content().Hud.Window->Ship;
