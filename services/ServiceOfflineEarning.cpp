@@ -1,8 +1,10 @@
 #include "services/ServiceOfflineEarning.h"
 
+#include "core/PauseDetector.h"
 #include "framework/Log.h"
 #include "services/IOfflineField.h"
 #include "services/IOfflinePopups.h"
+#include "services/ServiceOfflineBuildings.h"
 #include "services/ServiceTimer.h"
 
 #include <algorithm>
@@ -12,6 +14,23 @@ namespace Game::Services {
 
 using Utils::TimeSpan;
 using State = States::ServiceTimerState;
+
+void ServiceOfflineEarning::SetPauseDetector(PauseDetector& detector) {
+    mPauseConnection = detector.OnPausedChanged([this](bool isPaused) { OnPauseChanged(isPaused); });
+}
+
+void ServiceOfflineEarning::OnPauseChanged(bool isPaused) {
+    if (!isPaused) {
+        CatchUp();
+    }
+}
+
+void ServiceOfflineEarning::CatchUp() {
+    Initialize();
+    if (Boxes) {
+        Boxes->Initialize();
+    }
+}
 
 void ServiceOfflineEarning::Initialize() {
     const TimeSpan absence = Absence();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/HookConnection.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
@@ -13,6 +14,8 @@ namespace Game::Services {
 
 class IOfflineField;
 class IOfflinePopups;
+class PauseDetector;
+class ServiceOfflineBuildings;
 class ServiceTimer;
 
 // Catches the speed-up timer up with an absence (now - "SaveTime") and, once
@@ -36,6 +39,15 @@ public:
     std::shared_ptr<ServiceTimer> Timer;
     IOfflinePopups* Popups = nullptr;
     IOfflineField* Level = nullptr;
+    // Drops the boxes of the same absence after the income (CatchUp).
+    std::shared_ptr<ServiceOfflineBuildings> Boxes;
+
+    // Every return from the background runs CatchUp (the detector's first
+    // event after a launch included); the subscription lasts the service's life.
+    void SetPauseDetector(PauseDetector& detector);
+    void OnPauseChanged(bool isPaused);
+    // Initialize, then the boxes.
+    void CatchUp();
 
     // Advances the timer by the absence, then offers the window.
     void Initialize();
@@ -55,6 +67,7 @@ public:
 
 private:
     Now mNow;
+    Engine::HookConnection mPauseConnection;
 };
 
 } // namespace Game::Services
