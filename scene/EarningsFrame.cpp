@@ -40,10 +40,15 @@ EarningsFrame::Widgets EarningsFrame::Build(Engine::Runtime& runtime, const Engi
     W::Icon(scene, "CoinIcon", frame, atlas, Names::Coin, Top, {-250.0f, -280.0f}, {130.0f, 130.0f}, W::Gold);
     w.RewardCoins = &UiParts::Text(scene, "RewardCoins", frame, Top, {70.0f, -280.0f}, {520.0f, 130.0f}, "+0",
                                    96.0f, W::Ink);
-    Engine::Label& coins = UiParts::Text(scene, "RevenueCoins", frame, Top, {-200.0f, -420.0f},
-                                         {300.0f, 60.0f}, "0", 44.0f, W::Ink);
-    Engine::Label& bucks = UiParts::Text(scene, "RevenueBucks", frame, Top, {200.0f, -420.0f},
-                                         {300.0f, 60.0f}, "0", 44.0f, W::Ink);
+    // The balances the income goes to, each by its icon.
+    W::Icon(scene, "BalanceCoinIcon", frame, atlas, Names::Coin, Top, {-300.0f, -430.0f}, {64.0f, 64.0f},
+            W::Gold);
+    Engine::Label& coins = UiParts::Text(scene, "RevenueCoins", frame, Top, {-150.0f, -430.0f},
+                                         {220.0f, 60.0f}, "0", 44.0f, W::Ink);
+    W::Icon(scene, "BalanceBuksIcon", frame, atlas, Names::Buks, Top, {90.0f, -430.0f}, {64.0f, 64.0f},
+            W::Green);
+    Engine::Label& bucks = UiParts::Text(scene, "RevenueBucks", frame, Top, {240.0f, -430.0f},
+                                         {220.0f, 60.0f}, "0", 44.0f, W::Ink);
 
     w.Video = &W::TextButton(scene, "ButtonVideo", frame, atlas, Names::ButtonBlue, W::Blue, Bottom,
                              {-210.0f, 230.0f}, OfferSize, "x3 Video", 56.0f);

@@ -13,7 +13,6 @@
 //          the runner to stop (no picture then).
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
-#include "main/Main.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryPreferenceStore.h"
@@ -23,9 +22,14 @@
 #include "field/ViewLevel.h"
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
+#include "framework/TimeSpan.h"
+#include "main/Main.h"
 #include "ui/UIConfirmClose.h"
+#include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
+#include "ui/UISettings.h"
 #include "ui/UIShop.h"
+#include "ui/UISpeed.h"
 #include "ui/windows/Popups.h"
 
 #include <cstdio>
@@ -51,11 +55,14 @@ void Tap(Engine::Sdl2Backend& backend, const Engine::Component& widget) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|quit OUT.png\n");
+        std::fprintf(
+            stderr,
+            "usage: window_driver hud|shop|confirm|toast|speed|rain|settings|earnings|quit OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
+        scenario != "speed" && scenario != "rain" && scenario != "settings" && scenario != "earnings" &&
         scenario != "quit") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
@@ -68,6 +75,16 @@ int main(int argc, char** argv) {
     Engine::Sdl2Backend& backend = *opened.Backend;
     Engine::MemoryPreferenceStore preferences;
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
+    if (scenario == "speed" || scenario == "rain") {
+        preferences.SetString(Game::Main::UserRevenueBucksField, "12");
+    }
+    if (scenario == "earnings") {
+        // A player past the first-play tutorial, back after two hours.
+        preferences.SetInt(Game::Main::TutorialPassedField, 1);
+        preferences.SetString(Game::Main::SaveTimeField,
+                              (backend.GetRuntime().GetClock().Now() - Game::Utils::TimeSpan::FromHours(2))
+                                  .ToInvariantString());
+    }
     const App::GameScene scene(backend.GetRuntime(), preferences, resources, backend.Audio());
     const Game::Scenes::SceneContent& content = scene.Content();
 
@@ -98,6 +115,20 @@ int main(int argc, char** argv) {
     } else if (scenario == "confirm") {
         backend.GetRuntime().Back().QueuePress();
         Frames(backend, 40);
+    } else if (scenario == "speed" || scenario == "rain") {
+        Tap(backend, *content.Hud.SpeedUp);
+        Frames(backend, 40);
+        if (scenario == "rain") {
+            Tap(backend, *content.Speed.Bucks);
+            Frames(backend, 90);
+        }
+    } else if (scenario == "settings") {
+        Tap(backend, *content.Hud.Settings);
+        Frames(backend, 40);
+        Tap(backend, *content.Settings.Music);
+        Frames(backend, 5);
+    } else if (scenario == "earnings") {
+        Frames(backend, 40);
     } else if (scenario == "toast") {
         level.UserRevenueCoins()->SetValue(Game::Utils::BigInteger(1'000'000'000));
         for (int i = 0; i < 20 && level.FieldsAvailable(); ++i) {
@@ -115,6 +146,12 @@ int main(int argc, char** argv) {
         expected = content.Shop.Window;
     } else if (scenario == "confirm") {
         expected = content.ConfirmClose.Window;
+    } else if (scenario == "speed") {
+        expected = content.Speed.Window;
+    } else if (scenario == "settings") {
+        expected = content.Settings.Window;
+    } else if (scenario == "earnings") {
+        expected = content.Earnings.Window;
     }
     std::string error;
     int code = 0;
