@@ -1,25 +1,16 @@
 #include "ui/UIEarnings.h"
 
-#include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "framework/Binding.h"
-#include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/NumericsExtension.h"
-#include "ui/IShopRewardedAd.h"
-#include "ui/UIMessageExtensions.h"
 
 namespace Game::UI {
 
 using Platform::Utils::BigDecimal;
 using Scripts::Utils::NumericsExtension;
 using Utils::BigInteger;
-
-void UIEarnings::AddOfferButtons(Engine::Button& video, Engine::Button& bucks) {
-    AddClickHandler(video, [this] { ClickVideo(); });
-    AddClickHandler(bucks, [this] { ClickBucks(); });
-}
 
 void UIEarnings::OnInitialize(const std::any& data) {
     // Every showing pays only its own model: nothing of an earlier one stays.
@@ -39,7 +30,7 @@ void UIEarnings::OnInitialize(const std::any& data) {
         Utils::Log::Error("[UIEarnings] Shown without the offline earnings; it offers nothing");
     }
     ShowReward();
-    SetOffersInteractable(!mVideoRunning);
+    RefreshOffers();
     const auto money = [this](Engine::ComponentHandle<Engine::Label> handle) {
         return [this, handle](const BigInteger& value) {
             if (Engine::Label* label = GetScene().Resolve(handle)) {
@@ -50,8 +41,8 @@ void UIEarnings::OnInitialize(const std::any& data) {
     if (mUserRevenueCoins) {
         Bindings().Add(Utils::Bind<BigInteger>(mUserRevenueCoins, money(RevenueCoins)));
     }
-    if (mUserRevenueBucks) {
-        Bindings().Add(Utils::Bind<BigInteger>(mUserRevenueBucks, money(RevenueBucks)));
+    if (UserRevenueBucks()) {
+        Bindings().Add(Utils::Bind<BigInteger>(UserRevenueBucks(), money(RevenueBucks)));
     }
 }
 
@@ -61,12 +52,8 @@ void UIEarnings::ShowReward() {
     }
 }
 
-void UIEarnings::SetOffersInteractable(bool interactable) {
-    for (const Engine::ComponentHandle<Engine::Button>& handle : {ButtonVideo, ButtonBucks}) {
-        if (Engine::Button* button = GetScene().Resolve(handle)) {
-            button->SetInteractable(interactable && !mTripled && !mPaid);
-        }
-    }
+void UIEarnings::RefreshOffers() {
+    SetOffersInteractable(!IsVideoRunning() && !mTripled && !mPaid);
 }
 
 void UIEarnings::ClickClose() {
@@ -78,7 +65,7 @@ void UIEarnings::PayAndClose() {
         return;
     }
     mPaid = true;
-    SetOffersInteractable(false);
+    RefreshOffers();
     if (mUserRevenueCoins) {
         mUserRevenueCoins->SetValue(mUserRevenueCoins->Value() + mTotalRevenue.FloorBigInteger());
     }
@@ -92,42 +79,24 @@ void UIEarnings::Triple() {
 }
 
 void UIEarnings::ClickBucks() {
-    if (mPaid || mTripled || mVideoRunning || !mUserRevenueBucks ||
-        mUserRevenueBucks->Value() < BigInteger(CoinsX3CostBucks)) {
+    if (mPaid || mTripled || !TrySpendBucks(CoinsX3CostBucks)) {
         return;
     }
-    mUserRevenueBucks->SetValue(mUserRevenueBucks->Value() - BigInteger(CoinsX3CostBucks));
     Triple();
     PayAndClose();
 }
 
 void UIEarnings::ClickVideo() {
-    if (mPaid || mTripled || mVideoRunning) {
+    if (mPaid || mTripled) {
         return;
     }
-    if (mRewardedAd == nullptr || !mRewardedAd->IsRewardedCanShow()) {
-        if (mMessages != nullptr) {
-            UIMessageExtensions::NoADS(*mMessages);
+    PlayVideo([this](bool rewarded) {
+        if (rewarded && !mPaid) {
+            Triple();
         }
-        return;
-    }
-    Utils::RunDetached(TripleByVideo(), "UIEarnings");
-}
-
-Utils::Task<void> UIEarnings::TripleByVideo() {
-    mVideoRunning = true;
-    SetOffersInteractable(false);
-    const std::weak_ptr<UIEarnings*> self = mSelf;
-    const bool rewarded = co_await mRewardedAd->RewardableShow();
-    if (self.expired()) {
-        co_return;
-    }
-    mVideoRunning = false;
-    if (rewarded && !mPaid) {
-        Triple();
-    }
-    // Without a reward the plain total is paid.
-    PayAndClose();
+        // Without a reward the plain total is paid.
+        PayAndClose();
+    });
 }
 
 } // namespace Game::UI
