@@ -9,7 +9,8 @@
 namespace Game::Scenes {
 
 void OfflinePopups::ShowOfflineEarnings(const Services::OfflineEarningsModel& model, bool) {
-    if (mPopups.Resolve<UI::UIEarnings>() == nullptr) {
+    UI::UIEarnings* earnings = mPopups.Resolve<UI::UIEarnings>();
+    if (earnings == nullptr || earnings->AddToPending(model)) {
         return;
     }
     mPopups.Show<UI::UIEarnings>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false),

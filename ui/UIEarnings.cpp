@@ -20,16 +20,12 @@ void UIEarnings::OnInitialize(const std::any& data) {
     mPaid = false;
     mTripled = false;
     if (const auto* model = std::any_cast<Services::OfflineEarningsModel>(&data)) {
-        mMulCoef = model->Coefficient(mBands);
-        mBuildingsRevenue = model->GetTotalRevenue();
-        mTotalRevenue = model->Reward(mBands);
-        if (mOfflineEarningsReward) {
-            mOfflineEarningsReward->SetValue(mTotalRevenue);
-        }
+        Offer(*model, model->GetTotalRevenue());
     } else {
+        mModel = {};
         Utils::Log::Error("[UIEarnings] Shown without the offline earnings; it offers nothing");
+        ShowReward();
     }
-    ShowReward();
     RefreshOffers();
     const auto money = [this](Engine::ComponentHandle<Engine::Label> handle) {
         return [this, handle](const BigInteger& value) {
@@ -44,6 +40,30 @@ void UIEarnings::OnInitialize(const std::any& data) {
     if (UserRevenueBucks()) {
         Bindings().Add(Utils::Bind<BigInteger>(UserRevenueBucks(), money(RevenueBucks)));
     }
+}
+
+void UIEarnings::Offer(const Services::OfflineEarningsModel& model, const BigDecimal& buildingsRevenue) {
+    mModel = model;
+    mMulCoef = mModel.Coefficient(mBands);
+    mBuildingsRevenue = buildingsRevenue;
+    mTotalRevenue = mBuildingsRevenue * BigDecimal::FromFloat(mMulCoef);
+    if (mOfflineEarningsReward) {
+        mOfflineEarningsReward->SetValue(mTotalRevenue);
+    }
+    ShowReward();
+}
+
+bool UIEarnings::AddToPending(const Services::OfflineEarningsModel& model) {
+    if (State() == Windows::WindowState::Inactive || State() == Windows::WindowState::Closing || mPaid) {
+        return false;
+    }
+    // Each absence earns with the board it had; the band is that of all the
+    // time away.
+    Services::OfflineEarningsModel both = model;
+    both.AwayTimeSpan = mModel.AwayTimeSpan + model.AwayTimeSpan;
+    both.XTimeSpan = mModel.XTimeSpan + model.XTimeSpan;
+    Offer(both, mBuildingsRevenue + model.GetTotalRevenue());
+    return true;
 }
 
 void UIEarnings::ShowReward() {

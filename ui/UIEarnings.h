@@ -49,6 +49,12 @@ public:
     void ClickVideo() override;
     void ClickBucks() override;
 
+    // While this window offers an unpaid total, a further absence joins it
+    // (its own revenue added, the band of both absences' time) instead of
+    // queueing a second offer that would drop the first one's income; false
+    // when nothing is pending.
+    bool AddToPending(const Services::OfflineEarningsModel& model);
+
     // What a close pays now.
     const Platform::Utils::BigDecimal& TotalRevenue() const { return mTotalRevenue; }
     float MulCoef() const { return mMulCoef; }
@@ -57,6 +63,9 @@ protected:
     void OnInitialize(const std::any& data) override;
 
 private:
+    // Shows `buildingsRevenue` times the band of `model`'s time away.
+    void Offer(const Services::OfflineEarningsModel& model,
+               const Platform::Utils::BigDecimal& buildingsRevenue);
     void Triple();
     // Both offers, while neither the tripling nor the payment was taken.
     void RefreshOffers();
@@ -66,6 +75,7 @@ private:
     std::vector<Models::ModelEarnings> mBands;
     std::shared_ptr<Utils::Parameter<Utils::BigInteger>> mUserRevenueCoins;
     std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>> mOfflineEarningsReward;
+    Services::OfflineEarningsModel mModel;
     float mMulCoef = 1.f;
     Platform::Utils::BigDecimal mBuildingsRevenue;
     Platform::Utils::BigDecimal mTotalRevenue;

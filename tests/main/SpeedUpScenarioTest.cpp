@@ -147,6 +147,19 @@ TEST(SpeedUpScenarioTest, BoughtWithBuksItPaysAtX100ThenTwoHoursAwayArePaidOnceA
     // The boost's cooldown ended during the absence.
     EXPECT_EQ(rig.Level().TimerX()->IsCounting(), false);
 
+    // Away again for ten minutes with the offer unclaimed: it takes this
+    // absence too, and no second offer queues behind it.
+    const std::size_t queued = rig.GetMain().GetPopups()->Queue().Size();
+    rig.Backend().Pause();
+    rig.Backend().Resume(600.0);
+    rig.Backend().Advance(0.5);
+    ASSERT_EQ(Top(rig), content.Earnings.Window);
+    EXPECT_EQ(rig.GetMain().GetPopups()->Queue().Size(), queued);
+    // The boxes of the first absence earn in the second.
+    const BigInteger both = content.Earnings.Window->TotalRevenue().FloorBigInteger();
+    EXPECT_GE(both, offered + offlineCoins(600));
+    EXPECT_LT(both, offered + offered);
+
     const BigInteger before = rig.Coins();
     Tap(rig, *content.Earnings.Collect);
     Tap(rig, *content.Earnings.Collect);
@@ -154,8 +167,8 @@ TEST(SpeedUpScenarioTest, BoughtWithBuksItPaysAtX100ThenTwoHoursAwayArePaidOnceA
     EXPECT_EQ(Top(rig), content.Hud.Window);
     // Paid once; the board may have paid a cycle meanwhile, never as much.
     const BigInteger paid = rig.Coins() - before;
-    EXPECT_GE(paid, offered);
-    EXPECT_LT(paid, offered + offered);
+    EXPECT_GE(paid, both);
+    EXPECT_LT(paid, both + offered);
     EXPECT_GE(before, coinsSaved);
 
     // A short trip away offers nothing more.

@@ -76,14 +76,17 @@ protected:
         window.SetOfflineEarningsReward(reward);
         window.SetRewardedAd(&ad);
     }
-    // One building that earned 1234.9 while away, in the first band.
-    void Open() {
+    // One building that earned 1234.9 over `seconds` away, in the first band.
+    static Game::Services::OfflineEarningsModel Away(double seconds = 100) {
         Game::Services::OfflineEarningsModel model;
         Game::Models::ModelBuilding building;
         building.ProfitPerSec = *BigDecimal::Parse("12.349");
         model.Buildings = {building};
-        model.AwayTimeSpan = Game::Utils::TimeSpan::FromSeconds(100);
-        window.Show(model);
+        model.AwayTimeSpan = Game::Utils::TimeSpan::FromSeconds(seconds);
+        return model;
+    }
+    void Open() {
+        window.Show(Away());
         Settle();
     }
 
@@ -101,6 +104,19 @@ TEST_F(EarningsWindowTest, ClosingPaysTheFlooredTotalOnce) {
     Settle();
     EXPECT_EQ(coins->Value(), total);
     EXPECT_EQ(window.State(), State::Inactive);
+}
+
+// The player left again with the offer unclaimed: both absences are paid.
+TEST_F(EarningsWindowTest, AnotherAbsenceJoinsTheOfferStillWaiting) {
+    EXPECT_FALSE(window.AddToPending(Away()));
+    Open();
+    EXPECT_TRUE(window.AddToPending(Away(50)));
+    EXPECT_EQ(window.TotalRevenue(), *BigDecimal::Parse("1852.35"));
+    EXPECT_EQ(reward->Value(), *BigDecimal::Parse("1852.35"));
+    CloseButton(window).Click();
+    EXPECT_FALSE(window.AddToPending(Away()));
+    Settle();
+    EXPECT_EQ(coins->Value(), BigInteger(1852));
 }
 
 TEST_F(EarningsWindowTest, FiveBuksTripleTheTotalOnceAndFourChangeNothing) {
