@@ -23,16 +23,21 @@
 #include "services/PlayerStatLevelState.h"
 #include "services/ScheduledNotificationsState.h"
 #include "services/ServiceNotification.h"
+#include "services/IOfflinePopups.h"
+#include "services/ServiceOfflineEarning.h"
 #include "services/ServiceTourist.h"
 #include "services/WorldService.h"
 #include "services/WorldState.h"
 #include "services/tasks/ServiceTasksStateItem.h"
 #include "ui/StoreState.h"
 #include "ui/UIConfirmClose.h"
+#include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
 #include "ui/UILoad.h"
 #include "ui/UIShop.h"
 #include "ui/UIShopService.h"
+#include "ui/UISettings.h"
+#include "ui/UISpeed.h"
 #include "ui/windows/AfterPresentationStrategy.h"
 #include "ui/windows/EscTutorialBlockStrategy.h"
 #include "ui/windows/Popups.h"
@@ -128,6 +133,7 @@ void Main::RegisterEntries() {
     PreparePlayerStats();
     PrepareTouristService();
     PrepareTaskService();
+    PrepareSpeedUp();
 }
 
 Services::NamedValues::Now Main::LocalNow() const {
@@ -259,7 +265,8 @@ void Main::ResolvePopups() {
     mContainer->Resolve<Services::WorldService>();
     // Pause subscriber 2: the ad session restart on resume, by the ad mediator factory.
     // Pause subscriber 3: the opened-notification report on resume, by the notification plan.
-    // Pause subscriber 4: the offline catch-up on resume, by the offline-income window.
+    // Pause subscriber 4: the offline catch-up on resume.
+    mContainer->Resolve<Services::ServiceOfflineEarning>();
     mContainer->Resolve<Services::ServiceStorage>();
 
     // The back key does nothing while a tutorial panel explains a window.
@@ -273,9 +280,21 @@ void Main::ResolvePopups() {
         mPopups->Add(*mReferences.Hud);
     }
     // The game's other windows come between these two as they are built.
+    if (mReferences.Earnings != nullptr) {
+        PrepareEarningsWindow();
+        mPopups->Add(*mReferences.Earnings);
+    }
     if (mReferences.Shop != nullptr) {
         PrepareShopWindow();
         mPopups->Add(*mReferences.Shop);
+    }
+    if (mReferences.Speed != nullptr) {
+        PrepareSpeedWindow();
+        mPopups->Add(*mReferences.Speed);
+    }
+    if (mReferences.Settings != nullptr) {
+        PrepareSettingsWindow();
+        mPopups->Add(*mReferences.Settings);
     }
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();
@@ -325,6 +344,7 @@ void Main::InitializeWorld() {
 void Main::InitializeField() {
     Step(7, "ViewLevel.Initialize");
     PrepareField();
+    ConnectSpeedUpToField();
 }
 
 void Main::InitializeShop() {
@@ -355,6 +375,9 @@ void Main::RunEditorOfflineCatchUp() {
     Step(13, "OfflineCatchUp");
     // Only inside the editor; on devices the pause detector's first event
     // runs the same catch-up.
+    if (mReferences.Device != nullptr && mReferences.Device->IsEditor()) {
+        mContainer->Resolve<Services::ServiceOfflineEarning>()->CatchUp();
+    }
 }
 
 void Main::RunBaseTutorial() {

@@ -15,10 +15,11 @@
 #include <string_view>
 
 namespace Game::Services {
-class IViewLevel;
+class IOfflinePopups;
 }
 
 namespace Game::Scenes {
+class FieldLevelAdapter;
 class PlayerStatLevelAdapter;
 class TaskCountersAdapter;
 }
@@ -100,6 +101,10 @@ private:
     void PrepareNotificationService();
     void PreparePlayerStats();
     void PrepareTouristService();
+    // The speed-up timer and the offline catch-up; the board joins them in
+    // step 7 (MainSpeed.cpp).
+    void PrepareSpeedUp();
+    void ConnectSpeedUpToField();
     // One adapter for the board and the HUD, made on first use.
     std::shared_ptr<Scenes::PlayerStatLevelAdapter> PlayerStatLevel();
     // The task engine and its catalogue's set-up (MainTasks.cpp).
@@ -118,6 +123,10 @@ private:
     void PrepareHudShip(UI::HudShipControls& ship);
     void PrepareShopWindow();
     void PrepareConfirmClose();
+    // The offline-income, speed-up and settings windows (MainSpeed.cpp).
+    void PrepareEarningsWindow();
+    void PrepareSpeedWindow();
+    void PrepareSettingsWindow();
     // The board is frozen unless the HUD is the top window.
     void OnActiveWindowChanged(UI::Windows::IWindow* window);
 
@@ -134,9 +143,11 @@ private:
     // The window manager, from step 4 for the whole run.
     std::unique_ptr<UI::Windows::Popups> mPopups;
     // The world's view of the board, kept for the whole run.
-    std::shared_ptr<Services::IViewLevel> mFieldLevel;
+    std::shared_ptr<Scenes::FieldLevelAdapter> mFieldLevel;
     // What the shop sees of the board.
     std::unique_ptr<UI::IShopBoard> mShopBoard;
+    // The offline-income window as the offline catch-up opens it.
+    std::unique_ptr<Services::IOfflinePopups> mOfflinePopups;
     // The level statistics as the board and the HUD write them.
     std::shared_ptr<Scenes::PlayerStatLevelAdapter> mPlayerStatLevel;
     // The task counters as the board, the HUD and the shop advance them.

@@ -23,10 +23,13 @@ class NextFrameQueue;
 
 namespace Game::UI {
 class UIConfirmClose;
+class UIEarnings;
 class UIHud;
 class UILoad;
 class UIMessage;
 class UIShop;
+class UISettings;
+class UISpeed;
 } // namespace Game::UI
 
 namespace Game::Views {
@@ -57,7 +60,10 @@ struct MainReferences {
     // start-up. Without the HUD the loading object is simply switched off.
     UI::UILoad* LoadWindow = nullptr;
     UI::UIHud* Hud = nullptr;
+    UI::UIEarnings* Earnings = nullptr;
     UI::UIShop* Shop = nullptr;
+    UI::UISpeed* Speed = nullptr;
+    UI::UISettings* Settings = nullptr;
     UI::UIConfirmClose* ConfirmClose = nullptr;
     // The toast over every window; none: messages are not shown.
     UI::UIMessage* Messages = nullptr;

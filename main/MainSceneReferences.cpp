@@ -19,7 +19,10 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.UILoad = content.UILoad;
     references.LoadWindow = content.LoadWindow;
     references.Hud = content.Hud.Window;
+    references.Earnings = content.Earnings.Window;
     references.Shop = content.Shop.Window;
+    references.Speed = content.Speed.Window;
+    references.Settings = content.Settings.Window;
     references.ConfirmClose = content.ConfirmClose.Window;
     references.Messages = content.Toast.Messages;
     references.ViewLevel = content.Field.Level;

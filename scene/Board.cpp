@@ -160,7 +160,18 @@ Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas&
 
     Engine::GameObject& rain = scene.CreateGameObject("FxCoinsRain");
     rain.GetTransform().SetPosition({0.0f, L::OrthographicSize, -4.0f});
-    rain.AddComponent<Engine::ParticleEmitter>();
+    // Gold coins falling over the whole board while the speed-up counts.
+    Engine::ParticleSettings coins;
+    coins.EmissionRate = 30.0f;
+    coins.Lifetime = 2.4f;
+    coins.StartSpeed = 0.3f;
+    coins.SpreadDegrees = 180.0f;
+    coins.Gravity = {0.0f, -4.0f, 0.0f};
+    coins.ShapeSize = {2.0f * L::OrthographicSize * 0.6f, 0.2f};
+    coins.MaxParticles = 120;
+    coins.StartSize = 0.22f;
+    coins.EndSize = 0.16f;
+    rain.AddComponent<Engine::ParticleEmitter>(coins).SetColor({0.99f, 0.78f, 0.20f, 1.0f});
     rain.SetActive(false);
     objects.FxCoinsRain = &rain;
     Engine::GameObject& bus = scene.CreateGameObject("TouristsBus");

@@ -19,4 +19,20 @@ std::vector<Models::ViewLevelState> FieldLevelAdapter::GetState() const {
     return level != nullptr ? level->GetState() : std::vector<Models::ViewLevelState>{};
 }
 
+std::vector<Models::ModelBuilding> FieldLevelAdapter::GetActiveBuildings() const {
+    const Views::ViewLevel* level = mScene.Resolve(mLevel);
+    return level != nullptr ? level->GetActiveBuildings() : std::vector<Models::ModelBuilding>{};
+}
+
+const Models::ModelGenerator* FieldLevelAdapter::GetModelGenerator() const {
+    const Views::ViewLevel* level = mScene.Resolve(mLevel);
+    return level != nullptr ? level->GetModelGenerator() : nullptr;
+}
+
+bool FieldLevelAdapter::GenerateBuildingOnEmptyFields(const Models::ModelBuilding& model,
+                                                      const Models::ModelPacking& packing, bool isAnimated) {
+    Views::ViewLevel* level = mScene.Resolve(mLevel);
+    return level != nullptr && level->GenerateBuildingOnEmptyFields(model, packing, isAnimated) != nullptr;
+}
+
 } // namespace Game::Scenes

@@ -185,6 +185,8 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     widgets.TextCoinsSec = w.CoinsPerSecondText;
     widgets.SliderExperience = w.ExperienceBar;
     widgets.ButtonShop = w.Shop;
+    widgets.ButtonSpeedUp = w.SpeedUp;
+    widgets.ButtonSettings = w.Settings;
     widgets.Build.Button = w.QuickBuild;
     widgets.Build.IconBuilding = w.QuickBuildIcon;
     widgets.Build.TextLevel = w.QuickBuildLevel;

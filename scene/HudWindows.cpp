@@ -1,7 +1,9 @@
 #include "scene/HudWindows.h"
 
 #include "core/models/ModelBuilding.h"
+#include "ui/UISettings.h"
 #include "ui/UIShop.h"
+#include "ui/UISpeed.h"
 #include "ui/windows/LastPresentationStrategy.h"
 #include "ui/windows/Popups.h"
 
@@ -15,6 +17,15 @@ void HudWindows::OpenShop() {
 
 void HudWindows::OpenNotEnoughCoins(const Models::ModelBuilding&) {
     // Its window comes with the buks offers; until then the press only clicks.
+}
+
+// The speed-up offer keeps the HUD visible behind it.
+void HudWindows::OpenSpeedUp() {
+    mPopups.Show<UI::UISpeed>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, true));
+}
+
+void HudWindows::OpenSettings() {
+    mPopups.Show<UI::UISettings>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false));
 }
 
 } // namespace Game::Scenes

@@ -18,6 +18,8 @@ public:
 
     void OpenShop() override;
     void OpenNotEnoughCoins(const Models::ModelBuilding& model) override;
+    void OpenSpeedUp() override;
+    void OpenSettings() override;
 
 private:
     UI::Windows::Popups& mPopups;

@@ -49,7 +49,10 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
 
     content.Field = Board::Build(runtime, *atlas);
     content.Hud = HudFrame::Build(runtime, *atlas);
+    content.Earnings = EarningsFrame::Build(runtime, atlas.get());
     content.Shop = ShopFrame::Build(runtime, content.AtlasMega);
+    content.Speed = SpeedFrame::Build(runtime, atlas.get());
+    content.Settings = SettingsFrame::Build(runtime, atlas.get());
     content.ConfirmClose = ConfirmCloseFrame::Build(runtime, atlas.get());
     content.Toast = ToastFrame::Build(runtime, atlas.get());
     content.UILoad = &LoadingScreen::Build(runtime);

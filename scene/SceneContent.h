@@ -3,8 +3,11 @@
 #include "assets/AssetManifest.h"
 #include "scene/Board.h"
 #include "scene/ConfirmCloseFrame.h"
+#include "scene/EarningsFrame.h"
+#include "scene/SettingsFrame.h"
 #include "scene/HudFrame.h"
 #include "scene/ShopFrame.h"
+#include "scene/SpeedFrame.h"
 #include "scene/ToastFrame.h"
 
 #include <memory>
@@ -34,7 +37,10 @@ class SceneContent {
 public:
     Board::Objects Field;
     HudFrame::Widgets Hud;
+    EarningsFrame::Widgets Earnings;
     ShopFrame::Widgets Shop;
+    SpeedFrame::Widgets Speed;
+    SettingsFrame::Widgets Settings;
     ConfirmCloseFrame::Widgets ConfirmClose;
     ToastFrame::Widgets Toast;
     Engine::GameObject* UILoad = nullptr;

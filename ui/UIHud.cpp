@@ -57,6 +57,12 @@ void UIHud::SetWidgets(const Widgets& widgets) {
     if (widgets.ButtonShop != nullptr) {
         AddClickHandler(*widgets.ButtonShop, [this] { ClickShop(); });
     }
+    if (widgets.ButtonSpeedUp != nullptr) {
+        AddClickHandler(*widgets.ButtonSpeedUp, [this] { ClickSpeedUp(); });
+    }
+    if (widgets.ButtonSettings != nullptr) {
+        AddClickHandler(*widgets.ButtonSettings, [this] { ClickSettings(); });
+    }
 }
 
 void UIHud::OnInitialize(const std::any&) {
@@ -133,6 +139,18 @@ void UIHud::ClickClose() {
 void UIHud::ClickShop() {
     if (mWindows != nullptr) {
         mWindows->OpenShop();
+    }
+}
+
+void UIHud::ClickSpeedUp() {
+    if (mWindows != nullptr) {
+        mWindows->OpenSpeedUp();
+    }
+}
+
+void UIHud::ClickSettings() {
+    if (mWindows != nullptr) {
+        mWindows->OpenSettings();
     }
 }
 

@@ -59,6 +59,8 @@ public:
         Engine::Label* TextCoinsSec = nullptr;
         Engine::Slider* SliderExperience = nullptr;
         Engine::Button* ButtonShop = nullptr;
+        Engine::Button* ButtonSpeedUp = nullptr;
+        Engine::Button* ButtonSettings = nullptr;
         ButtonBuild::Widgets Build;
         UITrash* ButtonTrash = nullptr;
         HudShipControls::Widgets Ship;
@@ -129,6 +131,8 @@ public:
     void ClickClose() override;
     void ClickBuild();
     void ClickShop();
+    void ClickSpeedUp();
+    void ClickSettings();
 
     void SetLevel(int level);
     void SetExperience(const Utils::BigInteger& value);

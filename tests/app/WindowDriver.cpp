@@ -2,13 +2,17 @@
 // writes the frame as a PNG: the windows over the board can only be seen
 // after some input, which the game's own command line does not script.
 //
-//   window_driver hud|shop|confirm|toast|quit|ship_dock|ship_sailing|ship_back OUT.png
+//   window_driver hud|shop|confirm|toast|speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
 //          first levels reached, so every kind of row shows;
 // confirm  the quit confirmation the back key opens;
 // toast    the toast a purchase gets on a full board;
+// speed    the speed-up offer the HUD's SPEED button opens, with buks to pay;
+// rain     that offer bought: the coin rain of the boost over the board;
+// settings the settings the Options button opens;
+// earnings the offline income offered after two hours away;
 // quit     "Yes" on the quit confirmation: the game saves and the scene asks
 //          the runner to stop (no picture then);
 // ship_dock     a save at the first ship's building level: the ship waits in
@@ -33,8 +37,11 @@
 #include "framework/TimeSpan.h"
 #include "main/Main.h"
 #include "ui/UIConfirmClose.h"
+#include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
+#include "ui/UISettings.h"
 #include "ui/UIShop.h"
+#include "ui/UISpeed.h"
 #include "ui/windows/Popups.h"
 
 #include <cstdio>
@@ -88,14 +95,14 @@ int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(
             stderr,
-            "usage: window_driver hud|shop|confirm|toast|quit|ship_dock|ship_sailing|ship_back OUT.png\n");
+            "usage: window_driver hud|shop|confirm|toast|speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
     const bool ship = scenario.rfind("ship_", 0) == 0;
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
-        scenario != "quit" && scenario != "ship_dock" && scenario != "ship_sailing" &&
-        scenario != "ship_back") {
+        scenario != "speed" && scenario != "rain" && scenario != "settings" && scenario != "earnings" &&
+        scenario != "ship_dock" && scenario != "ship_sailing" && scenario != "ship_back" && scenario != "quit") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
     }
@@ -110,6 +117,16 @@ int main(int argc, char** argv) {
         PrepareShipSave(preferences, backend.GetRuntime().GetClock(), scenario == "ship_back");
     }
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
+    if (scenario == "speed" || scenario == "rain") {
+        preferences.SetString(Game::Main::UserRevenueBucksField, "12");
+    }
+    if (scenario == "earnings") {
+        // A player past the first-play tutorial, back after two hours.
+        preferences.SetInt(Game::Main::TutorialPassedField, 1);
+        preferences.SetString(Game::Main::SaveTimeField,
+                              (backend.GetRuntime().GetClock().Now() - Game::Utils::TimeSpan::FromHours(2))
+                                  .ToInvariantString());
+    }
     const App::GameScene scene(backend.GetRuntime(), preferences, resources, backend.Audio());
     const Game::Scenes::SceneContent& content = scene.Content();
 
@@ -139,6 +156,20 @@ int main(int argc, char** argv) {
         Frames(backend, 40);
     } else if (scenario == "confirm") {
         backend.GetRuntime().Back().QueuePress();
+        Frames(backend, 40);
+    } else if (scenario == "speed" || scenario == "rain") {
+        Tap(backend, *content.Hud.SpeedUp);
+        Frames(backend, 40);
+        if (scenario == "rain") {
+            Tap(backend, *content.Speed.Bucks);
+            Frames(backend, 90);
+        }
+    } else if (scenario == "settings") {
+        Tap(backend, *content.Hud.Settings);
+        Frames(backend, 40);
+        Tap(backend, *content.Settings.Music);
+        Frames(backend, 5);
+    } else if (scenario == "earnings") {
         Frames(backend, 40);
     } else if (scenario == "toast") {
         level.UserRevenueCoins()->SetValue(Game::Utils::BigInteger(1'000'000'000));
@@ -186,6 +217,12 @@ int main(int argc, char** argv) {
         expected = content.Shop.Window;
     } else if (scenario == "confirm") {
         expected = content.ConfirmClose.Window;
+    } else if (scenario == "speed") {
+        expected = content.Speed.Window;
+    } else if (scenario == "settings") {
+        expected = content.Settings.Window;
+    } else if (scenario == "earnings") {
+        expected = content.Earnings.Window;
     }
     std::string error;
     int code = 0;

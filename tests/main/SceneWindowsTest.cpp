@@ -13,6 +13,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "field/DragDrop.h"
 #include "field/ViewField.h"
+#include "field/ISpeedUpTimer.h"
 #include "field/ViewLevel.h"
 #include "field/plugins/GeneratorPlugin.h"
 #include "framework/BigInteger.h"
@@ -22,6 +23,7 @@
 #include "framework/scene/RuntimeBinding.h"
 #include "main/Main.h"
 #include "main/MainSceneReferences.h"
+#include "platform/sound/SoundsPlayer.h"
 #include "scene/SceneContent.h"
 #include "support/LogCapture.h"
 #include "support/SourceResources.h"
@@ -31,6 +33,8 @@
 #include "ui/UIShop.h"
 #include "ui/UIShopItem.h"
 #include "ui/UIShopService.h"
+#include "ui/UISettings.h"
+#include "ui/UISpeed.h"
 #include "ui/windows/Popups.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +287,58 @@ TEST_F(SceneWindowsTest, AShopWhoseExitBreaksStillGoesAndTheHudTakesTapsAgain) {
     Settle();
     EXPECT_EQ(Top(), content.Shop.Window);
     EXPECT_TRUE(content.Shop.Window->IsOpen());
+}
+
+TEST_F(SceneWindowsTest, TheSettingsSwitchesMuteTheMixerAtOnceAndAreSaved) {
+    StartGame();
+    Tap(*content.Hud.Settings);
+    Settle();
+    ASSERT_EQ(Top(), content.Settings.Window);
+    Game::UI::UISettings& settings = *content.Settings.Window;
+    Platform::SoundPlayer::SoundsPlayer* mixer = settings.GetSoundsPlayer();
+    ASSERT_NE(mixer, nullptr);
+    const auto shown = [this](const Engine::ObjectHandle& face) {
+        return backend.GetScene().Resolve(face)->ActiveSelf();
+    };
+    EXPECT_FALSE(mixer->IsMuteSounds());
+    EXPECT_TRUE(shown(settings.SoundOn));
+    EXPECT_FALSE(shown(settings.SoundOff));
+
+    Tap(*content.Settings.Sound);
+    EXPECT_TRUE(mixer->IsMuteSounds());
+    EXPECT_FALSE(mixer->IsMuteMusic());
+    EXPECT_TRUE(shown(settings.SoundOff));
+    Tap(*content.Settings.Music);
+    EXPECT_TRUE(mixer->IsMuteMusic());
+    EXPECT_TRUE(shown(settings.MusicOff));
+
+    backend.Pause();
+    EXPECT_EQ(store.GetInt(Main::IsSoundEnabledField), 0);
+    EXPECT_EQ(store.GetInt(Main::IsMusicEnabledField), 0);
+    backend.Resume();
+    backend.Step();
+    Tap(*content.Settings.Sound);
+    EXPECT_FALSE(mixer->IsMuteSounds());
+    Tap(*content.Settings.Close);
+    Settle();
+    EXPECT_EQ(Top(), content.Hud.Window);
+}
+
+TEST_F(SceneWindowsTest, TheSpeedUpOpensFromTheHudAndSaysNoVideoIsAvailable) {
+    StartGame();
+    Tap(*content.Hud.SpeedUp);
+    Settle();
+    ASSERT_EQ(Top(), content.Speed.Window);
+    // Behind it the HUD stays in sight, the board frozen.
+    EXPECT_TRUE(content.Hud.Window->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Frozen());
+    Tap(*content.Speed.Video);
+    EXPECT_TRUE(ToastShows("Ad not available now"));
+    EXPECT_EQ(Top(), content.Speed.Window);
+    EXPECT_FALSE(Level().TimerX() && Level().TimerX()->IsCounting());
+    Back();
+    Settle();
+    EXPECT_EQ(Top(), content.Hud.Window);
 }
 
 } // namespace

@@ -345,6 +345,8 @@ public:
     void OpenNotEnoughCoins(const Game::Models::ModelBuilding& model) override {
         Calls.push_back("not-enough-coins " + std::to_string(model.Level));
     }
+    void OpenSpeedUp() override { Calls.push_back("speed-up"); }
+    void OpenSettings() override { Calls.push_back("settings"); }
     void RunShopTutorial() override { Calls.push_back("shop tutorial"); }
     void RunXSpeedTutorial() override { Calls.push_back("speed-up hint"); }
     void RunTutorialNewVisitors() override { Calls.push_back("new visitors"); }

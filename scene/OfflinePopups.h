@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/IOfflinePopups.h"
+
+namespace Game::UI::Windows {
+class Popups;
+}
+
+namespace Game::Scenes {
+
+// The offline catch-up's windows through the window manager. The task
+// window comes with the task screens: until it does, the very first offer
+// comes alone, as every later one does.
+class OfflinePopups final : public Services::IOfflinePopups {
+public:
+    // The manager lives for the whole run.
+    explicit OfflinePopups(UI::Windows::Popups& popups) : mPopups(popups) {}
+
+    void ShowOfflineEarnings(const Services::OfflineEarningsModel& model, bool behindTasks) override;
+
+private:
+    UI::Windows::Popups& mPopups;
+};
+
+} // namespace Game::Scenes

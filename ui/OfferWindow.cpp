@@ -1,0 +1,59 @@
+#include "ui/OfferWindow.h"
+
+#include "engine/Button.h"
+#include "engine/Scene.h"
+#include "framework/DetachedTask.h"
+#include "ui/IShopRewardedAd.h"
+#include "ui/UIMessageExtensions.h"
+
+namespace Game::UI {
+
+void OfferWindow::AddOfferButtons(Engine::Button& video, Engine::Button& bucks) {
+    AddClickHandler(video, [this] { ClickVideo(); });
+    AddClickHandler(
+        bucks, [this] { ClickBucks(); }, Config::SoundType::Purchase);
+}
+
+bool OfferWindow::TrySpendBucks(int price) {
+    const Utils::BigInteger cost(price);
+    if (mVideoRunning || !mUserRevenueBucks || mUserRevenueBucks->Value() < cost) {
+        return false;
+    }
+    mUserRevenueBucks->SetValue(mUserRevenueBucks->Value() - cost);
+    return true;
+}
+
+void OfferWindow::SetOffersInteractable(bool interactable) {
+    for (const Engine::ComponentHandle<Engine::Button>& handle : {ButtonVideo, ButtonBucks}) {
+        if (Engine::Button* button = GetScene().Resolve(handle)) {
+            button->SetInteractable(interactable);
+        }
+    }
+}
+
+void OfferWindow::PlayVideo(std::function<void(bool rewarded)> onEnd) {
+    if (mVideoRunning) {
+        return;
+    }
+    if (mRewardedAd == nullptr || !mRewardedAd->IsRewardedCanShow()) {
+        if (mMessages != nullptr) {
+            UIMessageExtensions::NoADS(*mMessages);
+        }
+        return;
+    }
+    Utils::RunDetached(RunVideo(std::move(onEnd)), "OfferWindow");
+}
+
+Utils::Task<void> OfferWindow::RunVideo(std::function<void(bool rewarded)> onEnd) {
+    mVideoRunning = true;
+    SetOffersInteractable(false);
+    const std::weak_ptr<OfferWindow*> self = mSelf;
+    const bool rewarded = co_await mRewardedAd->RewardableShow();
+    if (self.expired()) {
+        co_return;
+    }
+    mVideoRunning = false;
+    onEnd(rewarded);
+}
+
+} // namespace Game::UI

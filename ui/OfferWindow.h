@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/ComponentHandle.h"
+#include "framework/BigInteger.h"
+#include "framework/Parameter.h"
+#include "framework/Task.h"
+#include "ui/windows/Window.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine {
+class Button;
+}
+
+namespace Game::UI {
+
+class IShopRewardedAd;
+class UIMessage;
+
+// A window with two offers for the same thing: a rewarded video and a price
+// in buks. While a video plays neither offer can be pressed, so the player
+// never pays twice for one thing, nor watches a video for what the buks
+// already bought.
+class OfferWindow : public Windows::Window {
+public:
+    using Window::Window;
+
+    void SetUserRevenueBucks(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> bucks) {
+        mUserRevenueBucks = std::move(bucks);
+    }
+    void SetMessages(UIMessage* messages) { mMessages = messages; }
+    // None until the ad service exists: the video offer says no video is
+    // available, as the shop's video row does.
+    void SetRewardedAd(IShopRewardedAd* ad) { mRewardedAd = ad; }
+
+    // Scene-set offers.
+    Engine::ComponentHandle<Engine::Button> ButtonVideo;
+    Engine::ComponentHandle<Engine::Button> ButtonBucks;
+    // Binds the offers to ClickVideo and ClickBucks.
+    void AddOfferButtons(Engine::Button& video, Engine::Button& bucks);
+
+    virtual void ClickVideo() = 0;
+    virtual void ClickBucks() = 0;
+
+protected:
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueBucks() const {
+        return mUserRevenueBucks;
+    }
+    bool IsVideoRunning() const { return mVideoRunning; }
+    // Spends `price` buks; false, spending nothing, while a video plays or
+    // when the balance is short.
+    bool TrySpendBucks(int price);
+    void SetOffersInteractable(bool interactable);
+    // Plays a rewarded video and then runs `onEnd` with whether it rewarded;
+    // without one to show, the toast says so and nothing runs. Nothing runs
+    // either once the window is gone.
+    void PlayVideo(std::function<void(bool rewarded)> onEnd);
+
+private:
+    Utils::Task<void> RunVideo(std::function<void(bool rewarded)> onEnd);
+
+    std::shared_ptr<Utils::Parameter<Utils::BigInteger>> mUserRevenueBucks;
+    UIMessage* mMessages = nullptr;
+    IShopRewardedAd* mRewardedAd = nullptr;
+    bool mVideoRunning = false;
+    // Lets a video outlive the window harmlessly.
+    std::shared_ptr<OfferWindow*> mSelf = std::make_shared<OfferWindow*>(this);
+};
+
+} // namespace Game::UI
