@@ -11,6 +11,7 @@
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
+#include "framework/Event.h"
 #include "framework/Parameter.h"
 #include "framework/TimeSpan.h"
 #include "main/Main.h"
@@ -18,8 +19,10 @@
 #include "scene/FieldLevelAdapter.h"
 #include "scene/OfflinePopups.h"
 #include "scene/SpeedUpTimerAdapter.h"
+#include "scene/TaskCountersAdapter.h"
 #include "services/ServiceOfflineBuildings.h"
 #include "services/ServiceOfflineEarning.h"
+#include "services/ServiceNotification.h"
 #include "services/ServiceTimer.h"
 #include "services/WorldService.h"
 #include "ui/UIEarnings.h"
@@ -130,12 +133,19 @@ void Main::PrepareSpeedWindow() {
     speed.SetUserRevenueBucks(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField));
     speed.SetMessages(mReferences.Messages);
     speed.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
-    // The timer lives for the whole run; a boost bought while one runs or
-    // cools down changes nothing.
+    speed.SetTasks(TaskCounters());
+    // The window raises the shared "OnApplyX". Its first subscriber reminds
+    // the player when the boost ends (the whole seconds of "XSpan"); then the
+    // timer restarts, which changes nothing while a boost runs or cools down.
+    // The timer, the plan and the event live for the whole run.
+    std::shared_ptr<Utils::Event<bool>> applied = c.Resolve<Utils::Event<bool>>(OnApplyXField);
+    std::shared_ptr<Services::ServiceNotification> plan = c.Resolve<Services::ServiceNotification>();
+    std::shared_ptr<Utils::Parameter<Utils::TimeSpan>> span = c.Resolve<Utils::Parameter<Utils::TimeSpan>>(XSpanField);
+    applied->Subscribe([plan, span](const bool&) { plan->OnXEnded(static_cast<int>(span->Value().TotalSeconds())); });
     std::shared_ptr<Services::ServiceTimer> timer = c.Resolve<Services::ServiceTimer>();
-    speed.OnApplyX.Subscribe([timer](const bool&) { timer->Restart(); });
-    // Still to come with their services: the rewarded video, the task
-    // counters "mul" and "video", the reminder and analytics.
+    applied->Subscribe([timer](const bool&) { timer->Restart(); });
+    speed.OnApplyX.Subscribe([applied](const bool& value) { applied->Invoke(value); });
+    // Still to come with their services: the rewarded video and analytics.
 }
 
 void Main::PrepareSettingsWindow() {

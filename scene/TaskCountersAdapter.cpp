@@ -26,4 +26,8 @@ void TaskCountersAdapter::Video() {
     ServiceTasksExtensions::Video(*mTasks);
 }
 
+void TaskCountersAdapter::Mul() {
+    ServiceTasksExtensions::Mul(*mTasks);
+}
+
 } // namespace Game::Scenes

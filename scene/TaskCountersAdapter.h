@@ -22,6 +22,7 @@ public:
     void Box() override;
     void Buy() override;
     void Video() override;
+    void Mul() override;
 
 private:
     std::shared_ptr<Services::ServiceTasks> mTasks;

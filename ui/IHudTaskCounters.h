@@ -2,7 +2,7 @@
 
 namespace Game::UI {
 
-// The task counters a quick-build purchase advances.
+// The task counters the HUD and its windows advance.
 class IHudTaskCounters {
 public:
     virtual ~IHudTaskCounters() = default;
@@ -13,6 +13,8 @@ public:
     virtual void Buy() = 0;
     // A rewarded video paid its reward.
     virtual void Video() {}
+    // A speed-up was applied.
+    virtual void Mul() {}
 };
 
 } // namespace Game::UI

@@ -15,17 +15,28 @@ void UISpeed::ClickBucks() {
         return;
     }
     SetOffersInteractable(false);
-    OnApplyX.Invoke(true);
+    ApplyX();
     Close();
 }
 
 void UISpeed::ClickVideo() {
     PlayVideo([this](bool rewarded) {
         if (rewarded) {
-            OnApplyX.Invoke(true);
+            if (mTasks) {
+                mTasks->Video();
+            }
+            ApplyX();
         }
         Close();
     });
+}
+
+void UISpeed::ApplyX() {
+    PlaySoundEffect(Config::SoundType::XStart);
+    if (mTasks) {
+        mTasks->Mul();
+    }
+    OnApplyX.Invoke(true);
 }
 
 } // namespace Game::UI

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "framework/Event.h"
+#include "ui/IHudTaskCounters.h"
 #include "ui/OfferWindow.h"
+
+#include <memory>
 
 namespace Game::UI {
 
-// Sells the x100 speed-up for 5 buks or a rewarded video. A purchase raises
-// OnApplyX(true) (the composition root restarts the speed-up timer) and
-// closes the window; so does a video that ends, rewarded or not.
+// Sells the x100 speed-up for 5 buks or a rewarded video. A purchase plays
+// XStart, advances the task counter "mul", raises OnApplyX(true) (the
+// composition root hands it to the shared "OnApplyX": the speed-up timer
+// restarts and its end is reminded) and closes the window; so does a video
+// that ends, rewarded or not.
 class UISpeed : public OfferWindow {
 public:
     static constexpr int SpeedUpCostBucks = 5;
@@ -17,12 +22,20 @@ public:
     // The speed-up was bought.
     Utils::Event<bool> OnApplyX;
 
+    // None: no counter advances.
+    void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+
     void ClickClose() override;
     void ClickVideo() override;
     void ClickBucks() override;
 
 protected:
     void OnInitialize(const std::any& data) override;
+
+private:
+    void ApplyX();
+
+    std::shared_ptr<IHudTaskCounters> mTasks;
 };
 
 } // namespace Game::UI

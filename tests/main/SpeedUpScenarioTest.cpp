@@ -20,11 +20,15 @@
 #include "framework/NumericsExtension.h"
 #include "framework/TimeSpan.h"
 #include "main/Main.h"
+#include "services/ServiceNotification.h"
+#include "services/tasks/ServiceTasks.h"
+#include "services/tasks/TaskCounter.h"
 #include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
 #include "ui/UISpeed.h"
 #include "ui/windows/Popups.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -83,8 +87,19 @@ TEST(SpeedUpScenarioTest, BoughtWithBuksItPaysAtX100ThenTwoHoursAwayArePaidOnceA
         Tap(rig, *content.Hud.SpeedUp);
         rig.Backend().Advance(0.5);
         ASSERT_EQ(Top(rig), content.Speed.Window);
+        const std::shared_ptr<Game::Services::TaskCounter> boosts =
+            rig.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>()->FindParameter("mul");
+        ASSERT_NE(boosts, nullptr);
+        const BigInteger boostsBefore = boosts->Value();
         Tap(rig, *content.Speed.Bucks);
         EXPECT_EQ(content.Hud.BuksText->Text(), "7");
+        // The purchase counts for the tasks and reminds the player when the boost ends.
+        EXPECT_EQ(boosts->Value(), boostsBefore + BigInteger(1));
+        const std::vector<Platform::LocalNotification::Notification>& scheduled =
+            rig.GetMain().GetContainer()->Resolve<Game::Services::ServiceNotification>()->ScheduledNotifications;
+        EXPECT_TRUE(std::any_of(scheduled.begin(), scheduled.end(), [](const auto& n) {
+            return n.Alias == Platform::LocalNotification::NotificationAlias::EndedX && n.DelaySec == 180;
+        }));
         rig.Backend().Advance(0.5);
         EXPECT_EQ(Top(rig), content.Hud.Window);
         ASSERT_TRUE(rig.Level().TimerX()->IsCounting());
