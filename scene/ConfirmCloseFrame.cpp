@@ -31,11 +31,11 @@ ConfirmCloseFrame::Widgets ConfirmCloseFrame::Build(Engine::Runtime& runtime,
                                                     const Engine::SpriteAtlas* atlas) {
     Engine::Scene& scene = runtime.GetScene();
     Widgets w;
-    const W::Root root = W::MakeRoot(runtime, "UIConfirmClose", CanvasSortOrder);
+    const W::Dialog dialog = W::MakeDialog(runtime, "UIConfirmClose", CanvasSortOrder, atlas,
+                                           {{0.0f, 80.0f}, PanelSize, 760.0f, std::string(Title)});
+    const W::Root& root = dialog.Window;
     w.Root = root.Object;
-    W::Dim(scene, *root.Panel);
-    Engine::GameObject& frame = W::Frame(scene, *root.Panel, atlas, {0.0f, 80.0f}, PanelSize).GetGameObject();
-    W::Ribbon(scene, frame, atlas, 760.0f, std::string(Title));
+    Engine::GameObject& frame = *dialog.Frame;
 
     UiParts::Text(scene, "Question", frame, Top, {0.0f, -150.0f}, {PanelSize.x - 120.0f, 170.0f},
                   std::string(Question), 64.0f, W::Ink);

@@ -29,11 +29,11 @@ constexpr Engine::Vector2 OfferSize{380.0f, 150.0f};
 EarningsFrame::Widgets EarningsFrame::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas* atlas) {
     Engine::Scene& scene = runtime.GetScene();
     Widgets w;
-    const W::Root root = W::MakeRoot(runtime, "UIEarnings", CanvasSortOrder);
+    const W::Dialog dialog = W::MakeDialog(runtime, "UIEarnings", CanvasSortOrder, atlas,
+                                           {{0.0f, 60.0f}, PanelSize, 760.0f, "Welcome back!"});
+    const W::Root& root = dialog.Window;
     w.Root = root.Object;
-    W::Dim(scene, *root.Panel);
-    Engine::GameObject& frame = W::Frame(scene, *root.Panel, atlas, {0.0f, 60.0f}, PanelSize).GetGameObject();
-    W::Ribbon(scene, frame, atlas, 760.0f, "Welcome back!");
+    Engine::GameObject& frame = *dialog.Frame;
 
     UiParts::Text(scene, "Note", frame, Top, {0.0f, -150.0f}, {PanelSize.x - 120.0f, 80.0f},
                   "While you were away your city earned", 46.0f, W::Ink);

@@ -57,11 +57,11 @@ Switch MakeSwitch(Engine::Scene& scene, Engine::GameObject& frame, const Engine:
 SettingsFrame::Widgets SettingsFrame::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas* atlas) {
     Engine::Scene& scene = runtime.GetScene();
     Widgets w;
-    const W::Root root = W::MakeRoot(runtime, "UISettings", CanvasSortOrder);
+    const W::Dialog dialog = W::MakeDialog(runtime, "UISettings", CanvasSortOrder, atlas,
+                                           {{0.0f, 60.0f}, PanelSize, 760.0f, "Settings"});
+    const W::Root& root = dialog.Window;
     w.Root = root.Object;
-    W::Dim(scene, *root.Panel);
-    Engine::GameObject& frame = W::Frame(scene, *root.Panel, atlas, {0.0f, 60.0f}, PanelSize).GetGameObject();
-    W::Ribbon(scene, frame, atlas, 760.0f, "Settings");
+    Engine::GameObject& frame = *dialog.Frame;
     w.Close = &W::CloseButton(scene, frame, atlas);
 
     const Switch sound = MakeSwitch(scene, frame, atlas, "Sound", Names::SoundOn, -230.0f);

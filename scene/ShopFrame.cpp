@@ -123,11 +123,11 @@ ShopFrame::Widgets ShopFrame::Build(Engine::Runtime& runtime,
     Engine::Scene& scene = runtime.GetScene();
     const Engine::SpriteAtlas* art = atlas.get();
     Widgets w;
-    const W::Root root = W::MakeRoot(runtime, "UIShop", CanvasSortOrder);
+    const W::Dialog dialog =
+        W::MakeDialog(runtime, "UIShop", CanvasSortOrder, art, {{0.0f, -30.0f}, PanelSize, 800.0f, "Shop"});
+    const W::Root& root = dialog.Window;
     w.Root = root.Object;
-    W::Dim(scene, *root.Panel);
-    Engine::GameObject& frame = W::Frame(scene, *root.Panel, art, {0.0f, -30.0f}, PanelSize).GetGameObject();
-    W::Ribbon(scene, frame, art, 800.0f, "Shop");
+    Engine::GameObject& frame = *dialog.Frame;
     w.Close = &W::CloseButton(scene, frame, art);
     w.Coins = &Balance(scene, "Coins", frame, art, Names::Coin, W::Gold, -230.0f, 440.0f);
     w.Bucks = &Balance(scene, "Bucks", frame, art, Names::Buks, W::Green, 270.0f, 340.0f);

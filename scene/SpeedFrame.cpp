@@ -28,11 +28,11 @@ constexpr Engine::Vector2 OfferSize{380.0f, 150.0f};
 SpeedFrame::Widgets SpeedFrame::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas* atlas) {
     Engine::Scene& scene = runtime.GetScene();
     Widgets w;
-    const W::Root root = W::MakeRoot(runtime, "UISpeed", CanvasSortOrder);
+    const W::Dialog dialog = W::MakeDialog(runtime, "UISpeed", CanvasSortOrder, atlas,
+                                           {{0.0f, 60.0f}, PanelSize, 760.0f, "Speed up"});
+    const W::Root& root = dialog.Window;
     w.Root = root.Object;
-    W::Dim(scene, *root.Panel);
-    Engine::GameObject& frame = W::Frame(scene, *root.Panel, atlas, {0.0f, 60.0f}, PanelSize).GetGameObject();
-    W::Ribbon(scene, frame, atlas, 760.0f, "Speed up");
+    Engine::GameObject& frame = *dialog.Frame;
     w.Close = &W::CloseButton(scene, frame, atlas);
 
     W::Icon(scene, "SpeedIcon", frame, atlas, Names::SpeedUp, Top, {0.0f, -200.0f}, {180.0f, 180.0f},

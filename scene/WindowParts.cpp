@@ -33,6 +33,16 @@ WindowParts::Root WindowParts::MakeRoot(Engine::Runtime& runtime, const std::str
     return {&object, &UiParts::Stretch(scene, "Panel", object)};
 }
 
+WindowParts::Dialog WindowParts::MakeDialog(Engine::Runtime& runtime, const std::string& name, int sortOrder,
+                                            const Engine::SpriteAtlas* atlas, const DialogLayout& layout) {
+    Engine::Scene& scene = runtime.GetScene();
+    Dialog dialog{MakeRoot(runtime, name, sortOrder)};
+    Dim(scene, *dialog.Window.Panel);
+    dialog.Frame = &Frame(scene, *dialog.Window.Panel, atlas, layout.Position, layout.Size).GetGameObject();
+    Ribbon(scene, *dialog.Frame, atlas, layout.RibbonWidth, layout.Title);
+    return dialog;
+}
+
 void WindowParts::Skin(Engine::Image& image, const Engine::SpriteAtlas* atlas, std::string_view sprite,
                        Engine::Color fallback) {
     std::shared_ptr<const Engine::Sprite> found = atlas != nullptr ? atlas->GetSprite(sprite) : nullptr;

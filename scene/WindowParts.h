@@ -52,6 +52,23 @@ public:
     // and the window component.
     static Root MakeRoot(Engine::Runtime& runtime, const std::string& name, int sortOrder);
 
+    struct Dialog {
+        Root Window;
+        // The panel the window's widgets go on.
+        Engine::GameObject* Frame = nullptr;
+    };
+    struct DialogLayout {
+        // The panel's centre from the screen's centre, and its size.
+        Engine::Vector2 Position;
+        Engine::Vector2 Size;
+        float RibbonWidth = 760.0f;
+        std::string Title;
+    };
+    // A window's usual body: MakeRoot, the shade over what lies below, the
+    // framed panel and its title ribbon.
+    static Dialog MakeDialog(Engine::Runtime& runtime, const std::string& name, int sortOrder,
+                             const Engine::SpriteAtlas* atlas, const DialogLayout& layout);
+
     // `image` shows `sprite` from `atlas` untinted, or `fallback` flat.
     static void Skin(Engine::Image& image, const Engine::SpriteAtlas* atlas, std::string_view sprite,
                      Engine::Color fallback);
