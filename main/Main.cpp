@@ -32,6 +32,7 @@
 #include "ui/UIHud.h"
 #include "ui/UILoad.h"
 #include "ui/UIShop.h"
+#include "ui/UITask.h"
 #include "ui/UIShopService.h"
 #include "ui/windows/AfterPresentationStrategy.h"
 #include "ui/windows/EscTutorialBlockStrategy.h"
@@ -276,6 +277,10 @@ void Main::ResolvePopups() {
     if (mReferences.Shop != nullptr) {
         PrepareShopWindow();
         mPopups->Add(*mReferences.Shop);
+    }
+    if (mReferences.Tasks != nullptr) {
+        PrepareTaskWindow();
+        mPopups->Add(*mReferences.Tasks);
     }
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();

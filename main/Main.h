@@ -108,6 +108,7 @@ private:
     // registered (MainServices.cpp).
     void PrepareHud();
     void PrepareShopWindow();
+    void PrepareTaskWindow();
     void PrepareConfirmClose();
     // The board is frozen unless the HUD is the top window.
     void OnActiveWindowChanged(UI::Windows::IWindow* window);

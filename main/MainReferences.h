@@ -27,6 +27,7 @@ class UIHud;
 class UILoad;
 class UIMessage;
 class UIShop;
+class UITask;
 } // namespace Game::UI
 
 namespace Game::Views {
@@ -58,6 +59,7 @@ struct MainReferences {
     UI::UILoad* LoadWindow = nullptr;
     UI::UIHud* Hud = nullptr;
     UI::UIShop* Shop = nullptr;
+    UI::UITask* Tasks = nullptr;
     UI::UIConfirmClose* ConfirmClose = nullptr;
     // The toast over every window; none: messages are not shown.
     UI::UIMessage* Messages = nullptr;

@@ -20,6 +20,7 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.LoadWindow = content.LoadWindow;
     references.Hud = content.Hud.Window;
     references.Shop = content.Shop.Window;
+    references.Tasks = content.Tasks.Window;
     references.ConfirmClose = content.ConfirmClose.Window;
     references.Messages = content.Toast.Messages;
     references.ViewLevel = content.Field.Level;

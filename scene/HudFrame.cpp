@@ -184,6 +184,7 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     widgets.TextCoinsSec = w.CoinsPerSecondText;
     widgets.SliderExperience = w.ExperienceBar;
     widgets.ButtonShop = w.Shop;
+    widgets.ButtonTasks = w.Tasks;
     widgets.Build.Button = w.QuickBuild;
     widgets.Build.IconBuilding = w.QuickBuildIcon;
     widgets.Build.TextLevel = w.QuickBuildLevel;

@@ -2,6 +2,7 @@
 
 #include "core/models/ModelBuilding.h"
 #include "ui/UIShop.h"
+#include "ui/UITask.h"
 #include "ui/windows/LastPresentationStrategy.h"
 #include "ui/windows/Popups.h"
 
@@ -11,6 +12,10 @@ namespace Game::Scenes {
 
 void HudWindows::OpenShop() {
     mPopups.Show<UI::UIShop>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false));
+}
+
+void HudWindows::OpenTasks() {
+    mPopups.Show<UI::UITask>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false));
 }
 
 void HudWindows::OpenNotEnoughCoins(const Models::ModelBuilding&) {

@@ -18,6 +18,7 @@ public:
 
     void OpenShop() override;
     void OpenNotEnoughCoins(const Models::ModelBuilding& model) override;
+    void OpenTasks() override;
 
 private:
     UI::Windows::Popups& mPopups;

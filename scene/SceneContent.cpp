@@ -50,6 +50,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Field = Board::Build(runtime, *atlas);
     content.Hud = HudFrame::Build(runtime, *atlas);
     content.Shop = ShopFrame::Build(runtime, content.AtlasMega);
+    content.Tasks = TaskFrame::Build(runtime, content.AtlasMega);
     content.ConfirmClose = ConfirmCloseFrame::Build(runtime, atlas.get());
     content.Toast = ToastFrame::Build(runtime, atlas.get());
     content.UILoad = &LoadingScreen::Build(runtime);

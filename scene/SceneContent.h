@@ -5,6 +5,7 @@
 #include "scene/ConfirmCloseFrame.h"
 #include "scene/HudFrame.h"
 #include "scene/ShopFrame.h"
+#include "scene/TaskFrame.h"
 #include "scene/ToastFrame.h"
 
 #include <memory>
@@ -35,6 +36,7 @@ public:
     Board::Objects Field;
     HudFrame::Widgets Hud;
     ShopFrame::Widgets Shop;
+    TaskFrame::Widgets Tasks;
     ConfirmCloseFrame::Widgets ConfirmClose;
     ToastFrame::Widgets Toast;
     Engine::GameObject* UILoad = nullptr;

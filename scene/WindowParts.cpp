@@ -98,6 +98,19 @@ Engine::Button& WindowParts::TextButton(Engine::Scene& scene, const std::string&
     return button;
 }
 
+Engine::Label& WindowParts::Balance(Engine::Scene& scene, const char* name, Engine::GameObject& frame,
+                                    const Engine::SpriteAtlas* atlas, std::string_view icon,
+                                    Engine::Color iconColor, float x, float width) {
+    constexpr Engine::Color Pill{0.23f, 0.20f, 0.31f, 0.92f};
+    Engine::Image& pill = UiParts::Panel(scene, name, frame, Top, {x, -120.0f}, {width, 100.0f}, Pill);
+    Tint(pill, atlas, Names::WhiteRounded, Pill);
+    pill.SetRaycastTarget(false);
+    Engine::GameObject& object = pill.GetGameObject();
+    Icon(scene, "Icon", object, atlas, icon, Left, {10.0f, 0.0f}, {80.0f, 80.0f}, iconColor);
+    return UiParts::Text(scene, "Amount", object, Left, {105.0f, 0.0f}, {width - 120.0f, 90.0f}, "0", 56.0f,
+                         Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
+}
+
 Engine::Button& WindowParts::CloseButton(Engine::Scene& scene, Engine::GameObject& frame,
                                          const Engine::SpriteAtlas* atlas) {
     Engine::Button& button =

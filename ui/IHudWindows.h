@@ -6,7 +6,8 @@ class ModelBuilding;
 
 namespace Game::UI {
 
-// The windows the HUD's quick-build button opens when the coins fall short.
+// The windows the HUD's buttons open: the shop, the task window, and what
+// the quick-build button opens when the coins fall short.
 // Their controllers come with their own work; the composition root implements
 // this over the window manager (each opened with Last(false, false)).
 class IHudWindows {
@@ -16,6 +17,8 @@ public:
     virtual void OpenShop() = 0;
     // The offer to buy the missing coins for the building the button shows.
     virtual void OpenNotEnoughCoins(const Models::ModelBuilding& model) = 0;
+    // The task window, on the tab the player left it on.
+    virtual void OpenTasks() = 0;
 };
 
 } // namespace Game::UI

@@ -56,6 +56,9 @@ void UIHud::SetWidgets(const Widgets& widgets) {
     if (widgets.ButtonShop != nullptr) {
         AddClickHandler(*widgets.ButtonShop, [this] { ClickShop(); });
     }
+    if (widgets.ButtonTasks != nullptr) {
+        AddClickHandler(*widgets.ButtonTasks, [this] { ClickTasks(); });
+    }
 }
 
 void UIHud::OnInitialize(const std::any&) {
@@ -131,6 +134,12 @@ void UIHud::ClickClose() {
 void UIHud::ClickShop() {
     if (mWindows != nullptr) {
         mWindows->OpenShop();
+    }
+}
+
+void UIHud::ClickTasks() {
+    if (mWindows != nullptr) {
+        mWindows->OpenTasks();
     }
 }
 

@@ -58,6 +58,7 @@ public:
         Engine::Label* TextCoinsSec = nullptr;
         Engine::Slider* SliderExperience = nullptr;
         Engine::Button* ButtonShop = nullptr;
+        Engine::Button* ButtonTasks = nullptr;
         ButtonBuild::Widgets Build;
         UITrash* ButtonTrash = nullptr;
     };
@@ -127,6 +128,7 @@ public:
     void ClickClose() override;
     void ClickBuild();
     void ClickShop();
+    void ClickTasks();
 
     void SetLevel(int level);
     void SetExperience(const Utils::BigInteger& value);

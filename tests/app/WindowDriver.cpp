@@ -2,13 +2,16 @@
 // writes the frame as a PNG: the windows over the board can only be seen
 // after some input, which the game's own command line does not script.
 //
-//   window_driver hud|shop|confirm|toast|quit OUT.png
+//   window_driver hud|shop|confirm|toast|tasks|achievements|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
 //          first levels reached, so every kind of row shows;
 // confirm  the quit confirmation the back key opens;
 // toast    the toast a purchase gets on a full board;
+// tasks    the task window from the HUD's button: the day's quests, one of
+//          them ready to claim, under the login track with day 1 claimed;
+// achievements  the same window on its achievements tab;
 // quit     "Yes" on the quit confirmation: the game saves and the scene asks
 //          the runner to stop (no picture then).
 // Saves go to memory: nothing is written but the picture.
@@ -25,7 +28,11 @@
 #include "framework/Parameter.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIHud.h"
+#include "engine/Toggle.h"
 #include "ui/UIShop.h"
+#include "ui/UITask.h"
+#include "services/tasks/ServiceTasks.h"
+#include "core/Container.h"
 #include "ui/windows/Popups.h"
 
 #include <cstdio>
@@ -51,12 +58,12 @@ void Tap(Engine::Sdl2Backend& backend, const Engine::Component& widget) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|quit OUT.png\n");
+        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|tasks|achievements|quit OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
-        scenario != "quit") {
+        scenario != "tasks" && scenario != "achievements" && scenario != "quit") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
     }
@@ -98,6 +105,20 @@ int main(int argc, char** argv) {
     } else if (scenario == "confirm") {
         backend.GetRuntime().Back().QueuePress();
         Frames(backend, 40);
+    } else if (scenario == "tasks" || scenario == "achievements") {
+        // A few merges, so the quests and chains that count them show progress.
+        Game::Services::ServiceTasks& tasks = *scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>();
+        for (int i = 0; i < 12; ++i) {
+            tasks.IncrementParameter("merge");
+            tasks.IncrementParameter("video");
+        }
+        Tap(backend, *content.Hud.Tasks);
+        // Long enough for day 1 to claim itself.
+        Frames(backend, 150);
+        if (scenario == "achievements") {
+            Tap(backend, *content.Tasks.TabAchievements);
+            Frames(backend, 20);
+        }
     } else if (scenario == "toast") {
         level.UserRevenueCoins()->SetValue(Game::Utils::BigInteger(1'000'000'000));
         for (int i = 0; i < 20 && level.FieldsAvailable(); ++i) {
@@ -115,6 +136,8 @@ int main(int argc, char** argv) {
         expected = content.Shop.Window;
     } else if (scenario == "confirm") {
         expected = content.ConfirmClose.Window;
+    } else if (scenario == "tasks" || scenario == "achievements") {
+        expected = content.Tasks.Window;
     }
     std::string error;
     int code = 0;
