@@ -114,8 +114,9 @@ ShopFrame::Widgets ShopFrame::Build(Engine::Runtime& runtime,
     Engine::GameObject& frame = W::Frame(scene, *root.Panel, art, {0.0f, -30.0f}, PanelSize).GetGameObject();
     W::Ribbon(scene, frame, art, 800.0f, "Shop");
     w.Close = &W::CloseButton(scene, frame, art);
-    w.Coins = &W::Balance(scene, "Coins", frame, art, Names::Coin, W::Gold, -230.0f, 440.0f);
-    w.Bucks = &W::Balance(scene, "Bucks", frame, art, Names::Buks, W::Green, 270.0f, 340.0f);
+    const W::Balances balances = W::Balance(scene, frame, art);
+    w.Coins = balances.Coins;
+    w.Bucks = balances.Bucks;
 
     // The list: rows stacked from the top, the view cutting them off.
     const ScrollList::Parts list = ScrollList::Build(

@@ -98,17 +98,23 @@ Engine::Button& WindowParts::TextButton(Engine::Scene& scene, const std::string&
     return button;
 }
 
-Engine::Label& WindowParts::Balance(Engine::Scene& scene, const char* name, Engine::GameObject& frame,
-                                    const Engine::SpriteAtlas* atlas, std::string_view icon,
-                                    Engine::Color iconColor, float x, float width) {
+WindowParts::Balances WindowParts::Balance(Engine::Scene& scene, Engine::GameObject& frame,
+                                           const Engine::SpriteAtlas* atlas) {
     constexpr Engine::Color Pill{0.23f, 0.20f, 0.31f, 0.92f};
-    Engine::Image& pill = UiParts::Panel(scene, name, frame, Top, {x, -120.0f}, {width, 100.0f}, Pill);
-    Tint(pill, atlas, Names::WhiteRounded, Pill);
-    pill.SetRaycastTarget(false);
-    Engine::GameObject& object = pill.GetGameObject();
-    Icon(scene, "Icon", object, atlas, icon, Left, {10.0f, 0.0f}, {80.0f, 80.0f}, iconColor);
-    return UiParts::Text(scene, "Amount", object, Left, {105.0f, 0.0f}, {width - 120.0f, 90.0f}, "0", 56.0f,
-                         Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
+    const auto pill = [&](const char* name, std::string_view icon, Engine::Color iconColor, float x,
+                          float width) -> Engine::Label& {
+        Engine::Image& back = UiParts::Panel(scene, name, frame, Top, {x, -120.0f}, {width, 100.0f}, Pill);
+        Tint(back, atlas, Names::WhiteRounded, Pill);
+        back.SetRaycastTarget(false);
+        Engine::GameObject& object = back.GetGameObject();
+        Icon(scene, "Icon", object, atlas, icon, Left, {10.0f, 0.0f}, {80.0f, 80.0f}, iconColor);
+        return UiParts::Text(scene, "Amount", object, Left, {105.0f, 0.0f}, {width - 120.0f, 90.0f}, "0",
+                             56.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
+    };
+    Balances balances;
+    balances.Coins = &pill("Coins", Names::Coin, Gold, -230.0f, 440.0f);
+    balances.Bucks = &pill("Bucks", Names::Buks, Green, 270.0f, 340.0f);
+    return balances;
 }
 
 Engine::Button& WindowParts::CloseButton(Engine::Scene& scene, Engine::GameObject& frame,

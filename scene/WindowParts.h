@@ -80,11 +80,13 @@ public:
                                       std::string_view sprite, Engine::Color fallback, Engine::Vector2 anchor,
                                       Engine::Vector2 position, Engine::Vector2 size,
                                       const std::string& caption, float fontSize);
-    // A balance on the panel near its top: the currency's icon and the
-    // amount, white on a dark pill `width` wide, centred `x` from the middle.
-    static Engine::Label& Balance(Engine::Scene& scene, const char* name, Engine::GameObject& frame,
-                                  const Engine::SpriteAtlas* atlas, std::string_view icon,
-                                  Engine::Color iconColor, float x, float width);
+    // The player's coins and buks on a tall panel, under its ribbon: each
+    // the currency's icon and the amount, white on a dark pill.
+    struct Balances {
+        Engine::Label* Coins = nullptr;
+        Engine::Label* Bucks = nullptr;
+    };
+    static Balances Balance(Engine::Scene& scene, Engine::GameObject& frame, const Engine::SpriteAtlas* atlas);
     // The round close button with its cross, at `frame`'s top-right corner.
     static Engine::Button& CloseButton(Engine::Scene& scene, Engine::GameObject& frame,
                                        const Engine::SpriteAtlas* atlas);

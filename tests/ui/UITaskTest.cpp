@@ -40,13 +40,8 @@ using States = ServiceTask::StepStates;
 class UITaskTest : public Testing::WindowFixture {
 public:
     UITaskTest() {
-        Engine::GameObject& object = scene.CreateUIObject("UITask");
-        object.AddComponent<Engine::Canvas>(runtime.GetScreen());
-        object.AddComponent<Engine::CanvasGroup>();
-        Engine::GameObject& panel = scene.CreateUIObject("Panel", &object);
-        Engine::GameObject& close = scene.CreateUIObject("ButtonClose", &panel);
-        close.AddComponent<Engine::Image>();
-        Engine::Button& closeButton = close.AddComponent<Engine::Button>();
+        window = &MakeWindow<UITask>("UITask");
+        Engine::GameObject& panel = window->GetGameObject().GetChild(0);
         Engine::ToggleGroup& group = scene.CreateUIObject("Tabs", &panel).AddComponent<Engine::ToggleGroup>();
         daily = &Toggle(panel, group, "ToggleDaily", true);
         achievements = &Toggle(panel, group, "ToggleAchievements", false);
@@ -56,8 +51,6 @@ public:
         reward.BackCurr = scene.CreateUIObject("BackCurr", &day).Handle();
         reward.DoneCurr = scene.CreateUIObject("DoneCurr", &day).Handle();
         reward.DonePrev = scene.CreateUIObject("DonePrev", &day).Handle();
-        object.AddComponent<Engine::Animator>(controller);
-        window = &object.AddComponent<UITask>(runtime.Back());
         window->ItemQuest = Engine::Scene::HandleOf(MakeRow(List(panel, "Quests")));
         window->ItemAchievement = Engine::Scene::HandleOf(MakeRow(List(panel, "Achievements")));
         window->Rewards = {Engine::Scene::HandleOf(reward)};
@@ -66,12 +59,11 @@ public:
         window->DailyTaskRewardSign = scene.CreateUIObject("DailySign", &panel).Handle();
         window->AchievementRewardSign = scene.CreateUIObject("AchievementSign", &panel).Handle();
         window->SetItemFactory([this](Engine::GameObject& parent) { return &MakeRow(parent); });
-        window->AddCloseButton(closeButton);
+        window->AddCloseButton(CloseButton(*window));
         window->SetSoundsPlayer(&player);
         window->SetTasks(&engine);
         window->SetUserLevel(level);
         window->SetUserRevenueCoins(coins);
-        object.SetActive(false);
         dayItem = &reward;
     }
 
