@@ -205,6 +205,7 @@ TaskFrame::Widgets TaskFrame::Build(Engine::Runtime& runtime, std::shared_ptr<co
     window.AchievementRewardSign = tabs.Tabs[1].Badge->Handle();
     window.SetItemFactory(
         [atlas = std::move(atlas)](Engine::GameObject& parent) { return &MakeRow(parent, atlas.get()); });
+    window.BindTabs();
     window.AddCloseButton(*w.Close);
     object.SetActive(false);
     return w;

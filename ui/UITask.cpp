@@ -144,6 +144,19 @@ void UITask::Fill(std::unique_ptr<List>& list, Engine::ComponentHandle<UITaskIte
     }
 }
 
+void UITask::BindTabs() {
+    mTabListeners.clear();
+    for (Engine::ComponentHandle<Engine::Toggle> handle : {ToggleDaily, ToggleAchievements}) {
+        if (Engine::Toggle* toggle = handle.IsSet() ? GetScene().Resolve(handle) : nullptr) {
+            mTabListeners.push_back(toggle->AddValueChangedListener([this](bool on) {
+                if (on && !mSettingTab) {
+                    HandleInput(Config::SoundType::ButtonClick, [] {});
+                }
+            }));
+        }
+    }
+}
+
 void UITask::TrySetTab(const std::any& data) {
     const Tabs* tab = std::any_cast<Tabs>(&data);
     if (tab == nullptr) {
@@ -163,7 +176,9 @@ void UITask::TrySetTab(const std::any& data) {
         return;
     }
     if (Engine::Toggle* toggle = handle.IsSet() ? GetScene().Resolve(handle) : nullptr) {
+        mSettingTab = true;
         toggle->SetIsOn(true);
+        mSettingTab = false;
     }
 }
 

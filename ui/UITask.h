@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ComponentHandle.h"
+#include "engine/HookConnection.h"
 #include "engine/ObjectHandle.h"
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
@@ -49,6 +50,9 @@ public:
     // A row's or a track day's claim: through the window's input gate with
     // the achievement sound, then the engine pays the step if it is achieved.
     void ClaimStep(const Task& task);
+    // The tab toggles click when the player switches tabs; once, when the
+    // scene builds the window.
+    void BindTabs();
     // Data that is not a Tabs value keeps the tab as it is.
     void TrySetTab(const std::any& data);
     // The atlas's picture of a reward type at a size; none for another type.
@@ -113,6 +117,9 @@ private:
     std::shared_ptr<Utils::Parameter<Utils::BigInteger>> mUserRevenueCoins;
     std::shared_ptr<Utils::Parameter<Utils::BigInteger>> mUserRevenueBucks;
     std::shared_ptr<Views::IDragDropControl> mDragDrop;
+    std::vector<Engine::HookConnection> mTabListeners;
+    // A tab chosen by the request's data is no click of the player's.
+    bool mSettingTab = false;
 };
 
 } // namespace Game::UI

@@ -59,6 +59,7 @@ public:
         window->DailyTaskRewardSign = scene.CreateUIObject("DailySign", &panel).Handle();
         window->AchievementRewardSign = scene.CreateUIObject("AchievementSign", &panel).Handle();
         window->SetItemFactory([this](Engine::GameObject& parent) { return &MakeRow(parent); });
+        window->BindTabs();
         window->AddCloseButton(CloseButton(*window));
         window->SetSoundsPlayer(&player);
         window->SetTasks(&engine);
@@ -235,6 +236,11 @@ TEST_F(UITaskTest, ATabInTheDataSelectsItAndNoDataKeepsTheLastOne) {
     Open(UITask::Tabs::Achievements);
     EXPECT_TRUE(achievements->IsOn());
     EXPECT_FALSE(daily->IsOn());
+    // Only the player's switch clicks.
+    EXPECT_TRUE(Sounds().empty());
+    daily->SetIsOn(true);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"ButtonClick"}));
+    achievements->SetIsOn(true);
     window->Close();
     Settle();
 
