@@ -14,8 +14,8 @@ void HudWindows::OpenShop() {
     mPopups.Show<UI::UIShop>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false));
 }
 
-void HudWindows::OpenTasks() {
-    mPopups.Show<UI::UITask>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false));
+void HudWindows::OpenTasks(const std::any& tab) {
+    mPopups.Show<UI::UITask>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false), tab);
 }
 
 void HudWindows::OpenNotEnoughCoins(const Models::ModelBuilding&) {

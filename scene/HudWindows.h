@@ -18,7 +18,7 @@ public:
 
     void OpenShop() override;
     void OpenNotEnoughCoins(const Models::ModelBuilding& model) override;
-    void OpenTasks() override;
+    void OpenTasks(const std::any& tab) override;
 
 private:
     UI::Windows::Popups& mPopups;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 namespace Game::Models {
 class ModelBuilding;
 }
@@ -17,8 +19,9 @@ public:
     virtual void OpenShop() = 0;
     // The offer to buy the missing coins for the building the button shows.
     virtual void OpenNotEnoughCoins(const Models::ModelBuilding& model) = 0;
-    // The task window, on the tab the player left it on.
-    virtual void OpenTasks() = 0;
+    // The task window on the tab `tab` names (a UITask::Tabs), or, with none,
+    // on the tab the player left it on.
+    virtual void OpenTasks(const std::any& tab) = 0;
 };
 
 } // namespace Game::UI

@@ -11,7 +11,9 @@
 #include "ui/UIConfirmClose.h"
 #include "ui/UIMessage.h"
 #include "ui/UIMessageExtensions.h"
+#include "ui/UITask.h"
 #include "ui/UITrash.h"
+#include "ui/ViewBubbleAchievement.h"
 #include "ui/windows/LastPresentationStrategy.h"
 #include "ui/windows/Popups.h"
 
@@ -49,6 +51,7 @@ void UIHud::SetWidgets(const Widgets& widgets) {
     mTextCoinsSec = HandleOf(widgets.TextCoinsSec);
     mSliderExperience = HandleOf(widgets.SliderExperience);
     mButtonTrash = HandleOf(widgets.ButtonTrash);
+    mBubbleAchievement = HandleOf(widgets.BubbleAchievement);
     Build.SetWidgets(widgets.Build);
     if (widgets.Build.Button != nullptr) {
         AddClickHandler(*widgets.Build.Button, [this] { ClickBuild(); });
@@ -71,6 +74,15 @@ void UIHud::Initialize() {
     Release();
     if (mInitializeBuild) {
         mInitializeBuild();
+    }
+    if (ViewBubbleAchievement* bubble = Resolve(mBubbleAchievement)) {
+        bubble->Initialize(
+            mBubbleQueue, mTaskService, [this] { return GetGameObject().ActiveInHierarchy(); },
+            [this] {
+                if (mWindows != nullptr) {
+                    mWindows->OpenTasks(UITask::Tabs::Achievements);
+                }
+            });
     }
     mCity = mActiveCity ? mActiveCity() : nullptr;
     if (mCity != nullptr) {
@@ -139,7 +151,7 @@ void UIHud::ClickShop() {
 
 void UIHud::ClickTasks() {
     if (mWindows != nullptr) {
-        mWindows->OpenTasks();
+        mWindows->OpenTasks({});
     }
 }
 

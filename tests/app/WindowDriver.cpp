@@ -2,7 +2,7 @@
 // writes the frame as a PNG: the windows over the board can only be seen
 // after some input, which the game's own command line does not script.
 //
-//   window_driver hud|shop|confirm|toast|tasks|achievements|quit OUT.png
+//   window_driver hud|shop|confirm|toast|tasks|achievements|bubble|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -12,6 +12,7 @@
 // tasks    the task window from the HUD's button: the day's quests, one of
 //          them ready to claim, under the login track with day 1 claimed;
 // achievements  the same window on its achievements tab;
+// bubble   the HUD's bubble announcing a reached achievement step;
 // quit     "Yes" on the quit confirmation: the game saves and the scene asks
 //          the runner to stop (no picture then).
 // Saves go to memory: nothing is written but the picture.
@@ -58,12 +59,13 @@ void Tap(Engine::Sdl2Backend& backend, const Engine::Component& widget) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|tasks|achievements|quit OUT.png\n");
+        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|tasks|achievements|bubble|quit OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
-        scenario != "tasks" && scenario != "achievements" && scenario != "quit") {
+        scenario != "tasks" && scenario != "achievements" && scenario != "bubble" &&
+        scenario != "quit") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
     }
@@ -119,6 +121,10 @@ int main(int argc, char** argv) {
             Tap(backend, *content.Tasks.TabAchievements);
             Frames(backend, 20);
         }
+    } else if (scenario == "bubble") {
+        scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>()->SetParameter(
+            "merge", Game::Utils::BigInteger(500));
+        Frames(backend, 40);
     } else if (scenario == "toast") {
         level.UserRevenueCoins()->SetValue(Game::Utils::BigInteger(1'000'000'000));
         for (int i = 0; i < 20 && level.FieldsAvailable(); ++i) {

@@ -342,7 +342,7 @@ public:
     void OpenNotEnoughCoins(const Game::Models::ModelBuilding& model) override {
         Calls.push_back("not-enough-coins " + std::to_string(model.Level));
     }
-    void OpenTasks() override { Calls.push_back("tasks"); }
+    void OpenTasks(const std::any&) override { Calls.push_back("tasks"); }
     void RunShopTutorial() override { Calls.push_back("shop tutorial"); }
     void RunXSpeedTutorial() override { Calls.push_back("speed-up hint"); }
 };
