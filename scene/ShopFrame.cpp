@@ -108,15 +108,13 @@ ShopFrame::Widgets ShopFrame::Build(Engine::Runtime& runtime,
     Engine::Scene& scene = runtime.GetScene();
     const Engine::SpriteAtlas* art = atlas.get();
     Widgets w;
-    const W::Root root = W::MakeRoot(runtime, "UIShop", CanvasSortOrder);
+    const W::Tall tall = W::TallWindow(runtime, "UIShop", CanvasSortOrder, art, PanelSize, "Shop");
+    const W::Root& root = tall.Window;
     w.Root = root.Object;
-    W::Dim(scene, *root.Panel);
-    Engine::GameObject& frame = W::Frame(scene, *root.Panel, art, {0.0f, -30.0f}, PanelSize).GetGameObject();
-    W::Ribbon(scene, frame, art, 800.0f, "Shop");
-    w.Close = &W::CloseButton(scene, frame, art);
-    const W::Balances balances = W::Balance(scene, frame, art);
-    w.Coins = balances.Coins;
-    w.Bucks = balances.Bucks;
+    Engine::GameObject& frame = *tall.Frame;
+    w.Close = tall.Close;
+    w.Coins = tall.Money.Coins;
+    w.Bucks = tall.Money.Bucks;
 
     // The list: rows stacked from the top, the view cutting them off.
     const ScrollList::Parts list = ScrollList::Build(

@@ -154,15 +154,13 @@ TaskFrame::Widgets TaskFrame::Build(Engine::Runtime& runtime, std::shared_ptr<co
     Engine::Scene& scene = runtime.GetScene();
     const Engine::SpriteAtlas* art = atlas.get();
     Widgets w;
-    const W::Root root = W::MakeRoot(runtime, "UITask", CanvasSortOrder);
+    const W::Tall tall = W::TallWindow(runtime, "UITask", CanvasSortOrder, art, PanelSize, "Tasks");
+    const W::Root& root = tall.Window;
     w.Root = root.Object;
-    W::Dim(scene, *root.Panel);
-    Engine::GameObject& frame = W::Frame(scene, *root.Panel, art, {0.0f, -30.0f}, PanelSize).GetGameObject();
-    W::Ribbon(scene, frame, art, 800.0f, "Tasks");
-    w.Close = &W::CloseButton(scene, frame, art);
-    const W::Balances balances = W::Balance(scene, frame, art);
-    w.Coins = balances.Coins;
-    w.Bucks = balances.Bucks;
+    Engine::GameObject& frame = *tall.Frame;
+    w.Close = tall.Close;
+    w.Coins = tall.Money.Coins;
+    w.Bucks = tall.Money.Bucks;
 
     // The login track: six days of one width and the seventh, the big one,
     // half as wide again.

@@ -117,6 +117,20 @@ WindowParts::Balances WindowParts::Balance(Engine::Scene& scene, Engine::GameObj
     return balances;
 }
 
+WindowParts::Tall WindowParts::TallWindow(Engine::Runtime& runtime, const std::string& name, int sortOrder,
+                                          const Engine::SpriteAtlas* atlas, Engine::Vector2 size,
+                                          const std::string& title) {
+    Engine::Scene& scene = runtime.GetScene();
+    Tall tall;
+    tall.Window = MakeRoot(runtime, name, sortOrder);
+    Dim(scene, *tall.Window.Panel);
+    tall.Frame = &Frame(scene, *tall.Window.Panel, atlas, {0.0f, -30.0f}, size).GetGameObject();
+    Ribbon(scene, *tall.Frame, atlas, 800.0f, title);
+    tall.Close = &CloseButton(scene, *tall.Frame, atlas);
+    tall.Money = Balance(scene, *tall.Frame, atlas);
+    return tall;
+}
+
 Engine::Button& WindowParts::CloseButton(Engine::Scene& scene, Engine::GameObject& frame,
                                          const Engine::SpriteAtlas* atlas) {
     Engine::Button& button =
