@@ -9,13 +9,13 @@
 #include "framework/Parameter.h"
 #include "framework/SystemRandom.h"
 #include "main/Main.h"
+#include "platform/sound/SoundsPlayer.h"
 #include "scene/TaskCountersAdapter.h"
 #include "services/ServiceNotification.h"
 #include "services/WorldService.h"
 #include "services/tasks/BasicServiceTasksConfigurator.h"
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/ServiceTasksExtensions.h"
-#include "platform/sound/SoundsPlayer.h"
 #include "ui/UITask.h"
 
 #include <memory>

@@ -19,8 +19,8 @@
 #include "scene/UiParts.h"
 #include "scene/WindowParts.h"
 #include "ui/UIHud.h"
-#include "ui/ViewBubbleAchievement.h"
 #include "ui/UITrash.h"
+#include "ui/ViewBubbleAchievement.h"
 #include "ui/windows/WindowAnimatorController.h"
 
 #include <string>
@@ -176,9 +176,9 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     w.IconFingerUI->SetRaycastTarget(false);
     w.IconFingerUI->GetGameObject().SetActive(false);
     // The achievement bubble over the bar, hidden until a step is reached.
-    Engine::Button& bubble = UiParts::ImageButton(scene, "BubbleAchievement", panel, Bottom,
-                                                  {0.0f, L::BottomBarHeight + 30.0f}, {900.0f, 120.0f},
-                                                  Engine::Color::White());
+    Engine::Button& bubble =
+        UiParts::ImageButton(scene, "BubbleAchievement", panel, Bottom, {0.0f, L::BottomBarHeight + 30.0f},
+                             {900.0f, 120.0f}, Engine::Color::White());
     WindowParts::Tint(*bubble.GetGameObject().GetComponent<Engine::Image>(), &atlas, Names::WhiteRounded,
                       Engine::Color::White());
     w.BubbleAchievementText = &UiParts::Text(scene, "Text", bubble.GetGameObject(), Center, {0.0f, 0.0f},

@@ -65,7 +65,8 @@ UI::UITaskItemReward& Day(Engine::Scene& scene, Engine::GameObject& track, const
                                                 {x, 0.0f}, {width, TrackHeight});
     Engine::CanvasGroup& group = object.AddComponent<Engine::CanvasGroup>();
     const auto back = [&](const char* name, Engine::Color color) {
-        Engine::Image& image = UiParts::Panel(scene, name, object, Center, {0.0f, 0.0f}, {width, TrackHeight}, color);
+        Engine::Image& image =
+            UiParts::Panel(scene, name, object, Center, {0.0f, 0.0f}, {width, TrackHeight}, color);
         W::Tint(image, atlas, Names::WhiteRounded, color);
         image.SetRaycastTarget(false);
         return image.GetGameObject().Handle();
@@ -77,11 +78,11 @@ UI::UITaskItemReward& Day(Engine::Scene& scene, Engine::GameObject& track, const
     item.BackPrev = back("BackPrev", DayPast);
     item.BackCurr = back("BackCurr", DayToday);
     item.BackNext = back("BackNext", DayAhead);
-    UiParts::Text(scene, "TextDay", object, Top, {0.0f, -8.0f}, {width, 50.0f}, "Day " + std::to_string(day + 1),
-                  36.0f, W::Ink);
+    UiParts::Text(scene, "TextDay", object, Top, {0.0f, -8.0f}, {width, 50.0f},
+                  "Day " + std::to_string(day + 1), 36.0f, W::Ink);
     const float icon = std::min(width - 20.0f, 130.0f);
-    item.IconReward = HandleOf(W::Icon(scene, "IconReward", object, atlas, "", Center, {0.0f, -10.0f},
-                                       {icon, icon}, White));
+    item.IconReward = HandleOf(
+        W::Icon(scene, "IconReward", object, atlas, "", Center, {0.0f, -10.0f}, {icon, icon}, White));
     item.DonePrev = W::Icon(scene, "DonePrev", object, atlas, Names::Check, Bottom, {0.0f, 10.0f},
                             {60.0f, 60.0f}, W::Green)
                         .GetGameObject()
@@ -93,7 +94,8 @@ UI::UITaskItemReward& Day(Engine::Scene& scene, Engine::GameObject& track, const
     Engine::Button& claim = W::TextButton(scene, "ButtonClaim", object, atlas, Names::ButtonGreen, W::Green,
                                           Bottom, {0.0f, 6.0f}, {width - 12.0f, 64.0f}, "Claim", 30.0f);
     item.ButtonClaim = HandleOf(claim);
-    for (Engine::ObjectHandle handle : {item.BackPrev, item.DonePrev, item.DoneCurr, claim.GetGameObject().Handle()}) {
+    for (Engine::ObjectHandle handle :
+         {item.BackPrev, item.DonePrev, item.DoneCurr, claim.GetGameObject().Handle()}) {
         scene.Resolve(handle)->SetActive(false);
     }
     item.BindButtons();
@@ -121,18 +123,19 @@ UI::UITaskItemQuest& TaskFrame::MakeRow(Engine::GameObject& content, const Engin
 
     // The reward on the left: its picture over its amount, or the check
     // mark once the task is done.
-    item.IconGift = HandleOf(
-        W::Icon(scene, "IconGift", row, atlas, "", Left, {40.0f, 20.0f}, {130.0f, 130.0f}, White));
+    item.IconGift =
+        HandleOf(W::Icon(scene, "IconGift", row, atlas, "", Left, {40.0f, 20.0f}, {130.0f, 130.0f}, White));
     item.TextReward = HandleOf(UiParts::Text(scene, "TextReward", row, BottomLeft, {20.0f, 14.0f},
                                              {170.0f, 56.0f}, "", 44.0f, W::Ink));
-    item.IconDone = W::Icon(scene, "IconDone", row, atlas, Names::Check, Left, {45.0f, 0.0f}, {120.0f, 120.0f},
-                            W::Green)
-                        .GetGameObject()
-                        .Handle();
+    item.IconDone =
+        W::Icon(scene, "IconDone", row, atlas, Names::Check, Left, {45.0f, 0.0f}, {120.0f, 120.0f}, W::Green)
+            .GetGameObject()
+            .Handle();
     scene.Resolve(item.IconDone)->SetActive(false);
 
-    item.TextTitle = HandleOf(UiParts::Text(scene, "TextTitle", row, TopLeft, {210.0f, -18.0f}, {520.0f, 60.0f},
-                                            "", 46.0f, W::Ink, Engine::TextAlignment::MiddleLeft));
+    item.TextTitle =
+        HandleOf(UiParts::Text(scene, "TextTitle", row, TopLeft, {210.0f, -18.0f}, {520.0f, 60.0f}, "", 46.0f,
+                               W::Ink, Engine::TextAlignment::MiddleLeft));
     item.TextDescription =
         HandleOf(UiParts::Text(scene, "TextDescription", row, TopLeft, {210.0f, -80.0f}, {520.0f, 50.0f}, "",
                                36.0f, W::Ink, Engine::TextAlignment::MiddleLeft));
@@ -141,8 +144,8 @@ UI::UITaskItemQuest& TaskFrame::MakeRow(Engine::GameObject& content, const Engin
     item.SliderProgress = HandleOf(*bar.Slider);
     item.TextProgress = HandleOf(*bar.Caption);
 
-    Engine::Button& claim = W::TextButton(scene, "ButtonClaim", row, atlas, Names::ButtonGreen, W::Green, Right,
-                                          {-24.0f, 0.0f}, {240.0f, 120.0f}, "Claim", 48.0f);
+    Engine::Button& claim = W::TextButton(scene, "ButtonClaim", row, atlas, Names::ButtonGreen, W::Green,
+                                          Right, {-24.0f, 0.0f}, {240.0f, 120.0f}, "Claim", 48.0f);
     item.ButtonClaim = HandleOf(claim);
     claim.GetGameObject().SetActive(false);
     item.BindButtons();
@@ -150,7 +153,8 @@ UI::UITaskItemQuest& TaskFrame::MakeRow(Engine::GameObject& content, const Engin
     return item;
 }
 
-TaskFrame::Widgets TaskFrame::Build(Engine::Runtime& runtime, std::shared_ptr<const Engine::SpriteAtlas> atlas) {
+TaskFrame::Widgets TaskFrame::Build(Engine::Runtime& runtime,
+                                    std::shared_ptr<const Engine::SpriteAtlas> atlas) {
     Engine::Scene& scene = runtime.GetScene();
     const Engine::SpriteAtlas* art = atlas.get();
     Widgets w;

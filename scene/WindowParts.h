@@ -86,7 +86,8 @@ public:
         Engine::Label* Coins = nullptr;
         Engine::Label* Bucks = nullptr;
     };
-    static Balances Balance(Engine::Scene& scene, Engine::GameObject& frame, const Engine::SpriteAtlas* atlas);
+    static Balances Balance(Engine::Scene& scene, Engine::GameObject& frame,
+                            const Engine::SpriteAtlas* atlas);
 
     // A list window's whole frame (the shop, the task window): the root at
     // `sortOrder`, the shade, the tall panel of `size` with its ribbon

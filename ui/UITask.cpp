@@ -135,7 +135,8 @@ void UITask::Fill(std::unique_ptr<List>& list, Engine::ComponentHandle<UITaskIte
             Utils::Log::Error("[UITask] No row template; a task list stays empty");
             return;
         }
-        list = std::make_unique<List>(*item, [](const Task&, UITaskItemQuest&) {}, mItemFactory);
+        list = std::make_unique<List>(
+            *item, [](const Task&, UITaskItemQuest&) {}, mItemFactory);
     }
     list->Refresh(tasks);
     const std::vector<UITaskItemQuest*> rows = list->Views();

@@ -38,14 +38,17 @@ void UITaskItemQuest::Initialize(UITask& window, std::shared_ptr<ServiceTask> ta
     // The task lives in the engine for the whole run; the bindings hold it
     // by its values.
     const std::shared_ptr<ServiceTask>& t = mTask;
-    mBindings->Add(Bind<float>(std::shared_ptr<Utils::Parameter<float>>(t, &t->Progress), [this](const float& v) {
-        if (Engine::Slider* slider = Resolve(SliderProgress)) {
-            slider->SetValue(v);
-        }
-    }));
+    mBindings->Add(
+        Bind<float>(std::shared_ptr<Utils::Parameter<float>>(t, &t->Progress), [this](const float& v) {
+            if (Engine::Slider* slider = Resolve(SliderProgress)) {
+                slider->SetValue(v);
+            }
+        }));
     const auto progress = [this](const BigInteger&) { UpdateTextProgress(); };
-    mBindings->Add(Bind<BigInteger>(std::shared_ptr<Utils::Parameter<BigInteger>>(t, &t->ProgressCurrent), progress));
-    mBindings->Add(Bind<BigInteger>(std::shared_ptr<Utils::Parameter<BigInteger>>(t, &t->ProgressMax), progress));
+    mBindings->Add(
+        Bind<BigInteger>(std::shared_ptr<Utils::Parameter<BigInteger>>(t, &t->ProgressCurrent), progress));
+    mBindings->Add(
+        Bind<BigInteger>(std::shared_ptr<Utils::Parameter<BigInteger>>(t, &t->ProgressMax), progress));
     mBindings->Add(Bind<const Services::TaskStep*>(
         std::shared_ptr<Utils::Parameter<const Services::TaskStep*>>(t, &t->CurrentStep),
         [this](const Services::TaskStep* const& step) {

@@ -2,9 +2,9 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentHandle.h"
+#include "engine/HookConnection.h"
 #include "engine/ObjectHandle.h"
 #include "framework/BindingContainer.h"
-#include "engine/HookConnection.h"
 #include "services/tasks/ServiceTask.h"
 
 #include <memory>

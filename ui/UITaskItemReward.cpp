@@ -76,8 +76,8 @@ void UITaskItemReward::SetupIcon() {
 }
 
 void UITaskItemReward::SetClaimedState() {
-    const bool current = mTask && mTask->Parameter() &&
-                         mTask->Parameter()->Value() == Utils::BigInteger(Id + 1);
+    const bool current =
+        mTask && mTask->Parameter() && mTask->Parameter()->Value() == Utils::BigInteger(Id + 1);
     SetLook(current ? Looks::CurrentClaimed : Looks::Previous);
 }
 

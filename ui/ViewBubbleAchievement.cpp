@@ -16,7 +16,8 @@ namespace Game::UI {
 // handle and does nothing once it is gone.
 class ViewBubbleAchievement::Hooks final : public Services::IServiceTaskHooks {
 public:
-    Hooks(Engine::Scene& scene, Engine::ComponentHandle<ViewBubbleAchievement> bubble) : mScene(scene), mBubble(bubble) {}
+    Hooks(Engine::Scene& scene, Engine::ComponentHandle<ViewBubbleAchievement> bubble)
+        : mScene(scene), mBubble(bubble) {}
     void OnAchieved(Services::ServiceTask& task) override {
         if (ViewBubbleAchievement* bubble = mScene.Resolve(mBubble)) {
             bubble->OnAchieved(task);
@@ -31,7 +32,7 @@ private:
 };
 
 void ViewBubbleAchievement::Initialize(std::shared_ptr<BubbleQueue> queue, Services::ServiceTasks* tasks,
-                            std::function<bool()> isHudActive, std::function<void()> open) {
+                                       std::function<bool()> isHudActive, std::function<void()> open) {
     mQueue = std::move(queue);
     mIsHudActive = std::move(isHudActive);
     mOpen = std::move(open);
@@ -44,7 +45,8 @@ void ViewBubbleAchievement::Initialize(std::shared_ptr<BubbleQueue> queue, Servi
     // The same forwarder every time: the engine keeps a hook once.
     for (const std::shared_ptr<Services::ServiceTask>& task : tasks->Tasks()) {
         const Services::TaskStep* step = task->CurrentStep.Value();
-        if (step != nullptr && step->Model && step->Model->TaskType == Services::ModelTask::TaskTypeAchievement) {
+        if (step != nullptr && step->Model &&
+            step->Model->TaskType == Services::ModelTask::TaskTypeAchievement) {
             task->Add(mHooks);
         }
     }
@@ -94,7 +96,8 @@ void ViewBubbleAchievement::Show(std::function<void()> onShow) {
     };
     const auto seq = Utils::Job::Sequence();
     Utils::Job::Animate(seq, HoldTime, [setAlpha](Utils::Job::AnimateStates, float) { setAlpha(1.0f); });
-    Utils::Job::Animate(seq, FadeTime, [setAlpha](Utils::Job::AnimateStates, float p) { setAlpha(1.0f - p); });
+    Utils::Job::Animate(seq, FadeTime,
+                        [setAlpha](Utils::Job::AnimateStates, float p) { setAlpha(1.0f - p); });
     Utils::Job::Action(seq, [scene, self, queue, id] {
         if (ViewBubbleAchievement* bubble = scene->Resolve(self)) {
             bubble->GetGameObject().SetActive(false);

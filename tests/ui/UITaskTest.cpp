@@ -1,3 +1,5 @@
+#include "ui/UITask.h"
+
 #include "WindowFixture.h"
 #include "core/models/ModelTask.h"
 #include "engine/Button.h"
@@ -11,7 +13,6 @@
 #include "framework/BigInteger.h"
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/TaskParameterReward.h"
-#include "ui/UITask.h"
 #include "ui/UITaskItemQuest.h"
 #include "ui/UITaskItemReward.h"
 
@@ -68,7 +69,8 @@ public:
         dayItem = &reward;
     }
 
-    Engine::Toggle& Toggle(Engine::GameObject& parent, Engine::ToggleGroup& group, const char* name, bool on) {
+    Engine::Toggle& Toggle(Engine::GameObject& parent, Engine::ToggleGroup& group, const char* name,
+                           bool on) {
         Engine::GameObject& object = scene.CreateUIObject(name, &parent);
         object.AddComponent<Engine::Image>();
         Engine::Toggle& toggle = object.AddComponent<Engine::Toggle>();
@@ -119,8 +121,8 @@ public:
                              std::make_shared<Game::Services::TaskParameterReward>(coins, BigInteger(100))});
         }
         engine.Add(counter);
-        auto task = std::make_shared<ServiceTask>(id, counter, 0, activated, BigInteger(), std::move(steps),
-                                                  nullptr);
+        auto task =
+            std::make_shared<ServiceTask>(id, counter, 0, activated, BigInteger(), std::move(steps), nullptr);
         engine.Add(task);
         return task;
     }

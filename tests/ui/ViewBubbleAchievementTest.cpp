@@ -1,10 +1,11 @@
+#include "ui/ViewBubbleAchievement.h"
+
 #include "WindowFixture.h"
 #include "core/models/ModelTask.h"
 #include "engine/Label.h"
 #include "framework/BigInteger.h"
 #include "services/tasks/ServiceTasks.h"
 #include "ui/BubbleQueue.h"
-#include "ui/ViewBubbleAchievement.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,13 +26,15 @@ using Game::Utils::BigInteger;
 TEST(BubbleQueueTest, ANewEntryTakesTheLastFreedPlaceAndARepeatKeepsItsOwn) {
     BubbleQueue queue;
     std::vector<int> shown;
-    const auto entry = [&](int id, int mark) { queue.Store(id, nullptr, [&shown, mark] { shown.push_back(mark); }); };
+    const auto entry = [&](int id, int mark) {
+        queue.Store(id, nullptr, [&shown, mark] { shown.push_back(mark); });
+    };
     entry(0, 0);
     entry(1, 1);
     entry(2, 2);
     queue.Remove(1);
     queue.Remove(0);
-    entry(3, 3); // into the place 0 left
+    entry(3, 3);  // into the place 0 left
     entry(2, 22); // replaces its own entry where it is
     std::vector<int> order;
     while (const std::optional<BubbleQueue::Entry> first = queue.First()) {
@@ -60,15 +63,19 @@ public:
         auto model = std::make_shared<ModelTask>(id, counter->Name(), ModelTask::TaskTypeAchievement, 3, name,
                                                  "", 0, "5", 0, "2|3");
         engine.Add(counter);
-        auto task = std::make_shared<ServiceTask>(id, counter, 0, true, BigInteger(),
-                                                  std::vector<TaskStep>{{model, BigInteger(5), nullptr}}, nullptr);
+        auto task =
+            std::make_shared<ServiceTask>(id, counter, 0, true, BigInteger(),
+                                          std::vector<TaskStep>{{model, BigInteger(5), nullptr}}, nullptr);
         engine.Add(task);
         return task;
     }
     void Initialize() {
-        bubble->Initialize(queue, &engine, [this] { return hudActive; }, [this] { ++opened; });
+        bubble->Initialize(
+            queue, &engine, [this] { return hudActive; }, [this] { ++opened; });
     }
-    static void Reach(const std::shared_ptr<ServiceTask>& task) { task->Parameter()->SetValue(BigInteger(5)); }
+    static void Reach(const std::shared_ptr<ServiceTask>& task) {
+        task->Parameter()->SetValue(BigInteger(5));
+    }
     bool Shown() const { return bubble->GetGameObject().ActiveSelf(); }
     void Wait(float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.1f) {
