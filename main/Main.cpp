@@ -38,6 +38,7 @@
 #include "ui/UIShopService.h"
 #include "ui/UISettings.h"
 #include "ui/UISpeed.h"
+#include "ui/UITask.h"
 #include "ui/windows/AfterPresentationStrategy.h"
 #include "ui/windows/EscTutorialBlockStrategy.h"
 #include "ui/windows/Popups.h"
@@ -295,6 +296,10 @@ void Main::ResolvePopups() {
     if (mReferences.Settings != nullptr) {
         PrepareSettingsWindow();
         mPopups->Add(*mReferences.Settings);
+    }
+    if (mReferences.Tasks != nullptr) {
+        PrepareTaskWindow();
+        mPopups->Add(*mReferences.Tasks);
     }
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();

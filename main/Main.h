@@ -122,6 +122,7 @@ private:
     // The harbour's buttons on the HUD (MainTourists.cpp).
     void PrepareHudShip(UI::HudShipControls& ship);
     void PrepareShopWindow();
+    void PrepareTaskWindow();
     void PrepareConfirmClose();
     // The offline-income, speed-up and settings windows (MainSpeed.cpp).
     void PrepareEarningsWindow();

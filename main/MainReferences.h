@@ -30,6 +30,7 @@ class UIMessage;
 class UIShop;
 class UISettings;
 class UISpeed;
+class UITask;
 } // namespace Game::UI
 
 namespace Game::Views {
@@ -64,6 +65,7 @@ struct MainReferences {
     UI::UIShop* Shop = nullptr;
     UI::UISpeed* Speed = nullptr;
     UI::UISettings* Settings = nullptr;
+    UI::UITask* Tasks = nullptr;
     UI::UIConfirmClose* ConfirmClose = nullptr;
     // The toast over every window; none: messages are not shown.
     UI::UIMessage* Messages = nullptr;

@@ -33,6 +33,7 @@
 #include "scene/FieldWorldAdapter.h"
 #include "scene/HudShopAdapter.h"
 #include "scene/HudWindows.h"
+#include "services/tasks/ServiceTasks.h"
 #include "scene/PlayerStatLevelAdapter.h"
 #include "scene/TaskCountersAdapter.h"
 #include "services/ServiceTourist.h"
@@ -186,6 +187,7 @@ void Main::PrepareHud() {
     hud.SetMessages(mReferences.Messages);
     hud.SetPlayerStatLevel(PlayerStatLevel());
     hud.SetTasks(TaskCounters());
+    hud.SetTaskService(c.Resolve<Services::ServiceTasks>().get());
 
     PrepareHudShip(hud.Ship);
     // Still to come with their services: the tutorial and analytics.

@@ -1,17 +1,22 @@
 // The task engine's part of the composition root: the catalogue's set-up,
-// the engine, the counters' adapter, and start-up steps 10 and 11.
+// the engine, the counters' adapter, the task window, and start-up steps 10
+// and 11.
+#include "core/MainFields.h"
+#include "engine/SpriteAtlas.h"
 #include "framework/BigInteger.h"
 #include "framework/Binding.h"
 #include "framework/Log.h"
 #include "framework/Parameter.h"
 #include "framework/SystemRandom.h"
 #include "main/Main.h"
+#include "platform/sound/SoundsPlayer.h"
 #include "scene/TaskCountersAdapter.h"
 #include "services/ServiceNotification.h"
 #include "services/WorldService.h"
 #include "services/tasks/BasicServiceTasksConfigurator.h"
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/ServiceTasksExtensions.h"
+#include "ui/UITask.h"
 
 #include <memory>
 
@@ -39,6 +44,23 @@ std::shared_ptr<Scenes::TaskCountersAdapter> Main::TaskCounters() {
             std::make_shared<Scenes::TaskCountersAdapter>(mContainer->Resolve<Services::ServiceTasks>());
     }
     return mTaskCounters;
+}
+
+void Main::PrepareTaskWindow() {
+    Container& c = *mContainer;
+    UI::UITask& window = *mReferences.Tasks;
+    if (mReferences.AtlasMega) {
+        window.SetAtlasMega(c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField));
+    }
+    // The engine and the world live for the whole run.
+    window.SetTasks(c.Resolve<Services::ServiceTasks>().get());
+    // The level the chains open by, the one the configurator activates them with.
+    window.SetUserLevel(c.Resolve<Services::WorldService>()->GetCurrentUserLevel());
+    window.SetUserRevenueCoins(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField));
+    window.SetUserRevenueBucks(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField));
+    window.SetDragDrop(mReferences.DragDrop);
+    window.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
+    // Still to come with their services: analytics.
 }
 
 void Main::InitializeTasks() {

@@ -18,8 +18,10 @@
 #include "scene/SceneLayout.h"
 #include "scene/TrashAnimatorController.h"
 #include "scene/UiParts.h"
+#include "scene/WindowParts.h"
 #include "ui/UIHud.h"
 #include "ui/UITrash.h"
+#include "ui/ViewBubbleAchievement.h"
 #include "ui/windows/WindowAnimatorController.h"
 
 #include <string>
@@ -174,6 +176,18 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
                                        {100.0f, 100.0f}, atlas.GetSprite(Names::Finger));
     w.IconFingerUI->SetRaycastTarget(false);
     w.IconFingerUI->GetGameObject().SetActive(false);
+    // The achievement bubble over the bar, hidden until a step is reached.
+    Engine::Button& bubble =
+        UiParts::ImageButton(scene, "BubbleAchievement", panel, Bottom, {0.0f, L::BottomBarHeight + 30.0f},
+                             {900.0f, 120.0f}, Engine::Color::White());
+    WindowParts::Tint(*bubble.GetGameObject().GetComponent<Engine::Image>(), &atlas, Names::WhiteRounded,
+                      Engine::Color::White());
+    w.BubbleAchievementText = &UiParts::Text(scene, "Text", bubble.GetGameObject(), Center, {0.0f, 0.0f},
+                                             {860.0f, 100.0f}, "", 46.0f, WindowParts::Ink);
+    w.BubbleAchievement = &bubble.GetGameObject().AddComponent<UI::ViewBubbleAchievement>();
+    w.BubbleAchievement->Text = Engine::Scene::HandleOf(*w.BubbleAchievementText);
+    w.BubbleAchievement->BindButton(bubble);
+    bubble.GetGameObject().SetActive(false);
 
     root.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());
     w.Window = &root.AddComponent<UI::UIHud>(runtime.Back());
@@ -187,12 +201,14 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     widgets.ButtonShop = w.Shop;
     widgets.ButtonSpeedUp = w.SpeedUp;
     widgets.ButtonSettings = w.Settings;
+    widgets.ButtonTasks = w.Tasks;
     widgets.Build.Button = w.QuickBuild;
     widgets.Build.IconBuilding = w.QuickBuildIcon;
     widgets.Build.TextLevel = w.QuickBuildLevel;
     widgets.Build.TextPrice = w.QuickBuildPrice;
     widgets.ButtonTrash = w.TrashCan;
     widgets.Ship = HudShipFrame::Build(scene, atlas, *w.Ship, panel, L::BottomBarHeight);
+    widgets.BubbleAchievement = w.BubbleAchievement;
     w.Window->SetWidgets(widgets);
     // The window manager shows it over the loading window.
     root.SetActive(false);

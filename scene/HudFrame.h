@@ -20,6 +20,7 @@ class ViewCollider;
 namespace Game::UI {
 class UIHud;
 class UITrash;
+class ViewBubbleAchievement;
 } // namespace Game::UI
 
 namespace Game::Scenes {
@@ -76,6 +77,9 @@ public:
         Engine::Button* Settings = nullptr;
         // The trash hint's hand, hidden until a hint shows it.
         Engine::Image* IconFingerUI = nullptr;
+        // The task bubble announcing a reached achievement step.
+        UI::ViewBubbleAchievement* BubbleAchievement = nullptr;
+        Engine::Label* BubbleAchievementText = nullptr;
         // The HUD's window on the root, its widgets handed over; built
         // inactive, the window manager brings it up.
         UI::UIHud* Window = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/UISettings.h"
 #include "ui/UIShop.h"
 #include "ui/UISpeed.h"
+#include "ui/UITask.h"
 #include "ui/windows/LastPresentationStrategy.h"
 #include "ui/windows/Popups.h"
 
@@ -13,6 +14,10 @@ namespace Game::Scenes {
 
 void HudWindows::OpenShop() {
     mPopups.Show<UI::UIShop>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false));
+}
+
+void HudWindows::OpenTasks(const std::any& tab) {
+    mPopups.Show<UI::UITask>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false), tab);
 }
 
 void HudWindows::OpenNotEnoughCoins(const Models::ModelBuilding&) {

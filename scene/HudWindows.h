@@ -20,6 +20,7 @@ public:
     void OpenNotEnoughCoins(const Models::ModelBuilding& model) override;
     void OpenSpeedUp() override;
     void OpenSettings() override;
+    void OpenTasks(const std::any& tab) override;
 
 private:
     UI::Windows::Popups& mPopups;

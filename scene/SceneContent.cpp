@@ -53,6 +53,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Shop = ShopFrame::Build(runtime, content.AtlasMega);
     content.Speed = SpeedFrame::Build(runtime, atlas.get());
     content.Settings = SettingsFrame::Build(runtime, atlas.get());
+    content.Tasks = TaskFrame::Build(runtime, content.AtlasMega);
     content.ConfirmClose = ConfirmCloseFrame::Build(runtime, atlas.get());
     content.Toast = ToastFrame::Build(runtime, atlas.get());
     content.UILoad = &LoadingScreen::Build(runtime);

@@ -8,6 +8,7 @@
 #include "scene/HudFrame.h"
 #include "scene/ShopFrame.h"
 #include "scene/SpeedFrame.h"
+#include "scene/TaskFrame.h"
 #include "scene/ToastFrame.h"
 
 #include <memory>
@@ -41,6 +42,7 @@ public:
     ShopFrame::Widgets Shop;
     SpeedFrame::Widgets Speed;
     SettingsFrame::Widgets Settings;
+    TaskFrame::Widgets Tasks;
     ConfirmCloseFrame::Widgets ConfirmClose;
     ToastFrame::Widgets Toast;
     Engine::GameObject* UILoad = nullptr;

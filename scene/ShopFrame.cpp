@@ -29,7 +29,6 @@ using Names = Assets::SpriteNames;
 using W = WindowParts;
 using namespace Anchors;
 constexpr Engine::Color White = Engine::Color::White();
-constexpr Engine::Color Pill{0.23f, 0.20f, 0.31f, 0.92f};
 constexpr Engine::Color Income{0.22f, 0.52f, 0.16f, 1.0f};
 constexpr Engine::Color RowFace{1.0f, 0.99f, 0.97f, 1.0f};
 constexpr Engine::Vector2 BuyButtonSize{300.0f, 130.0f};
@@ -38,20 +37,6 @@ constexpr float ListMargin = 50.0f;
 
 template <class T> Engine::ComponentHandle<T> HandleOf(T& component) {
     return Engine::Scene::HandleOf(component);
-}
-
-// A balance on the panel: the currency's icon and the amount, white on a
-// dark pill.
-Engine::Label& Balance(Engine::Scene& scene, const char* name, Engine::GameObject& frame,
-                       const Engine::SpriteAtlas* atlas, std::string_view icon, Engine::Color iconColor,
-                       float x, float width) {
-    Engine::Image& pill = UiParts::Panel(scene, name, frame, Top, {x, -120.0f}, {width, 100.0f}, Pill);
-    W::Tint(pill, atlas, Names::WhiteRounded, Pill);
-    pill.SetRaycastTarget(false);
-    Engine::GameObject& object = pill.GetGameObject();
-    W::Icon(scene, "Icon", object, atlas, icon, Left, {10.0f, 0.0f}, {80.0f, 80.0f}, iconColor);
-    return UiParts::Text(scene, "Amount", object, Left, {105.0f, 0.0f}, {width - 120.0f, 90.0f}, "0", 56.0f,
-                         White, Engine::TextAlignment::MiddleLeft);
 }
 
 // A buy button at the row's right end: its frame, an icon, and a caption.
@@ -123,14 +108,13 @@ ShopFrame::Widgets ShopFrame::Build(Engine::Runtime& runtime,
     Engine::Scene& scene = runtime.GetScene();
     const Engine::SpriteAtlas* art = atlas.get();
     Widgets w;
-    const W::Dialog dialog =
-        W::MakeDialog(runtime, "UIShop", CanvasSortOrder, art, {{0.0f, -30.0f}, PanelSize, 800.0f, "Shop"});
-    const W::Root& root = dialog.Window;
+    const W::Tall tall = W::TallWindow(runtime, "UIShop", CanvasSortOrder, art, PanelSize, "Shop");
+    const W::Root& root = tall.Window;
     w.Root = root.Object;
-    Engine::GameObject& frame = *dialog.Frame;
-    w.Close = &W::CloseButton(scene, frame, art);
-    w.Coins = &Balance(scene, "Coins", frame, art, Names::Coin, W::Gold, -230.0f, 440.0f);
-    w.Bucks = &Balance(scene, "Bucks", frame, art, Names::Buks, W::Green, 270.0f, 340.0f);
+    Engine::GameObject& frame = *tall.Frame;
+    w.Close = tall.Close;
+    w.Coins = tall.Money.Coins;
+    w.Bucks = tall.Money.Bucks;
 
     // The list: rows stacked from the top, the view cutting them off.
     const ScrollList::Parts list = ScrollList::Build(

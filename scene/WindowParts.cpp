@@ -108,6 +108,39 @@ Engine::Button& WindowParts::TextButton(Engine::Scene& scene, const std::string&
     return button;
 }
 
+WindowParts::Balances WindowParts::Balance(Engine::Scene& scene, Engine::GameObject& frame,
+                                           const Engine::SpriteAtlas* atlas) {
+    constexpr Engine::Color Pill{0.23f, 0.20f, 0.31f, 0.92f};
+    const auto pill = [&](const char* name, std::string_view icon, Engine::Color iconColor, float x,
+                          float width) -> Engine::Label& {
+        Engine::Image& back = UiParts::Panel(scene, name, frame, Top, {x, -120.0f}, {width, 100.0f}, Pill);
+        Tint(back, atlas, Names::WhiteRounded, Pill);
+        back.SetRaycastTarget(false);
+        Engine::GameObject& object = back.GetGameObject();
+        Icon(scene, "Icon", object, atlas, icon, Left, {10.0f, 0.0f}, {80.0f, 80.0f}, iconColor);
+        return UiParts::Text(scene, "Amount", object, Left, {105.0f, 0.0f}, {width - 120.0f, 90.0f}, "0",
+                             56.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
+    };
+    Balances balances;
+    balances.Coins = &pill("Coins", Names::Coin, Gold, -230.0f, 440.0f);
+    balances.Bucks = &pill("Bucks", Names::Buks, Green, 270.0f, 340.0f);
+    return balances;
+}
+
+WindowParts::Tall WindowParts::TallWindow(Engine::Runtime& runtime, const std::string& name, int sortOrder,
+                                          const Engine::SpriteAtlas* atlas, Engine::Vector2 size,
+                                          const std::string& title) {
+    Engine::Scene& scene = runtime.GetScene();
+    Tall tall;
+    tall.Window = MakeRoot(runtime, name, sortOrder);
+    Dim(scene, *tall.Window.Panel);
+    tall.Frame = &Frame(scene, *tall.Window.Panel, atlas, {0.0f, -30.0f}, size).GetGameObject();
+    Ribbon(scene, *tall.Frame, atlas, 800.0f, title);
+    tall.Close = &CloseButton(scene, *tall.Frame, atlas);
+    tall.Money = Balance(scene, *tall.Frame, atlas);
+    return tall;
+}
+
 Engine::Button& WindowParts::CloseButton(Engine::Scene& scene, Engine::GameObject& frame,
                                          const Engine::SpriteAtlas* atlas) {
     Engine::Button& button =

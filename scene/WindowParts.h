@@ -97,6 +97,26 @@ public:
                                       std::string_view sprite, Engine::Color fallback, Engine::Vector2 anchor,
                                       Engine::Vector2 position, Engine::Vector2 size,
                                       const std::string& caption, float fontSize);
+    // The player's coins and buks on a tall panel, under its ribbon: each
+    // the currency's icon and the amount, white on a dark pill.
+    struct Balances {
+        Engine::Label* Coins = nullptr;
+        Engine::Label* Bucks = nullptr;
+    };
+    static Balances Balance(Engine::Scene& scene, Engine::GameObject& frame,
+                            const Engine::SpriteAtlas* atlas);
+
+    // A list window's whole frame (the shop, the task window): the root at
+    // `sortOrder`, the shade, the tall panel of `size` with its ribbon
+    // `title`, the close button and the balances.
+    struct Tall {
+        Root Window;
+        Engine::GameObject* Frame = nullptr;
+        Engine::Button* Close = nullptr;
+        Balances Money;
+    };
+    static Tall TallWindow(Engine::Runtime& runtime, const std::string& name, int sortOrder,
+                           const Engine::SpriteAtlas* atlas, Engine::Vector2 size, const std::string& title);
     // The round close button with its cross, at `frame`'s top-right corner.
     static Engine::Button& CloseButton(Engine::Scene& scene, Engine::GameObject& frame,
                                        const Engine::SpriteAtlas* atlas);

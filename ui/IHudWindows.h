@@ -1,14 +1,17 @@
 #pragma once
 
+#include <any>
+
 namespace Game::Models {
 class ModelBuilding;
 }
 
 namespace Game::UI {
 
-// The windows the HUD's buttons open: the quick-build button when the coins
-// fall short, and the speed-up and settings buttons. The composition root
-// implements this over the window manager.
+// The windows the HUD's buttons open: the shop, the task window, the
+// speed-up and settings windows, and what the quick-build button opens when
+// the coins fall short. The composition root implements this over the
+// window manager.
 class IHudWindows {
 public:
     virtual ~IHudWindows() = default;
@@ -19,6 +22,9 @@ public:
     // The speed-up offer and the settings, from their bottom-bar buttons.
     virtual void OpenSpeedUp() = 0;
     virtual void OpenSettings() = 0;
+    // The task window on the tab `tab` names (a UITask::Tabs), or, with none,
+    // on the tab the player left it on.
+    virtual void OpenTasks(const std::any& tab) = 0;
 };
 
 } // namespace Game::UI

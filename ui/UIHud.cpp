@@ -11,7 +11,9 @@
 #include "ui/UIConfirmClose.h"
 #include "ui/UIMessage.h"
 #include "ui/UIMessageExtensions.h"
+#include "ui/UITask.h"
 #include "ui/UITrash.h"
+#include "ui/ViewBubbleAchievement.h"
 #include "ui/windows/LastPresentationStrategy.h"
 #include "ui/windows/Popups.h"
 
@@ -49,6 +51,7 @@ void UIHud::SetWidgets(const Widgets& widgets) {
     mTextCoinsSec = HandleOf(widgets.TextCoinsSec);
     mSliderExperience = HandleOf(widgets.SliderExperience);
     mButtonTrash = HandleOf(widgets.ButtonTrash);
+    mBubbleAchievement = HandleOf(widgets.BubbleAchievement);
     Build.SetWidgets(widgets.Build);
     Ship.SetWidgets(*this, widgets.Ship);
     if (widgets.Build.Button != nullptr) {
@@ -63,6 +66,9 @@ void UIHud::SetWidgets(const Widgets& widgets) {
     if (widgets.ButtonSettings != nullptr) {
         AddClickHandler(*widgets.ButtonSettings, [this] { ClickSettings(); });
     }
+    if (widgets.ButtonTasks != nullptr) {
+        AddClickHandler(*widgets.ButtonTasks, [this] { ClickTasks(); });
+    }
 }
 
 void UIHud::OnInitialize(const std::any&) {
@@ -75,6 +81,15 @@ void UIHud::Initialize() {
     Release();
     if (mInitializeBuild) {
         mInitializeBuild();
+    }
+    if (ViewBubbleAchievement* bubble = Resolve(mBubbleAchievement)) {
+        bubble->Initialize(
+            mBubbleQueue, mTaskService, [this] { return GetGameObject().ActiveInHierarchy(); },
+            [this] {
+                if (mWindows != nullptr) {
+                    mWindows->OpenTasks(UITask::Tabs::Achievements);
+                }
+            });
     }
     mCity = mActiveCity ? mActiveCity() : nullptr;
     if (mCity != nullptr) {
@@ -151,6 +166,12 @@ void UIHud::ClickSpeedUp() {
 void UIHud::ClickSettings() {
     if (mWindows != nullptr) {
         mWindows->OpenSettings();
+    }
+}
+
+void UIHud::ClickTasks() {
+    if (mWindows != nullptr) {
+        mWindows->OpenTasks({});
     }
 }
 

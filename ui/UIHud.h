@@ -7,6 +7,7 @@
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
+#include "ui/BubbleQueue.h"
 #include "ui/ButtonBuild.h"
 #include "ui/HudShipControls.h"
 #include "ui/IHudAnalytics.h"
@@ -28,6 +29,10 @@ class Slider;
 class SpriteAtlas;
 } // namespace Engine
 
+namespace Game::Services {
+class ServiceTasks;
+}
+
 namespace Game::UI {
 
 namespace Windows {
@@ -35,6 +40,7 @@ class Popups;
 }
 class UIMessage;
 class UITrash;
+class ViewBubbleAchievement;
 
 // The main screen, always present: the balances, the level and its
 // experience bar, the quick-build button and the trash can. It is never
@@ -61,8 +67,10 @@ public:
         Engine::Button* ButtonShop = nullptr;
         Engine::Button* ButtonSpeedUp = nullptr;
         Engine::Button* ButtonSettings = nullptr;
+        Engine::Button* ButtonTasks = nullptr;
         ButtonBuild::Widgets Build;
         UITrash* ButtonTrash = nullptr;
+        ViewBubbleAchievement* BubbleAchievement = nullptr;
         HudShipControls::Widgets Ship;
     };
 
@@ -106,6 +114,8 @@ public:
     void SetTutorial(std::shared_ptr<IHudTutorial> tutorial) { mTutorial = std::move(tutorial); }
     void SetPlayerStatLevel(std::shared_ptr<IHudPlayerStatLevel> stat) { mPlayerStatLevel = std::move(stat); }
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    // The engine the task bubbles listen to; it lives for the run.
+    void SetTaskService(Services::ServiceTasks* tasks) { mTaskService = tasks; }
     void SetAnalytics(std::shared_ptr<IHudAnalytics> analytics) { mAnalitycs = std::move(analytics); }
     // "TutorialShopPassed" and "TutorialXSpeedPassed".
     void SetShopTutorialPassed(std::shared_ptr<Utils::Parameter<bool>> value) {
@@ -133,6 +143,7 @@ public:
     void ClickShop();
     void ClickSpeedUp();
     void ClickSettings();
+    void ClickTasks();
 
     void SetLevel(int level);
     void SetExperience(const Utils::BigInteger& value);
@@ -191,6 +202,10 @@ private:
     std::shared_ptr<IHudTutorial> mTutorial;
     std::shared_ptr<IHudPlayerStatLevel> mPlayerStatLevel;
     std::shared_ptr<IHudTaskCounters> mTasks;
+    Services::ServiceTasks* mTaskService = nullptr;
+    // Shared by the task bubbles: one on screen at a time.
+    std::shared_ptr<BubbleQueue> mBubbleQueue = std::make_shared<BubbleQueue>();
+    Engine::ComponentHandle<ViewBubbleAchievement> mBubbleAchievement;
     std::shared_ptr<IHudAnalytics> mAnalitycs;
     std::shared_ptr<Utils::Parameter<bool>> mIsShopTutorialPassed;
     std::shared_ptr<Utils::Parameter<bool>> mIsXSpeedTutorialPassed;

@@ -2,7 +2,8 @@
 // writes the frame as a PNG: the windows over the board can only be seen
 // after some input, which the game's own command line does not script.
 //
-//   window_driver hud|shop|confirm|toast|speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png
+//   window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|settings|earnings|
+//                 ship_dock|ship_sailing|ship_back|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -13,6 +14,10 @@
 // rain     that offer bought: the coin rain of the boost over the board;
 // settings the settings the Options button opens;
 // earnings the offline income offered after two hours away;
+// tasks    the task window from the HUD's button: the day's quests, one of
+//          them ready to claim, under the login track with day 1 claimed;
+// achievements  the same window on its achievements tab;
+// bubble   the HUD's bubble announcing a reached achievement step;
 // quit     "Yes" on the quit confirmation: the game saves and the scene asks
 //          the runner to stop (no picture then);
 // ship_dock     a save at the first ship's building level: the ship waits in
@@ -39,9 +44,13 @@
 #include "ui/UIConfirmClose.h"
 #include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
+#include "core/Container.h"
+#include "engine/Toggle.h"
+#include "services/tasks/ServiceTasks.h"
 #include "ui/UISettings.h"
 #include "ui/UIShop.h"
 #include "ui/UISpeed.h"
+#include "ui/UITask.h"
 #include "ui/windows/Popups.h"
 
 #include <cstdio>
@@ -93,14 +102,14 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(
-            stderr,
-            "usage: window_driver hud|shop|confirm|toast|speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png\n");
+        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|"
+                             "settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
     const bool ship = scenario.rfind("ship_", 0) == 0;
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
+        scenario != "tasks" && scenario != "achievements" && scenario != "bubble" &&
         scenario != "speed" && scenario != "rain" && scenario != "settings" && scenario != "earnings" &&
         scenario != "ship_dock" && scenario != "ship_sailing" && scenario != "ship_back" && scenario != "quit") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
@@ -171,6 +180,24 @@ int main(int argc, char** argv) {
         Frames(backend, 5);
     } else if (scenario == "earnings") {
         Frames(backend, 40);
+    } else if (scenario == "tasks" || scenario == "achievements") {
+        // A few merges, so the quests and chains that count them show progress.
+        Game::Services::ServiceTasks& tasks = *scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>();
+        for (int i = 0; i < 12; ++i) {
+            tasks.IncrementParameter("merge");
+            tasks.IncrementParameter("video");
+        }
+        Tap(backend, *content.Hud.Tasks);
+        // Long enough for day 1 to claim itself.
+        Frames(backend, 150);
+        if (scenario == "achievements") {
+            Tap(backend, *content.Tasks.TabAchievements);
+            Frames(backend, 20);
+        }
+    } else if (scenario == "bubble") {
+        scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>()->SetParameter(
+            "merge", Game::Utils::BigInteger(500));
+        Frames(backend, 40);
     } else if (scenario == "toast") {
         level.UserRevenueCoins()->SetValue(Game::Utils::BigInteger(1'000'000'000));
         for (int i = 0; i < 20 && level.FieldsAvailable(); ++i) {
@@ -223,6 +250,8 @@ int main(int argc, char** argv) {
         expected = content.Settings.Window;
     } else if (scenario == "earnings") {
         expected = content.Earnings.Window;
+    } else if (scenario == "tasks" || scenario == "achievements") {
+        expected = content.Tasks.Window;
     }
     std::string error;
     int code = 0;

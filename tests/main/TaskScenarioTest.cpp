@@ -3,7 +3,10 @@
 #include "GameRig.h"
 #include "ScriptedPlayer.h"
 #include "core/Container.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/Scene.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
@@ -11,6 +14,10 @@
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/ServiceTasksExtensions.h"
 #include "support/LogCapture.h"
+#include "ui/UIHud.h"
+#include "ui/UITask.h"
+#include "ui/UITaskItemQuest.h"
+#include "ui/windows/Popups.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -144,6 +151,63 @@ TEST(TaskScenarioTest, QuestsAndTheLoginRunFollowPlayAndComeBackOverRelaunches) 
     EXPECT_EQ(daily->ClaimedSteps(), 1);
     EXPECT_EQ(daily->State.Value(), States::Achieved);
     EXPECT_FALSE(log.Contains("Parameter not found"));
+}
+
+// A press and a release on a widget as the screen shows it, then the frames
+// the window takes to answer.
+void Tap(Testing::GameRig& rig, const Engine::Button& button) {
+    const Engine::Vector2 at = Testing::GameRig::ScreenPointOf(button);
+    rig.Backend().Tap(at.x, at.y);
+    rig.Backend().Step();
+    rig.Backend().Step();
+}
+
+BigInteger Coins(Testing::GameRig& rig) {
+    return rig.GetMain()
+        .GetContainer()
+        ->Resolve<Game::Utils::Parameter<BigInteger>>(Game::Main::UserRevenueCoinsField)
+        ->Value();
+}
+
+TEST(TaskScenarioTest, TheHudsTaskButtonOpensTheWindowWhereStepsArePaidOnce) {
+    Engine::MemoryPreferenceStore store;
+    Testing::GameRig rig(store);
+    rig.Backend().SetNow(DateTime::FromParts(2027, 1, 11, 9).Ticks());
+    ASSERT_TRUE(rig.StartUp());
+    Game::UI::UITask& window = *rig.Content().Tasks.Window;
+    const BigInteger buks = Buks(rig);
+
+    Tap(rig, *rig.Content().Hud.Tasks);
+    EXPECT_EQ(rig.GetMain().GetPopups()->TopWindow(), &window);
+    // Day 1 of the login run claims itself shortly after the window is up.
+    rig.Backend().Advance(3.0);
+    EXPECT_EQ(Buks(rig), buks + 1);
+    EXPECT_EQ(ServiceTasksExtensions::FindDailyTask(Tasks(rig))->GetStepState(0), States::Claimed);
+
+    // A quest brought to its target offers its claim; the claim pays once.
+    ASSERT_EQ(window.Quests().size(), 3u);
+    Game::UI::UITaskItemQuest& row = *window.Quests().front();
+    const std::shared_ptr<ServiceTask> quest = row.Task();
+    const auto* step = quest->CurrentStep.Value();
+    ASSERT_TRUE(step && step->Model);
+    const bool paysCoins = step->Model->RewardType() == Game::Services::ModelTask::RewardTypeCoins;
+    const BigInteger before = paysCoins ? Coins(rig) : Buks(rig);
+    quest->Parameter()->SetValue(quest->Parameter()->Value() + quest->ProgressMax.Value() -
+                                 quest->ProgressCurrent.Value());
+    ASSERT_EQ(quest->State.Value(), States::Achieved);
+    Engine::Button* claim = rig.Backend().GetScene().Resolve(row.ButtonClaim);
+    ASSERT_TRUE(claim != nullptr && claim->GetGameObject().ActiveInHierarchy());
+    Tap(rig, *claim);
+    const BigInteger paid = (paysCoins ? Coins(rig) : Buks(rig)) - before;
+    EXPECT_EQ(paid, step->Model->RewardValue());
+    EXPECT_EQ(quest->ClaimedSteps(), 1);
+    EXPECT_FALSE(claim->GetGameObject().ActiveInHierarchy());
+    Tap(rig, *claim);
+    EXPECT_EQ((paysCoins ? Coins(rig) : Buks(rig)) - before, paid);
+
+    Tap(rig, *rig.Content().Tasks.Close);
+    rig.Backend().Advance(0.5);
+    EXPECT_EQ(rig.GetMain().GetPopups()->TopWindow(), rig.Content().Hud.Window);
 }
 
 } // namespace
