@@ -131,11 +131,10 @@ WindowParts::Tall WindowParts::TallWindow(Engine::Runtime& runtime, const std::s
                                           const Engine::SpriteAtlas* atlas, Engine::Vector2 size,
                                           const std::string& title) {
     Engine::Scene& scene = runtime.GetScene();
+    const Dialog dialog = MakeDialog(runtime, name, sortOrder, atlas, {{0.0f, -30.0f}, size, 800.0f, title});
     Tall tall;
-    tall.Window = MakeRoot(runtime, name, sortOrder);
-    Dim(scene, *tall.Window.Panel);
-    tall.Frame = &Frame(scene, *tall.Window.Panel, atlas, {0.0f, -30.0f}, size).GetGameObject();
-    Ribbon(scene, *tall.Frame, atlas, 800.0f, title);
+    tall.Window = dialog.Window;
+    tall.Frame = dialog.Frame;
     tall.Close = &CloseButton(scene, *tall.Frame, atlas);
     tall.Money = Balance(scene, *tall.Frame, atlas);
     return tall;
