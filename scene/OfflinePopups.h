@@ -8,9 +8,9 @@ class Popups;
 
 namespace Game::Scenes {
 
-// The offline catch-up's windows through the window manager. The task
-// window comes with the task screens: until it does, the very first offer
-// comes alone, as every later one does.
+// The offline catch-up's windows through the window manager. The very
+// first offer waits behind the task window, which opens first; later ones
+// come alone. An offer while one is still unclaimed joins it.
 class OfflinePopups final : public Services::IOfflinePopups {
 public:
     // The manager lives for the whole run.

@@ -130,8 +130,10 @@ int main(int argc, char** argv) {
         preferences.SetString(Game::Main::UserRevenueBucksField, "12");
     }
     if (scenario == "earnings") {
-        // A player past the first-play tutorial, back after two hours.
+        // A player past the first-play tutorial, back after two hours, who
+        // has seen an offer before (the first ever waits behind the tasks).
         preferences.SetInt(Game::Main::TutorialPassedField, 1);
+        preferences.SetInt(Game::Main::IsDailyShownOnceField, 1);
         preferences.SetString(Game::Main::SaveTimeField,
                               (backend.GetRuntime().GetClock().Now() - Game::Utils::TimeSpan::FromHours(2))
                                   .ToInvariantString());

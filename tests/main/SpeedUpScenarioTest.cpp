@@ -24,6 +24,7 @@
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/TaskCounter.h"
 #include "ui/UIEarnings.h"
+#include "ui/UITask.h"
 #include "ui/UIHud.h"
 #include "ui/UISpeed.h"
 #include "ui/windows/Popups.h"
@@ -140,6 +141,13 @@ TEST(SpeedUpScenarioTest, BoughtWithBuksItPaysAtX100ThenTwoHoursAwayArePaidOnceA
     GameRig rig(*opened.Store);
     rig.Backend().SetNow(leftAt);
     auto& content = rig.Content();
+    // The first offer ever waits behind the task window, which opens first.
+    for (int frame = 0; frame < 600 && Top(rig) != content.Tasks.Window; ++frame) {
+        rig.Backend().Step();
+    }
+    ASSERT_EQ(Top(rig), content.Tasks.Window);
+    rig.Backend().Advance(2.0);
+    Tap(rig, *content.Tasks.Close);
     for (int frame = 0; frame < 600 && Top(rig) != content.Earnings.Window; ++frame) {
         rig.Backend().Step();
     }
