@@ -5,6 +5,7 @@
 #include "engine/SqlitePreferenceStore.h"
 #include "framework/Log.h"
 #include "framework/NumericsExtension.h"
+#include "platform/notifications/LibnotifyDisplay.h"
 
 #include <cstdlib>
 #include <utility>
@@ -44,6 +45,14 @@ bool GameLauncher::Prepare() {
                                   opened.MovedAside);
     }
     mPreferences = std::move(opened.Store);
+
+    Platform::LocalNotification::DesktopNotificationPackage::Options reminders;
+    reminders.SchedulePath = mFolders->NotificationScheduleFile();
+    reminders.LaunchCallbackData = mOptions.OpenedFromNotification;
+    if (!mOptions.Headless) {
+        reminders.Display = std::make_unique<Platform::LocalNotification::LibnotifyDisplay>();
+    }
+    mNotifications = std::make_shared<Platform::LocalNotification::DesktopNotificationPackage>(std::move(reminders));
 
     const char* resourcesDir = std::getenv("QUAYVALE_RESOURCES");
     mResources = std::make_unique<Engine::Resources>(resourcesDir != nullptr && *resourcesDir != '\0'

@@ -5,6 +5,7 @@
 #include "engine/IPreferenceStore.h"
 #include "engine/InstanceLock.h"
 #include "engine/Resources.h"
+#include "platform/notifications/DesktopNotificationPackage.h"
 
 #include <memory>
 #include <optional>
@@ -31,6 +32,11 @@ public:
     const Engine::Resources& GameResources() const { return *mResources; }
     // The scene registers its templates and art here.
     Engine::Resources& GameResources() { return *mResources; }
+    // The desktop's reminders: shown on the desktop from the window, only
+    // logged headless.
+    std::shared_ptr<Platform::LocalNotification::DesktopNotificationPackage> Notifications() const {
+        return mNotifications;
+    }
 
 private:
     LaunchOptions mOptions;
@@ -39,6 +45,7 @@ private:
     std::optional<Engine::InstanceLock> mLock;
     std::unique_ptr<Engine::IPreferenceStore> mPreferences;
     std::unique_ptr<Engine::Resources> mResources;
+    std::shared_ptr<Platform::LocalNotification::DesktopNotificationPackage> mNotifications;
 };
 
 } // namespace App

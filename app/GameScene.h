@@ -17,6 +17,10 @@ namespace Game {
 class Main;
 }
 
+namespace Platform::LocalNotification {
+class INotificationPackage;
+}
+
 namespace App {
 
 // The scene both runners play, made the one way: jobs and routines bound to
@@ -28,7 +32,8 @@ namespace App {
 class GameScene {
 public:
     GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences, Engine::Resources& resources,
-              std::weak_ptr<Engine::IAudioDevice> audio);
+              std::weak_ptr<Engine::IAudioDevice> audio,
+              std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications = {});
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 

@@ -21,6 +21,8 @@ struct LaunchOptions {
     int WindowWidth = 0;
     int WindowHeight = 0;
     bool Fullscreen = false;
+    // The game was opened from the reminder with this alias name.
+    std::optional<std::string> OpenedFromNotification;
 
     // "WIDTHxHEIGHT", both positive; none for anything else.
     static std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);

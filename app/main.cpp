@@ -6,6 +6,7 @@
 #include "app/LaunchOptions.h"
 #include "app/WindowRunner.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
+#include "platform/notifications/NotificationAlias.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -43,7 +44,20 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", options.Fullscreen, "Open the window full screen (F11 toggles it)")
         ->excludes(headless);
 
+    std::string notification;
+    app.add_option("--notification", notification,
+                   "Start as if opened from the reminder ALIAS (Offline, DailyTask, ShipDepartured, ...)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return Platform::LocalNotification::ParseNotificationAlias(text) ? std::string()
+                                                                                 : std::string("unknown reminder");
+            },
+            "ALIAS"));
+
     CLI11_PARSE(app, argc, argv);
+    if (!notification.empty()) {
+        options.OpenedFromNotification = notification;
+    }
     if (const std::optional<std::pair<int, int>> parsed = App::LaunchOptions::ParseWindowSize(size)) {
         options.WindowWidth = parsed->first;
         options.WindowHeight = parsed->second;

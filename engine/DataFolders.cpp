@@ -96,6 +96,11 @@ std::string DataFolders::LogFile() const {
     return mStatePath.empty() ? std::string() : (std::filesystem::path(mStatePath) / "quayvale.log").string();
 }
 
+std::string DataFolders::NotificationScheduleFile() const {
+    return mSavePath.empty() ? std::string()
+                             : (std::filesystem::path(mSavePath) / "notifications.json").string();
+}
+
 std::string DataFolders::EnsureCreated() const {
     std::string error = CreateFolder(mSavePath);
     if (error.empty() && mStatePath != mSavePath) {

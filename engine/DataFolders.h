@@ -30,6 +30,8 @@ public:
     const std::string& StatePath() const { return mStatePath; }
     std::string PreferencesFile() const;
     std::string LogFile() const;
+    // The reminders still to be shown, with the ids they were given.
+    std::string NotificationScheduleFile() const;
 
     // Creates both folders, and any missing parents, as 0700. Returns an
     // error text, empty on success.

@@ -42,6 +42,10 @@ namespace Platform::Analytics {
 class RemoteConfigParameters;
 }
 
+namespace Platform::LocalNotification {
+class INotificationPackage;
+}
+
 namespace Game {
 
 // What the scene hands the composition root before it starts: the objects it
@@ -89,6 +93,9 @@ struct MainReferences {
     std::optional<std::uint32_t> RandomSeed;
     // Where sounds and music play; none (or gone): the game runs silent.
     std::weak_ptr<Engine::IAudioDevice> AudioDevice;
+    // The desktop's notification package the reminders are scheduled with;
+    // none: they are only logged and kept in memory.
+    std::shared_ptr<Platform::LocalNotification::INotificationPackage> Notifications;
     // The board of the scene, its plots already under it; step 7 gives it
     // its services and initialises it. None: a game without a board (the
     // start-up goes on, logged).

@@ -10,7 +10,9 @@
 #include "framework/TimeSpan.h"
 #include "engine/SpriteAtlas.h"
 #include "platform/haptics/VibrationService.h"
+#include "platform/notifications/DesktopNotificator.h"
 #include "platform/notifications/LoggingNotificator.h"
+#include "platform/notifications/PushSender.h"
 #include "scene/HudShipAdapter.h"
 #include "scene/PlayerStatLevelAdapter.h"
 #include "services/ModelPlayerStatLevel.h"
@@ -27,9 +29,11 @@ void Main::PrepareNotificationService() {
     mContainer->Register<Services::ServiceNotification>([this](Container& c) {
         auto plan = std::make_shared<Services::ServiceNotification>(LocalNow());
         plan->AvailableNotification = c.Resolve<Services::ServiceConf>()->Notifications();
-        // The desktop shows no system notifications yet: the stand-in logs
-        // and keeps what a phone would schedule.
-        plan->Sender = std::make_shared<Platform::LocalNotification::LoggingNotificator>();
+        plan->Sender = std::make_shared<Platform::LocalNotification::PushSender>(
+            mReferences.Notifications
+                ? std::unique_ptr<Platform::LocalNotification::INotificator>(
+                      std::make_unique<Platform::LocalNotification::DesktopNotificator>(mReferences.Notifications))
+                : std::make_unique<Platform::LocalNotification::LoggingNotificator>());
         return plan;
     });
 }

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgmp-dev libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev
   fonts-dejavu-core googletest libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev xvfb xauth
+  zlib1g-dev libnotify-dev xvfb xauth
 )
 
 missing=()
