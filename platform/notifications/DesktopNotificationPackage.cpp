@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <pthread.h>
 #include <utility>
 
 namespace Platform::LocalNotification {
@@ -34,7 +36,14 @@ DesktopNotificationPackage::DesktopNotificationPackage(Options options)
         mSchedule.Save(mSchedulePath);
     }
     if (options.DeliverInBackground) {
+        // The thread takes no signals: a quit signal belongs to the thread
+        // that saves the game, and would end the process here.
+        sigset_t all;
+        sigset_t previous;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &previous);
         mWorker = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     }
 }
 
