@@ -24,7 +24,8 @@ int HeadlessRunner::Run(double seconds) {
     // wall clock, so the simulated one starts where the machine's is.
     backend.SetNow(Engine::SystemClock().NowTicks());
     Engine::Runtime& runtime = backend.GetRuntime();
-    const GameScene scene(runtime, mLauncher.Preferences(), mLauncher.GameResources(), {});
+    const GameScene scene(runtime, mLauncher.Preferences(), mLauncher.GameResources(), {},
+                          mLauncher.Folders().CachePath());
     Game::Main& main = scene.GetMain();
 
     // A second at a time, so a quit the game or a signal asks for ends the run.
