@@ -54,7 +54,8 @@ private:
 
 class CheckedWriter {
 public:
-    explicit CheckedWriter(const std::filesystem::path& file) : mOut(file, std::ios::binary | std::ios::trunc) {}
+    explicit CheckedWriter(const std::filesystem::path& file)
+        : mOut(file, std::ios::binary | std::ios::trunc) {}
     bool Good() const { return static_cast<bool>(mOut); }
 
     void Write(const void* bytes, std::size_t size) {
@@ -150,7 +151,8 @@ std::vector<ArtCache::Picture> ArtCache::Load(const std::string& version, std::u
         }
     }
     if (!good || !in.CheckSum()) {
-        Utils::Log::Warning("[ArtCache] " + file.string() + " is damaged or holds other pictures; painting again");
+        Utils::Log::Warning("[ArtCache] " + file.string() +
+                            " is damaged or holds other pictures; painting again");
         return {};
     }
     return pictures;

@@ -1,5 +1,6 @@
 #include "assets/GeneratedAssets.h"
 
+#include "assets/ArtVersion.h"
 #include "assets/BackgroundArt.h"
 #include "assets/BoxArt.h"
 #include "assets/BuildingArt.h"
@@ -11,7 +12,6 @@
 #include "assets/SpriteSink.h"
 #include "assets/Synth.h"
 #include "assets/Workshop.h"
-#include "assets/ArtVersion.h"
 #include "engine/SpriteAtlas.h"
 #include "framework/Log.h"
 
@@ -71,8 +71,9 @@ public:
         }
     }
     void Sounds(SoundArt::Clips& clips, Workshop& making, Workshop& workshop) {
-        mSoundsKept = mCache.Enabled() && SoundArt::Fill(clips, mCache.Load(GeneratedAssets::ArtVersion(),
-                                                                           SoundsKey(), SoundArt::Names(clips)));
+        mSoundsKept =
+            mCache.Enabled() && SoundArt::Fill(clips, mCache.Load(GeneratedAssets::ArtVersion(), SoundsKey(),
+                                                                  SoundArt::Names(clips)));
         if (!mSoundsKept) {
             workshop.Take(std::move(making));
         }
@@ -112,7 +113,8 @@ private:
 
 std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest& manifest,
                                                             Engine::TextureStore& textures,
-                                                            Engine::Resources& resources, const ArtCache& cache) {
+                                                            Engine::Resources& resources,
+                                                            const ArtCache& cache) {
     auto atlas = std::make_shared<Engine::SpriteAtlas>(AtlasName);
     KeptSets kept(cache, manifest);
     Workshop workshop;
@@ -134,7 +136,8 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest&
 
 std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::BuildArt(const AssetManifest& manifest,
                                                                Engine::TextureStore& textures,
-                                                               Engine::Resources& resources, const ArtCache& cache) {
+                                                               Engine::Resources& resources,
+                                                               const ArtCache& cache) {
     auto atlas = std::make_shared<Engine::SpriteAtlas>(AtlasName);
     KeptSets kept(cache, manifest);
     Workshop workshop;

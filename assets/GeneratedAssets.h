@@ -32,12 +32,15 @@ class GeneratedAssets {
 public:
     static constexpr const char* AtlasName = "AtlasMega";
 
-    static std::shared_ptr<Engine::SpriteAtlas> Build(const AssetManifest& manifest, Engine::TextureStore& textures,
-                                                      Engine::Resources& resources, const ArtCache& cache = {});
+    static std::shared_ptr<Engine::SpriteAtlas> Build(const AssetManifest& manifest,
+                                                      Engine::TextureStore& textures,
+                                                      Engine::Resources& resources,
+                                                      const ArtCache& cache = {});
     // The two halves, for start-ups and tests that need only one.
     static std::shared_ptr<Engine::SpriteAtlas> BuildArt(const AssetManifest& manifest,
                                                          Engine::TextureStore& textures,
-                                                         Engine::Resources& resources, const ArtCache& cache = {});
+                                                         Engine::Resources& resources,
+                                                         const ArtCache& cache = {});
     static void BuildSounds(const AssetManifest& manifest, Engine::Resources& resources,
                             const ArtCache& cache = {});
 

@@ -8,9 +8,9 @@
 #include "engine/Resources.h"
 #include "framework/Log.h"
 
-#include <cstring>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace Game::Assets {

@@ -82,6 +82,7 @@ std::optional<RunFigures> Run(const std::vector<std::string>& arguments, std::op
         }
         // Its own output stays out of the benchmark's table.
         std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
         execve(argv[0], argv.data(), environ);
         _exit(127);
     }
@@ -180,9 +181,9 @@ void BM_GameFirstLaunchOnOneCore(benchmark::State& state) {
         const Bench::TemporaryFolder folder("quayvale-one-core");
         const int core = sched_getcpu();
         Best bare, game;
-        if (!BestOf(state, bare, [&](int) { return Run(Bare(1), core); }) ||
-            !BestOf(state, game,
-                    [&](int i) { return Run(Game(folder.Path() + "/first" + std::to_string(i), 1), core); })) {
+        if (!BestOf(state, bare, [&](int) { return Run(Bare(1), core); }) || !BestOf(state, game, [&](int i) {
+                return Run(Game(folder.Path() + "/first" + std::to_string(i), 1), core);
+            })) {
             break;
         }
         state.counters["BareStartMs"] = bare.WallSeconds * 1000.0;

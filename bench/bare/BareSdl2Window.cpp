@@ -10,7 +10,6 @@
 // Exits 0 after FRAMES frames have been presented.
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,12 +27,13 @@ constexpr int SpriteSide = 96;
 constexpr const char* FontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // A picture of `width` x `height` from a colour per pixel, as a texture.
-template <typename Paint> SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, Paint paint) {
+template <typename Paint>
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, Paint paint) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                paint(x, y);
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x)] = paint(x, y);
         }
     }
     SDL_Texture* texture =
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare_sdl2_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Width, Height, 0);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Width, Height, 0);
     SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     TTF_Font* font = TTF_OpenFont(FontPath, 22);
     if (renderer == nullptr || font == nullptr) {
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     SDL_Texture* background = MakeTexture(renderer, Width, Height, [](int x, int y) {
         return Argb(255, 40 + y * 120 / Height, 90 + x * 60 / Width, 160 - y * 60 / Height);
     });
-    SDL_Texture* bar = MakeTexture(renderer, Width, 110, [](int, int y) { return Argb(230, 30, 40 + y, 90); });
+    SDL_Texture* bar =
+        MakeTexture(renderer, Width, 110, [](int, int y) { return Argb(230, 30, 40 + y, 90); });
     std::vector<SDL_Texture*> sprites;
     for (int i = 0; i < Sprites; ++i) {
         sprites.push_back(MakeTexture(renderer, SpriteSide, SpriteSide, [i](int x, int y) {

@@ -52,10 +52,8 @@ std::vector<std::filesystem::path> KeptFiles(const std::filesystem::path& cache)
 // its picture written to `shot`.
 bool Launch(const std::filesystem::path& cache, const std::string& shot) {
     Engine::DrivenClock clock(StartTicks);
-    Engine::Sdl2Backend::Settings settings;
-    settings.Wall = &clock;
-    settings.Monotonic = &clock;
-    Engine::Sdl2Backend::OpenResult opened = Engine::Sdl2Backend::Open(settings);
+    Engine::Sdl2Backend::OpenResult opened =
+        Engine::Sdl2Backend::Open(Engine::Sdl2Backend::Settings::DrivenBy(clock));
     if (!opened.Backend) {
         std::fprintf(stderr, "art_cache_screens: %s\n", opened.Error.c_str());
         return false;
@@ -172,13 +170,15 @@ int main(int argc, char** argv) {
         }
         const long differing = Differing(painted, shot);
         if (differing != 0) {
-            std::fprintf(stderr, "art_cache_screens: the %s launch differs from the painted one in %ld pixels\n",
+            std::fprintf(stderr,
+                         "art_cache_screens: the %s launch differs from the painted one in %ld pixels\n",
                          c.Name, differing);
             ++failures;
         }
         if (KeptFiles(cache).size() != 2) {
-            std::fprintf(stderr, "art_cache_screens: after the %s launch the cache holds %zu files, not the "
-                                 "pictures and the sounds\n",
+            std::fprintf(stderr,
+                         "art_cache_screens: after the %s launch the cache holds %zu files, not the "
+                         "pictures and the sounds\n",
                          c.Name, KeptFiles(cache).size());
             ++failures;
         }

@@ -9,8 +9,8 @@
 #include "engine/AudioClip.h"
 #include "engine/Resources.h"
 #include "engine/SpriteAtlas.h"
-#include "engine/TextureStore.h"
 #include "engine/TempFolder.h"
+#include "engine/TextureStore.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>
@@ -92,7 +92,8 @@ TEST_F(ArtCacheTest, AnythingButTheIntactSetLoadsNothing) {
          }},
         {"its header changed", [](const std::filesystem::path& file) { FlipByte(file, 2); }},
         {"a byte more", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::app) << 'x'; }},
-        {"garbage", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not art"; }},
+        {"garbage",
+         [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not art"; }},
     };
     for (const Damage& damage : damages) {
         StoreBoth();
@@ -154,7 +155,8 @@ struct Built {
 AssetManifest SmallManifest() {
     AssetManifest manifest;
     manifest.Resolution = 0.5f;
-    manifest.Buildings = {{"Building_A", "Building_A_Shadow", "Building_A_UI", "", Game::Assets::CityTheme::London, 0, 2}};
+    manifest.Buildings = {
+        {"Building_A", "Building_A_Shadow", "Building_A_UI", "", Game::Assets::CityTheme::London, 0, 2}};
     manifest.Plots = {{"plot_free", AssetManifest::PlotLook::Free}};
     manifest.Boxes = {{"Box_Gold", AssetManifest::BoxLook::Gift}};
     manifest.Sounds = {{"Merge", "Sounds/merge_test"}, {"ButtonClick", "Sounds/click_test"}};
@@ -222,7 +224,9 @@ TEST_F(ArtCacheTest, OtherArtIsPaintedNotTakenFromTheCache) {
     // picture, another resolution: each is painted afresh.
     const std::vector<std::function<void(AssetManifest&)>> changes = {
         [](AssetManifest& m) { m.Buildings[0].LevelInCity = 1; },
-        [](AssetManifest& m) { m.Plots.push_back({"plot_locked", AssetManifest::PlotLook::Locked}); },
+        [](AssetManifest& m) {
+            m.Plots.push_back({"plot_locked", AssetManifest::PlotLook::Locked});
+        },
         [](AssetManifest& m) { m.Resolution = 0.75f; },
     };
     for (const auto& change : changes) {

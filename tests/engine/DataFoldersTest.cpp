@@ -27,7 +27,10 @@ void PrintTo(const EnvironmentCase& c, std::ostream* out) {
 
 const EnvironmentCase kCases[] = {
     {"XdgVariables",
-     {{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "/data"}, {"XDG_STATE_HOME", "/state/"}, {"XDG_CACHE_HOME", "/cache"}},
+     {{"HOME", "/home/ann"},
+      {"XDG_DATA_HOME", "/data"},
+      {"XDG_STATE_HOME", "/state/"},
+      {"XDG_CACHE_HOME", "/cache"}},
      std::nullopt,
      "/data/quayvale",
      "/state/quayvale",
@@ -39,7 +42,10 @@ const EnvironmentCase kCases[] = {
      "/home/ann/.local/state/quayvale",
      "/home/ann/.cache/quayvale"},
     {"RelativeAndEmptyVariablesAreIgnored",
-     {{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "relative/data"}, {"XDG_STATE_HOME", ""}, {"XDG_CACHE_HOME", "c"}},
+     {{"HOME", "/home/ann"},
+      {"XDG_DATA_HOME", "relative/data"},
+      {"XDG_STATE_HOME", ""},
+      {"XDG_CACHE_HOME", "c"}},
      std::nullopt,
      "/home/ann/.local/share/quayvale",
      "/home/ann/.local/state/quayvale",
