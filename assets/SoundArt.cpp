@@ -397,6 +397,9 @@ bool SoundArt::Fill(Clips& clips, std::vector<ArtCache::Picture> kept) {
         std::vector<float>& samples = clips[i].Samples;
         samples.resize(kept[i].Pixels.size() / sizeof(float));
         std::memcpy(samples.data(), kept[i].Pixels.data(), samples.size() * sizeof(float));
+        // The kept bytes go as soon as they are copied: the music alone is
+        // megabytes, and the start-up's peak is what a player's machine feels.
+        kept[i].Pixels = {};
     }
     return true;
 }
