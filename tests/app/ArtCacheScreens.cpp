@@ -1,13 +1,15 @@
 // The board and HUD after start-up, in the window, launched the ways the art
-// cache can find things, each compared pixel for pixel with a launch that
-// paints everything and keeps nothing (the game before it kept its art):
+// cache can find things, each compared pixel for pixel with the first
+// launch, on an empty cache, which paints everything as the game did before
+// it kept its art (and keeps what it paints):
 //
-//   empty     a first launch: nothing kept yet (it keeps what it paints);
 //   kept      a later launch, taking the kept art;
 //   damaged   every kept file with a byte changed in its middle;
-//   cut       every kept file cut short;
 //   changed   the art changed since: every kept file an intact set of
 //             other pictures under the same name.
+//
+// (Files cut short, and a build with no cache at all, are in the unit
+// tests of the cache, tests/assets/ArtCacheTest.cpp.)
 //
 //   art_cache_screens FOLDER
 //
@@ -126,8 +128,14 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder);
-    const std::string painted = (folder / "painted.png").string();
-    if (!Launch({}, painted)) {
+    const std::string painted = (folder / "empty.png").string();
+    if (!Launch(cache, painted)) {
+        return 1;
+    }
+    if (KeptFiles(cache).size() != 2) {
+        std::fprintf(stderr,
+                     "art_cache_screens: the first launch kept %zu files, not the pictures and the sounds\n",
+                     KeptFiles(cache).size());
         return 1;
     }
 
@@ -139,18 +147,11 @@ int main(int argc, char** argv) {
         std::function<void()> Before;
     };
     const std::vector<Case> cases = {
-        {"empty", [] {}},
         {"kept", [] {}},
         {"damaged",
          [&] {
              for (const std::filesystem::path& file : KeptFiles(cache)) {
                  Flip(file);
-             }
-         }},
-        {"cut",
-         [&] {
-             for (const std::filesystem::path& file : KeptFiles(cache)) {
-                 std::filesystem::resize_file(file, std::filesystem::file_size(file) / 3);
              }
          }},
         {"changed",
@@ -171,7 +172,7 @@ int main(int argc, char** argv) {
         const long differing = Differing(painted, shot);
         if (differing != 0) {
             std::fprintf(stderr,
-                         "art_cache_screens: the %s launch differs from the painted one in %ld pixels\n",
+                         "art_cache_screens: the %s launch differs from the first one in %ld pixels\n",
                          c.Name, differing);
             ++failures;
         }
