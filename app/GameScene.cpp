@@ -12,9 +12,10 @@ namespace App {
 
 GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences,
                      Engine::Resources& resources, std::weak_ptr<Engine::IAudioDevice> audio,
+                     const std::filesystem::path& artCache,
                      std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications)
     : mBinding(runtime, &resources), mInput(runtime),
-      mContent(Game::Scenes::SceneContent::Build(runtime, resources)) {
+      mContent(Game::Scenes::SceneContent::Build(runtime, resources, Game::Assets::ArtCache(artCache))) {
     Game::MainReferences references =
         Game::MainSceneReferences::Of(runtime, mContent, preferences, resources);
     references.AudioDevice = std::move(audio);

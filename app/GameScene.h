@@ -4,6 +4,7 @@
 #include "framework/scene/RuntimeBinding.h"
 #include "scene/SceneContent.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace Engine {
@@ -31,8 +32,10 @@ namespace App {
 // built in; `preferences` and `resources` outlive it.
 class GameScene {
 public:
+    // `artCache` is the folder the painted art is kept in between launches
+    // (DataFolders::CachePath); none paints it at every start.
     GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences, Engine::Resources& resources,
-              std::weak_ptr<Engine::IAudioDevice> audio,
+              std::weak_ptr<Engine::IAudioDevice> audio, const std::filesystem::path& artCache = {},
               std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications = {});
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;

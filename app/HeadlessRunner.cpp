@@ -25,7 +25,7 @@ int HeadlessRunner::Run(double seconds) {
     backend.SetNow(Engine::SystemClock().NowTicks());
     Engine::Runtime& runtime = backend.GetRuntime();
     const GameScene scene(runtime, mLauncher.Preferences(), mLauncher.GameResources(), {},
-                          mLauncher.Notifications());
+                          mLauncher.Folders().CachePath(), mLauncher.Notifications());
     Game::Main& main = scene.GetMain();
 
     // A second at a time, so a quit the game or a signal asks for ends the run.

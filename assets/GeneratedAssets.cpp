@@ -1,5 +1,6 @@
 #include "assets/GeneratedAssets.h"
 
+#include "assets/ArtVersion.h"
 #include "assets/BackgroundArt.h"
 #include "assets/BoxArt.h"
 #include "assets/BuildingArt.h"
@@ -9,6 +10,7 @@
 #include "assets/ShipArt.h"
 #include "assets/SoundArt.h"
 #include "assets/SpriteSink.h"
+#include "assets/Synth.h"
 #include "assets/Workshop.h"
 #include "engine/SpriteAtlas.h"
 #include "framework/Log.h"
@@ -30,47 +32,167 @@ void QueueArt(const AssetManifest& manifest, SpriteSink& sink) {
     FrameArt::Draw(sink);
 }
 
-void Report(const Engine::SpriteAtlas& atlas) {
-    Utils::Log::Info("[GeneratedAssets] drew " + std::to_string(atlas.SpriteCount()) + " sprites in '" +
-                     atlas.Name() + "'");
+void Report(const Engine::SpriteAtlas& atlas, bool kept) {
+    Utils::Log::Info(std::string("[GeneratedAssets] ") + (kept ? "took " : "drew ") +
+                     std::to_string(atlas.SpriteCount()) + " sprites in '" + atlas.Name() + "'" +
+                     (kept ? " from the cache" : ""));
 }
+
+// Every value a picture is painted from goes into the key, one field after
+// another with a separator, so two manifests never run together.
+class KeyWriter {
+public:
+    KeyWriter& operator<<(const std::string& text) {
+        mHash = ArtCache::Hash(mHash, text);
+        mHash = ArtCache::Hash(mHash, "|", 1);
+        return *this;
+    }
+    KeyWriter& operator<<(int value) { return *this << std::to_string(value); }
+    KeyWriter& operator<<(float value) { return *this << std::to_string(value); }
+    std::uint64_t Hash() const { return mHash; }
+
+private:
+    std::uint64_t mHash = 0;
+};
+
+// The sets the cache holds for one build: the pictures and the sounds, each
+// taken from the cache when it holds them intact and made (and kept) when
+// not, so what the game gets is the same either way.
+class KeptSets {
+public:
+    KeptSets(const ArtCache& cache, const AssetManifest& manifest) : mCache(cache), mManifest(manifest) {}
+
+    // Jobs of `making` go into `workshop` unless the cache fills the set.
+    void Pictures(SpriteSink& sink, Workshop& making, Workshop& workshop) {
+        mPicturesKept = mCache.Enabled() &&
+                        sink.Fill(mCache.Load(GeneratedAssets::ArtVersion(), PicturesKey(), sink.Names()));
+        if (!mPicturesKept) {
+            workshop.Take(std::move(making));
+        }
+    }
+    void Sounds(SoundArt::Clips& clips, Workshop& making, Workshop& workshop) {
+        mSoundsKept =
+            mCache.Enabled() && SoundArt::Fill(clips, mCache.Load(GeneratedAssets::ArtVersion(), SoundsKey(),
+                                                                  SoundArt::Names(clips)));
+        if (!mSoundsKept) {
+            workshop.Take(std::move(making));
+        }
+    }
+    // After the workshop has run: what was made is kept for the next launch.
+    void KeepMade(const SpriteSink* sink, const SoundArt::Clips* clips) const {
+        if (!mCache.Enabled()) {
+            return;
+        }
+        if (sink != nullptr && !mPicturesKept) {
+            mCache.Store(GeneratedAssets::ArtVersion(), PicturesKey(), sink->Pictures());
+        }
+        if (clips != nullptr && !mSoundsKept) {
+            mCache.Store(GeneratedAssets::ArtVersion(), SoundsKey(), SoundArt::Kept(*clips));
+        }
+    }
+    bool PicturesKept() const { return mPicturesKept; }
+
+private:
+    std::uint64_t PicturesKey() const { return GeneratedAssets::ArtKey(mManifest); }
+    std::uint64_t SoundsKey() const {
+        KeyWriter key;
+        key << "sounds" << Synth::SampleRate;
+        for (const AssetManifest::Sound& sound : mManifest.Sounds) {
+            key << sound.Name << sound.Resource;
+        }
+        return key.Hash();
+    }
+
+    const ArtCache& mCache;
+    const AssetManifest& mManifest;
+    bool mPicturesKept = false;
+    bool mSoundsKept = false;
+};
 
 } // namespace
 
 std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest& manifest,
                                                             Engine::TextureStore& textures,
-                                                            Engine::Resources& resources) {
+                                                            Engine::Resources& resources,
+                                                            const ArtCache& cache) {
     auto atlas = std::make_shared<Engine::SpriteAtlas>(AtlasName);
+    KeptSets kept(cache, manifest);
     Workshop workshop;
     // The music is the longest single job: it goes in first.
-    SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, workshop);
-    SpriteSink sink(textures, *atlas, resources, workshop, manifest.PixelsPerUnit, manifest.Resolution);
+    Workshop synthesis;
+    SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, synthesis);
+    kept.Sounds(clips, synthesis, workshop);
+    Workshop painting;
+    SpriteSink sink(textures, *atlas, resources, painting, manifest.PixelsPerUnit, manifest.Resolution);
     QueueArt(manifest, sink);
+    kept.Pictures(sink, painting, workshop);
     workshop.Run();
+    kept.KeepMade(&sink, &clips);
     sink.Register();
     SoundArt::Register(clips, resources);
-    Report(*atlas);
+    Report(*atlas, kept.PicturesKept());
     return atlas;
 }
 
 std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::BuildArt(const AssetManifest& manifest,
                                                                Engine::TextureStore& textures,
-                                                               Engine::Resources& resources) {
+                                                               Engine::Resources& resources,
+                                                               const ArtCache& cache) {
     auto atlas = std::make_shared<Engine::SpriteAtlas>(AtlasName);
+    KeptSets kept(cache, manifest);
     Workshop workshop;
-    SpriteSink sink(textures, *atlas, resources, workshop, manifest.PixelsPerUnit, manifest.Resolution);
+    Workshop painting;
+    SpriteSink sink(textures, *atlas, resources, painting, manifest.PixelsPerUnit, manifest.Resolution);
     QueueArt(manifest, sink);
+    kept.Pictures(sink, painting, workshop);
     workshop.Run();
+    kept.KeepMade(&sink, nullptr);
     sink.Register();
-    Report(*atlas);
+    Report(*atlas, kept.PicturesKept());
     return atlas;
 }
 
-void GeneratedAssets::BuildSounds(const AssetManifest& manifest, Engine::Resources& resources) {
+void GeneratedAssets::BuildSounds(const AssetManifest& manifest, Engine::Resources& resources,
+                                  const ArtCache& cache) {
+    KeptSets kept(cache, manifest);
     Workshop workshop;
-    SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, workshop);
+    Workshop synthesis;
+    SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, synthesis);
+    kept.Sounds(clips, synthesis, workshop);
     workshop.Run();
+    kept.KeepMade(nullptr, &clips);
     SoundArt::Register(clips, resources);
+}
+
+std::string GeneratedAssets::ArtVersion() {
+    return QUAYVALE_ART_VERSION;
+}
+
+std::uint64_t GeneratedAssets::ArtKey(const AssetManifest& manifest) {
+    KeyWriter key;
+    key << manifest.PixelsPerUnit << manifest.Resolution;
+    key << static_cast<int>(manifest.Buildings.size());
+    for (const AssetManifest::Building& b : manifest.Buildings) {
+        key << b.Sprite << b.ShadowSprite << b.UISprite << b.LockedSprite << static_cast<int>(b.City)
+            << b.LevelInCity << b.CityLevels;
+    }
+    key << static_cast<int>(manifest.Plots.size());
+    for (const AssetManifest::Plot& plot : manifest.Plots) {
+        key << plot.Sprite << static_cast<int>(plot.Look);
+    }
+    key << static_cast<int>(manifest.Boxes.size());
+    for (const AssetManifest::Box& box : manifest.Boxes) {
+        key << box.Sprite << static_cast<int>(box.Look);
+    }
+    key << static_cast<int>(manifest.Ships.size());
+    for (const AssetManifest::Ship& ship : manifest.Ships) {
+        key << ship.UISprite << ship.GameSprite << ship.Rank << ship.Ranks;
+    }
+    key << static_cast<int>(manifest.Cities.size());
+    for (const AssetManifest::City& city : manifest.Cities) {
+        key << static_cast<int>(city.Theme) << city.MapSprite << city.LockedSprite << city.Background;
+    }
+    return key.Hash();
 }
 
 } // namespace Game::Assets

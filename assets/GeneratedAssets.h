@@ -1,8 +1,11 @@
 #pragma once
 
+#include "assets/ArtCache.h"
 #include "assets/AssetManifest.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Resources;
@@ -20,17 +23,34 @@ namespace Game::Assets {
 // - the city backgrounds as sprites at "Sprites/" + their names and the box
 //   materials at "Materials/" + their names, in the resources;
 // - every sound of the table as an AudioClip at its resource path.
-// Nothing is read from disk and nothing binary ships with the game.
+// Nothing binary ships with the game. With a cache, the finished pictures
+// are kept there once painted and taken from it at later launches, keyed by
+// ArtKey: a set painted by other art code, for other names or another
+// resolution is never taken, and one that is missing or damaged is painted
+// again (and kept again), so the pictures are the same either way.
 class GeneratedAssets {
 public:
     static constexpr const char* AtlasName = "AtlasMega";
 
-    static std::shared_ptr<Engine::SpriteAtlas>
-    Build(const AssetManifest& manifest, Engine::TextureStore& textures, Engine::Resources& resources);
+    static std::shared_ptr<Engine::SpriteAtlas> Build(const AssetManifest& manifest,
+                                                      Engine::TextureStore& textures,
+                                                      Engine::Resources& resources,
+                                                      const ArtCache& cache = {});
     // The two halves, for start-ups and tests that need only one.
-    static std::shared_ptr<Engine::SpriteAtlas>
-    BuildArt(const AssetManifest& manifest, Engine::TextureStore& textures, Engine::Resources& resources);
-    static void BuildSounds(const AssetManifest& manifest, Engine::Resources& resources);
+    static std::shared_ptr<Engine::SpriteAtlas> BuildArt(const AssetManifest& manifest,
+                                                         Engine::TextureStore& textures,
+                                                         Engine::Resources& resources,
+                                                         const ArtCache& cache = {});
+    static void BuildSounds(const AssetManifest& manifest, Engine::Resources& resources,
+                            const ArtCache& cache = {});
+
+    // The version of the art code this game was built with: a hash of the
+    // sources in assets/, so any change to how a picture is painted makes
+    // every kept picture stale.
+    static std::string ArtVersion();
+    // What the pictures of `manifest` are painted from besides the code:
+    // every field of the manifest but its sounds.
+    static std::uint64_t ArtKey(const AssetManifest& manifest);
 };
 
 } // namespace Game::Assets

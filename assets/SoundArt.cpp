@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace Game::Assets {
@@ -381,6 +382,43 @@ void SoundArt::Register(Clips& clips, Engine::Resources& resources) {
             std::make_shared<const Engine::AudioClip>(clip.Name, std::move(clip.Samples), Synth::SampleRate));
     }
     clips.clear();
+}
+
+bool SoundArt::Fill(Clips& clips, std::vector<ArtCache::Picture> kept) {
+    if (kept.size() != clips.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].Name != clips[i].Name || kept[i].Height > 1) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        std::vector<float>& samples = clips[i].Samples;
+        samples.resize(kept[i].Pixels.size() / sizeof(float));
+        std::memcpy(samples.data(), kept[i].Pixels.data(), samples.size() * sizeof(float));
+        // The kept bytes go as soon as they are copied: the music alone is
+        // megabytes, and the start-up's peak is what a player's machine feels.
+        kept[i].Pixels = {};
+    }
+    return true;
+}
+
+std::vector<ArtCache::PictureView> SoundArt::Kept(const Clips& clips) {
+    static_assert(sizeof(float) == ArtCache::BytesPerUnit);
+    std::vector<ArtCache::PictureView> kept;
+    for (const Clip& clip : clips) {
+        kept.push_back({clip.Name, static_cast<int>(clip.Samples.size()), 1, clip.Samples.data()});
+    }
+    return kept;
+}
+
+std::vector<std::string> SoundArt::Names(const Clips& clips) {
+    std::vector<std::string> names;
+    for (const Clip& clip : clips) {
+        names.push_back(clip.Name);
+    }
+    return names;
 }
 
 } // namespace Game::Assets

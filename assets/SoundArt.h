@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/ArtCache.h"
 #include "assets/AssetManifest.h"
 
 #include <deque>
@@ -42,6 +43,12 @@ public:
     // Register the clips under their paths.
     static Clips Queue(const std::vector<AssetManifest::Sound>& sounds, Workshop& workshop);
     static void Register(Clips& clips, Engine::Resources& resources);
+    // The clips' samples from a kept set in place of making them; false,
+    // taking none, when the set does not hold exactly these clips.
+    static bool Fill(Clips& clips, std::vector<ArtCache::Picture> kept);
+    // The made samples, to keep (ArtCache::Store), and their names.
+    static std::vector<ArtCache::PictureView> Kept(const Clips& clips);
+    static std::vector<std::string> Names(const Clips& clips);
     // Mono samples at Synth::SampleRate. A name it has no recipe for gets a
     // soft blip (logged), so a new table row is never silent.
     static std::vector<float> Make(std::string_view name);

@@ -86,6 +86,41 @@ void SpriteSink::AddMaterial(const std::string& path, const std::string& spriteN
     mMaterials.push_back({path, spriteName});
 }
 
+std::vector<std::string> SpriteSink::Names() const {
+    std::vector<std::string> names;
+    names.reserve(mOrders.size());
+    for (const Order& order : mOrders) {
+        names.push_back(order.Name);
+    }
+    return names;
+}
+
+bool SpriteSink::Fill(std::vector<ArtCache::Picture> pictures) {
+    if (pictures.size() != mOrders.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].Name != mOrders[i].Name) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        mOrders[i].Width = pictures[i].Width;
+        mOrders[i].Height = pictures[i].Height;
+        mOrders[i].Pixels = std::move(pictures[i].Pixels);
+    }
+    return true;
+}
+
+std::vector<ArtCache::PictureView> SpriteSink::Pictures() const {
+    std::vector<ArtCache::PictureView> pictures;
+    pictures.reserve(mOrders.size());
+    for (const Order& order : mOrders) {
+        pictures.push_back({order.Name, order.Width, order.Height, order.Pixels.data()});
+    }
+    return pictures;
+}
+
 void SpriteSink::Register() {
     std::map<std::string, Engine::TextureId, std::less<>> textures;
     for (Order& order : mOrders) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/ArtCache.h"
 #include "assets/Bitmap.h"
 #include "engine/SpriteBorder.h"
 #include "engine/TextureId.h"
@@ -68,7 +69,16 @@ public:
     // for earlier ("Packing_01").
     void AddMaterial(const std::string& path, const std::string& spriteName);
 
-    // After the workshop has run: registers everything, in order.
+    // The names of every picture asked for, in order: what a kept set must hold.
+    std::vector<std::string> Names() const;
+    // Takes the finished pictures from a kept set (ArtCache::Load) in place of
+    // painting them: one for each name, in order. False, taking none, when
+    // they do not match what was asked for.
+    bool Fill(std::vector<ArtCache::Picture> pictures);
+    // After the workshop has run (or Fill): the finished pictures, in order, to keep.
+    std::vector<ArtCache::PictureView> Pictures() const;
+
+    // After the workshop has run (or Fill): registers everything, in order.
     void Register();
 
 private:

@@ -12,6 +12,13 @@ unsigned Workshop::Threads() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 }
 
+void Workshop::Take(Workshop&& other) {
+    for (std::function<void()>& job : other.mJobs) {
+        mJobs.push_back(std::move(job));
+    }
+    other.mJobs.clear();
+}
+
 void Workshop::Run() {
     std::vector<std::function<void()>> jobs;
     jobs.swap(mJobs);

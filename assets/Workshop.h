@@ -16,6 +16,8 @@ class Workshop {
 public:
     void Add(std::function<void()> job) { mJobs.push_back(std::move(job)); }
     std::size_t Count() const { return mJobs.size(); }
+    // Adds every job of `other` after these, leaving it empty.
+    void Take(Workshop&& other);
 
     // Runs and then forgets every job added. The first exception a job
     // throws is thrown again here once all threads have stopped.

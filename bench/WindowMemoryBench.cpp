@@ -97,10 +97,8 @@ void PlayFiveMinutes(benchmark::State& state, int grownHeight) {
             break;
         }
         Engine::DrivenClock clock(StartTicks);
-        Engine::Sdl2Backend::Settings settings;
-        settings.Wall = &clock;
-        settings.Monotonic = &clock;
-        Engine::Sdl2Backend::OpenResult opened = Engine::Sdl2Backend::Open(settings);
+        Engine::Sdl2Backend::OpenResult opened =
+            Engine::Sdl2Backend::Open(Engine::Sdl2Backend::Settings::DrivenBy(clock));
         if (!opened.Backend) {
             state.SkipWithError(("no window: " + opened.Error).c_str());
             break;

@@ -74,11 +74,13 @@ DataFolders DataFolders::FromEnvironment(std::optional<std::string> overrideDir,
         const std::string dir = Clean(std::filesystem::absolute(*overrideDir));
         folders.mSavePath = dir;
         folders.mStatePath = dir;
+        folders.mCachePath = Clean(std::filesystem::path(dir) / "cache");
         return folders;
     }
     const std::optional<std::string> home = lookup("HOME");
     folders.mSavePath = Resolve(lookup, "XDG_DATA_HOME", ".local/share", home);
     folders.mStatePath = Resolve(lookup, "XDG_STATE_HOME", ".local/state", home);
+    folders.mCachePath = Resolve(lookup, "XDG_CACHE_HOME", ".cache", home);
     return folders;
 }
 

@@ -9,8 +9,10 @@ namespace Engine {
 // Where the game keeps its files on a Linux desktop, after the XDG base
 // directory rules: saves in $XDG_DATA_HOME/quayvale (else
 // ~/.local/share/quayvale), logs and analytics in $XDG_STATE_HOME/quayvale
-// (else ~/.local/state/quayvale). A relative value of either variable is
-// ignored, as the rules say. --data-dir puts everything in one folder.
+// (else ~/.local/state/quayvale), pictures painted once and kept for later
+// launches in $XDG_CACHE_HOME/quayvale (else ~/.cache/quayvale). A relative
+// value of any of these variables is ignored, as the rules say. --data-dir
+// puts everything in one folder, the cache in its "cache" folder.
 // Nothing is ever written next to the binary or in the working folder.
 class DataFolders {
 public:
@@ -28,6 +30,9 @@ public:
     // EnsureCreated then says so.
     const std::string& SavePath() const { return mSavePath; }
     const std::string& StatePath() const { return mStatePath; }
+    // Nothing in it is needed: a launch that finds it empty or unreadable
+    // makes its contents again. Created by whoever writes there first.
+    const std::string& CachePath() const { return mCachePath; }
     std::string PreferencesFile() const;
     std::string LogFile() const;
     // The reminders still to be shown, with the ids they were given.
@@ -40,6 +45,7 @@ public:
 private:
     std::string mSavePath;
     std::string mStatePath;
+    std::string mCachePath;
 };
 
 } // namespace Engine

@@ -14,8 +14,8 @@
 
 namespace Game::Scenes {
 
-SceneArt::SceneArt(Engine::Runtime& runtime, Assets::AssetManifest manifest)
-    : mRuntime(runtime), mManifest(std::move(manifest)) {}
+SceneArt::SceneArt(Engine::Runtime& runtime, Assets::AssetManifest manifest, Assets::ArtCache cache)
+    : mRuntime(runtime), mManifest(std::move(manifest)), mCache(std::move(cache)) {}
 
 void SceneArt::Start() {
     SetUpdating(true);
@@ -85,7 +85,7 @@ void SceneArt::Redraw(float resolution) {
     for (const Assets::AssetManifest& part : parts) {
         Engine::TextureStore finer;
         Engine::Resources unused{std::filesystem::path()};
-        Assets::GeneratedAssets::BuildArt(part, finer, unused);
+        Assets::GeneratedAssets::BuildArt(part, finer, unused, mCache);
         mRuntime.Textures().RefineFrom(std::move(finer));
     }
     Utils::Log::Info("[SceneArt] the art is drawn again at " + std::to_string(resolution) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/ArtCache.h"
 #include "assets/AssetManifest.h"
 #include "engine/Component.h"
 
@@ -21,8 +22,9 @@ public:
     // Frames a new size must hold before the art is painted for it.
     static constexpr int SettleFrames = 15;
 
-    // `manifest` is what the art was painted from, at its Resolution.
-    SceneArt(Engine::Runtime& runtime, Assets::AssetManifest manifest);
+    // `manifest` is what the art was painted from, at its Resolution; the
+    // finer art is kept in `cache` as well, and taken from it when it is there.
+    SceneArt(Engine::Runtime& runtime, Assets::AssetManifest manifest, Assets::ArtCache cache = {});
 
     // The share of the reference pixels the art holds now.
     float Resolution() const { return mManifest.Resolution; }
@@ -36,6 +38,7 @@ protected:
 private:
     Engine::Runtime& mRuntime;
     Assets::AssetManifest mManifest;
+    Assets::ArtCache mCache;
     int mSeenWidth = 0;
     int mSeenHeight = 0;
     int mHeldFrames = 0;

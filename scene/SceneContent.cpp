@@ -37,14 +37,16 @@ Assets::AssetManifest SceneContent::BuiltInManifest(const Engine::Resources& res
     return manifest;
 }
 
-SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& resources) {
+SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& resources,
+                                 const Assets::ArtCache& cache) {
     SceneContent content;
     Assets::AssetManifest manifest = BuiltInManifest(resources);
     manifest.Resolution = SceneLayout::ArtResolution(runtime.GetScreen().Height());
     std::shared_ptr<Engine::SpriteAtlas> atlas =
-        Assets::GeneratedAssets::Build(manifest, runtime.Textures(), resources);
+        Assets::GeneratedAssets::Build(manifest, runtime.Textures(), resources, cache);
     content.AtlasMega = atlas;
-    content.Art = &runtime.GetScene().CreateGameObject("SceneArt").AddComponent<SceneArt>(runtime, manifest);
+    content.Art =
+        &runtime.GetScene().CreateGameObject("SceneArt").AddComponent<SceneArt>(runtime, manifest, cache);
     BuildingTemplate::Register(resources);
 
     content.Field = Board::Build(runtime, *atlas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/ArtCache.h"
 #include "assets/AssetManifest.h"
 #include "scene/Board.h"
 #include "scene/ConfirmCloseFrame.h"
@@ -54,7 +55,9 @@ public:
     // Paints the art again, finer, when the window grows.
     SceneArt* Art = nullptr;
 
-    static SceneContent Build(Engine::Runtime& runtime, Engine::Resources& resources);
+    // `cache` keeps the finished pictures between launches (none: painted every time).
+    static SceneContent Build(Engine::Runtime& runtime, Engine::Resources& resources,
+                              const Assets::ArtCache& cache = {});
     // What the art draws, from the built-in tables (the remote configuration
     // never renames sprites or sounds, so the art can be drawn before it is
     // read), sized for the board's camera.

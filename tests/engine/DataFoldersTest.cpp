@@ -18,6 +18,7 @@ struct EnvironmentCase {
     std::optional<std::string> DataDir;
     std::string Save;
     std::string State;
+    std::string Cache;
 };
 
 void PrintTo(const EnvironmentCase& c, std::ostream* out) {
@@ -26,31 +27,42 @@ void PrintTo(const EnvironmentCase& c, std::ostream* out) {
 
 const EnvironmentCase kCases[] = {
     {"XdgVariables",
-     {{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "/data"}, {"XDG_STATE_HOME", "/state/"}},
+     {{"HOME", "/home/ann"},
+      {"XDG_DATA_HOME", "/data"},
+      {"XDG_STATE_HOME", "/state/"},
+      {"XDG_CACHE_HOME", "/cache"}},
      std::nullopt,
      "/data/quayvale",
-     "/state/quayvale"},
+     "/state/quayvale",
+     "/cache/quayvale"},
     {"HomeFallbacks",
      {{"HOME", "/home/ann"}},
      std::nullopt,
      "/home/ann/.local/share/quayvale",
-     "/home/ann/.local/state/quayvale"},
+     "/home/ann/.local/state/quayvale",
+     "/home/ann/.cache/quayvale"},
     {"RelativeAndEmptyVariablesAreIgnored",
-     {{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "relative/data"}, {"XDG_STATE_HOME", ""}},
+     {{"HOME", "/home/ann"},
+      {"XDG_DATA_HOME", "relative/data"},
+      {"XDG_STATE_HOME", ""},
+      {"XDG_CACHE_HOME", "c"}},
      std::nullopt,
      "/home/ann/.local/share/quayvale",
-     "/home/ann/.local/state/quayvale"},
+     "/home/ann/.local/state/quayvale",
+     "/home/ann/.cache/quayvale"},
     {"DataDirOverridesBoth",
-     {{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "/data"}},
+     {{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/cache"}},
      "/srv/game/",
      "/srv/game",
-     "/srv/game"},
+     "/srv/game",
+     "/srv/game/cache"},
     {"EmptyDataDirCountsAsNotGiven",
      {{"HOME", "/home/ann"}},
      "",
      "/home/ann/.local/share/quayvale",
-     "/home/ann/.local/state/quayvale"},
-    {"NoUsableHome", {{"HOME", "home/ann"}}, std::nullopt, "", ""},
+     "/home/ann/.local/state/quayvale",
+     "/home/ann/.cache/quayvale"},
+    {"NoUsableHome", {{"HOME", "home/ann"}}, std::nullopt, "", "", ""},
 };
 
 class DataFoldersEnvironment : public ::testing::TestWithParam<EnvironmentCase> {};
@@ -64,6 +76,7 @@ TEST_P(DataFoldersEnvironment, PicksTheFoldersTheXdgRulesName) {
         });
     EXPECT_EQ(folders.SavePath(), c.Save);
     EXPECT_EQ(folders.StatePath(), c.State);
+    EXPECT_EQ(folders.CachePath(), c.Cache);
     if (!c.Save.empty()) {
         EXPECT_EQ(folders.PreferencesFile(), c.Save + "/preferences.sqlite");
         EXPECT_EQ(folders.LogFile(), c.State + "/quayvale.log");

@@ -56,6 +56,15 @@ public:
         // when its owner moves it, so there is nothing to wait for.
         const IWallClock* Wall = nullptr;
         const IMonotonicClock* Monotonic = nullptr;
+
+        // The default window on the time of one clock that is both (a
+        // driven clock).
+        template <class BothClocks> static Settings DrivenBy(const BothClocks& clock) {
+            Settings settings;
+            settings.Wall = &clock;
+            settings.Monotonic = &clock;
+            return settings;
+        }
     };
 
     enum class Failure {

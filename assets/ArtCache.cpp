@@ -1,0 +1,203 @@
+#include "assets/ArtCache.h"
+
+#include "framework/Log.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace Game::Assets {
+
+namespace {
+
+constexpr std::array<char, 8> Magic{'Q', 'V', 'A', 'R', 'T', '0', '0', '1'};
+constexpr const char* Prefix = "art-";
+constexpr const char* Suffix = ".pictures";
+// Far beyond any picture or sound the game makes; a size above it is damage.
+constexpr std::uint64_t MaxBytes = std::uint64_t{1} << 28;
+constexpr std::uint32_t MaxNameLength = 4096;
+
+std::string Hex(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// Reads through a file, hashing every byte it hands out.
+class CheckedReader {
+public:
+    explicit CheckedReader(const std::filesystem::path& file) : mIn(file, std::ios::binary) {}
+    bool Open() const { return mIn.is_open(); }
+
+    bool Read(void* into, std::size_t size) {
+        if (!mIn.read(static_cast<char*>(into), static_cast<std::streamsize>(size))) {
+            return false;
+        }
+        mHash = ArtCache::Hash(mHash, into, size);
+        return true;
+    }
+    template <typename T> bool Read(T& value) { return Read(&value, sizeof value); }
+    // The checksum stored after everything read so far.
+    bool CheckSum() {
+        std::uint64_t stored = 0;
+        const std::uint64_t computed = mHash;
+        return Read(stored) && stored == computed && mIn.peek() == std::char_traits<char>::eof();
+    }
+
+private:
+    std::ifstream mIn;
+    std::uint64_t mHash = 0;
+};
+
+class CheckedWriter {
+public:
+    explicit CheckedWriter(const std::filesystem::path& file)
+        : mOut(file, std::ios::binary | std::ios::trunc) {}
+    bool Good() const { return static_cast<bool>(mOut); }
+
+    void Write(const void* bytes, std::size_t size) {
+        mOut.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+        mHash = ArtCache::Hash(mHash, bytes, size);
+    }
+    template <typename T> void Write(const T& value) { Write(&value, sizeof value); }
+    bool Finish() {
+        const std::uint64_t sum = mHash;
+        Write(sum);
+        mOut.close();
+        return static_cast<bool>(mOut);
+    }
+
+private:
+    std::ofstream mOut;
+    std::uint64_t mHash = 0;
+};
+
+// Sets stored under other versions of the art are never read again.
+void DropOtherVersions(const std::filesystem::path& folder, const std::string& version) {
+    std::error_code error;
+    const std::string keep = std::string(Prefix) + version + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(Prefix, 0) == 0 && name.rfind(keep, 0) != 0) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
+} // namespace
+
+std::uint64_t ArtCache::Hash(std::uint64_t seed, const void* bytes, std::size_t size) {
+    // Eight bytes at a time, multiplied and folded: fast enough to check a
+    // few tens of megabytes at every launch, and any damage moves it.
+    constexpr std::uint64_t Prime = 0x9E3779B97F4A7C15ull;
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    std::uint64_t hash = seed ^ (size * Prime);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at + i, 8);
+        hash = (hash ^ word) * Prime;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t tail = 0;
+    if (i < size) {
+        std::memcpy(&tail, at + i, size - i);
+    }
+    hash = (hash ^ tail ^ (size - i)) * Prime;
+    return hash ^ (hash >> 32);
+}
+
+std::filesystem::path ArtCache::FileOf(const std::string& version, std::uint64_t key) const {
+    return mFolder / (std::string(Prefix) + version + "-" + Hex(key) + Suffix);
+}
+
+std::vector<ArtCache::Picture> ArtCache::Load(const std::string& version, std::uint64_t key,
+                                              const std::vector<std::string>& names) const {
+    if (!Enabled()) {
+        return {};
+    }
+    const std::filesystem::path file = FileOf(version, key);
+    CheckedReader in(file);
+    if (!in.Open()) {
+        return {};
+    }
+    std::array<char, 8> magic{};
+    std::uint64_t storedKey = 0;
+    std::uint32_t count = 0;
+    bool good = in.Read(magic.data(), magic.size()) && magic == Magic && in.Read(storedKey) &&
+                storedKey == key && in.Read(count) && count == names.size();
+    std::vector<Picture> pictures;
+    pictures.reserve(good ? count : 0);
+    for (std::uint32_t i = 0; good && i < count; ++i) {
+        Picture& picture = pictures.emplace_back();
+        std::uint32_t length = 0;
+        good = in.Read(length) && length == names[i].size() && length <= MaxNameLength;
+        if (good) {
+            picture.Name.resize(length);
+            good = in.Read(picture.Name.data(), length) && picture.Name == names[i];
+        }
+        good = good && in.Read(picture.Width) && in.Read(picture.Height) && picture.Width >= 0 &&
+               picture.Height >= 0 &&
+               static_cast<std::uint64_t>(picture.Width) * static_cast<std::uint64_t>(picture.Height) *
+                       BytesPerUnit <=
+                   MaxBytes;
+        if (good && picture.Width > 0 && picture.Height > 0) {
+            picture.Pixels.resize(static_cast<std::size_t>(picture.Width) *
+                                  static_cast<std::size_t>(picture.Height) * BytesPerUnit);
+            good = in.Read(picture.Pixels.data(), picture.Pixels.size());
+        }
+    }
+    if (!good || !in.CheckSum()) {
+        Utils::Log::Warning("[ArtCache] " + file.string() +
+                            " is damaged or holds other pictures; painting again");
+        return {};
+    }
+    return pictures;
+}
+
+bool ArtCache::Store(const std::string& version, std::uint64_t key,
+                     const std::vector<PictureView>& pictures) const {
+    if (!Enabled()) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(mFolder, error);
+    const std::filesystem::path file = FileOf(version, key);
+    const std::filesystem::path partial =
+        file.string() + ".part" + std::to_string(static_cast<long long>(::getpid()));
+    bool good = false;
+    {
+        CheckedWriter out(partial);
+        if (out.Good()) {
+            out.Write(Magic.data(), Magic.size());
+            out.Write(key);
+            out.Write(static_cast<std::uint32_t>(pictures.size()));
+            for (const PictureView& picture : pictures) {
+                out.Write(static_cast<std::uint32_t>(picture.Name.size()));
+                out.Write(picture.Name.data(), picture.Name.size());
+                out.Write(picture.Width);
+                out.Write(picture.Height);
+                out.Write(picture.Data, static_cast<std::size_t>(picture.Width) *
+                                            static_cast<std::size_t>(picture.Height) * BytesPerUnit);
+            }
+            good = out.Finish();
+        }
+    }
+    if (good) {
+        std::filesystem::rename(partial, file, error);
+        good = !error;
+    }
+    if (!good) {
+        std::filesystem::remove(partial, error);
+        Utils::Log::Warning("[ArtCache] could not keep the pictures in " + file.string() +
+                            "; the next launch paints them again");
+        return false;
+    }
+    DropOtherVersions(mFolder, version);
+    return true;
+}
+
+} // namespace Game::Assets

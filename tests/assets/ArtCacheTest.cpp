@@ -1,0 +1,242 @@
+// The pictures kept between launches: a set comes back exactly as it was
+// stored, and anything else (no file, a damaged or cut file, another key,
+// other pictures) comes back as nothing, so the game paints again. A build
+// through the cache gives the same art and sounds as one without it,
+// whether the cache was empty, holds the set or holds a damaged file.
+#include "assets/ArtCache.h"
+
+#include "assets/GeneratedAssets.h"
+#include "engine/AudioClip.h"
+#include "engine/Resources.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/TempFolder.h"
+#include "engine/TextureStore.h"
+#include "support/LogCapture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Game::Assets::ArtCache;
+using Game::Assets::AssetManifest;
+using Game::Assets::GeneratedAssets;
+
+constexpr std::uint64_t Key = 0x1234;
+const std::string Version = "v1";
+
+std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t first) {
+    std::vector<std::uint8_t> bytes(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(first + i * 7);
+    }
+    return bytes;
+}
+
+class ArtCacheTest : public testing::Test {
+protected:
+    Testing::TempFolder folder;
+    ArtCache cache{folder.Path()};
+    const std::vector<std::uint8_t> red = Bytes(2 * 3 * 4, 1);
+    const std::vector<std::uint8_t> blue = Bytes(1 * 1 * 4, 90);
+    const std::string redName = "red";
+    const std::string blueName = "blue";
+    const std::vector<std::string> names{redName, blueName};
+
+    void StoreBoth() {
+        ASSERT_TRUE(cache.Store(Version, Key, {{redName, 2, 3, red.data()}, {blueName, 1, 1, blue.data()}}));
+    }
+    std::filesystem::path File() const { return cache.FileOf(Version, Key); }
+};
+
+TEST_F(ArtCacheTest, AStoredSetComesBackAsItWas) {
+    StoreBoth();
+    const std::vector<ArtCache::Picture> loaded = cache.Load(Version, Key, names);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].Name, "red");
+    EXPECT_EQ(loaded[0].Width, 2);
+    EXPECT_EQ(loaded[0].Height, 3);
+    EXPECT_EQ(loaded[0].Pixels, red);
+    EXPECT_EQ(loaded[1].Name, "blue");
+    EXPECT_EQ(loaded[1].Pixels, blue);
+}
+
+struct Damage {
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Apply;
+};
+
+void FlipByte(const std::filesystem::path& file, std::streamoff at) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekg(at);
+    const char byte = static_cast<char>(stream.get());
+    stream.seekp(at);
+    stream.put(static_cast<char>(byte ^ 0x10));
+}
+
+TEST_F(ArtCacheTest, AnythingButTheIntactSetLoadsNothing) {
+    const std::vector<Damage> damages = {
+        {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        {"emptied", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc); }},
+        {"cut short",
+         [](const std::filesystem::path& file) {
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) - 5);
+         }},
+        {"a pixel changed",
+         [](const std::filesystem::path& file) {
+             FlipByte(file, static_cast<std::streamoff>(std::filesystem::file_size(file)) - 12);
+         }},
+        {"its header changed", [](const std::filesystem::path& file) { FlipByte(file, 2); }},
+        {"a byte more", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::app) << 'x'; }},
+        {"garbage",
+         [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not art"; }},
+    };
+    for (const Damage& damage : damages) {
+        StoreBoth();
+        damage.Apply(File());
+        const Testing::LogCapture log;
+        EXPECT_TRUE(cache.Load(Version, Key, names).empty()) << damage.Name;
+    }
+}
+
+TEST_F(ArtCacheTest, ASetIsOnlyTakenForItsOwnVersionKeyAndPictures) {
+    StoreBoth();
+    const Testing::LogCapture log;
+    EXPECT_TRUE(cache.Load("v2", Key, names).empty());
+    EXPECT_TRUE(cache.Load(Version, Key + 1, names).empty());
+    EXPECT_TRUE(cache.Load(Version, Key, {"red"}).empty());
+    EXPECT_TRUE(cache.Load(Version, Key, {"red", "green"}).empty());
+    EXPECT_TRUE(cache.Load(Version, Key, {"red", "blue", "green"}).empty());
+    EXPECT_EQ(cache.Load(Version, Key, names).size(), 2u);
+}
+
+TEST_F(ArtCacheTest, StoringANewVersionDropsTheOldOnesAndKeepsItsOtherSets) {
+    StoreBoth();
+    ASSERT_TRUE(cache.Store(Version, Key + 1, {{redName, 2, 3, red.data()}}));
+    ASSERT_TRUE(cache.Store("v2", Key, {{redName, 2, 3, red.data()}}));
+    EXPECT_FALSE(std::filesystem::exists(cache.FileOf(Version, Key)));
+    EXPECT_FALSE(std::filesystem::exists(cache.FileOf(Version, Key + 1)));
+    ASSERT_TRUE(cache.Store("v2", Key + 1, {{redName, 2, 3, red.data()}}));
+    EXPECT_TRUE(std::filesystem::exists(cache.FileOf("v2", Key)));
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 2u) << "no partial file is left behind";
+}
+
+TEST_F(ArtCacheTest, WithoutAFolderNothingIsKept) {
+    const ArtCache none;
+    EXPECT_FALSE(none.Enabled());
+    EXPECT_FALSE(none.Store(Version, Key, {{redName, 2, 3, red.data()}}));
+    EXPECT_TRUE(none.Load(Version, Key, {"red"}).empty());
+}
+
+TEST_F(ArtCacheTest, AFolderThatCannotBeMadeOnlyLosesTheCache) {
+    std::ofstream(folder.File("file")) << "in the way";
+    const ArtCache blocked(std::filesystem::path(folder.File("file")) / "cache");
+    const Testing::LogCapture log;
+    EXPECT_FALSE(blocked.Store(Version, Key, {{redName, 2, 3, red.data()}}));
+    EXPECT_TRUE(log.Contains("[ArtCache]"));
+}
+
+// The art and sounds one build gives, to compare builds.
+struct Built {
+    std::vector<std::string> Sprites;
+    std::vector<std::vector<std::uint8_t>> Pixels;
+    std::vector<std::vector<float>> Sounds;
+};
+
+AssetManifest SmallManifest() {
+    AssetManifest manifest;
+    manifest.Resolution = 0.5f;
+    manifest.Buildings = {
+        {"Building_A", "Building_A_Shadow", "Building_A_UI", "", Game::Assets::CityTheme::London, 0, 2}};
+    manifest.Plots = {{"plot_free", AssetManifest::PlotLook::Free}};
+    manifest.Boxes = {{"Box_Gold", AssetManifest::BoxLook::Gift}};
+    manifest.Sounds = {{"Merge", "Sounds/merge_test"}, {"ButtonClick", "Sounds/click_test"}};
+    return manifest;
+}
+
+Built Build(const AssetManifest& manifest, const ArtCache& cache) {
+    Engine::TextureStore textures;
+    Engine::Resources resources{std::filesystem::temp_directory_path()};
+    const auto atlas = GeneratedAssets::Build(manifest, textures, resources, cache);
+    Built built;
+    built.Sprites = atlas->Names();
+    for (const std::string& name : built.Sprites) {
+        const Engine::TextureStore::Texture* texture = textures.Find(atlas->GetSprite(name)->Texture());
+        built.Pixels.push_back(texture != nullptr ? texture->Pixels : std::vector<std::uint8_t>{});
+    }
+    for (const AssetManifest::Sound& sound : manifest.Sounds) {
+        const auto clip = resources.Load<Engine::AudioClip>(sound.Resource);
+        built.Sounds.push_back(clip != nullptr ? clip->Samples() : std::vector<float>{});
+    }
+    return built;
+}
+
+void ExpectSame(const Built& a, const Built& b, const char* what) {
+    EXPECT_EQ(a.Sprites, b.Sprites) << what;
+    EXPECT_TRUE(a.Pixels == b.Pixels) << what;
+    EXPECT_TRUE(a.Sounds == b.Sounds) << what;
+}
+
+TEST_F(ArtCacheTest, ABuildGivesTheSameArtAndSoundsFromAnEmptyAFullOrADamagedCache) {
+    const AssetManifest manifest = SmallManifest();
+    const Built painted = Build(manifest, ArtCache());
+    ASSERT_FALSE(painted.Sprites.empty());
+
+    const Built first = Build(manifest, cache);
+    ExpectSame(painted, first, "empty cache");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 2u) << "the pictures and the sounds are kept";
+
+    {
+        const Testing::LogCapture log;
+        ExpectSame(painted, Build(manifest, cache), "full cache");
+        EXPECT_TRUE(log.Contains("from the cache"));
+    }
+    for (const std::filesystem::path& file : files) {
+        FlipByte(file, static_cast<std::streamoff>(std::filesystem::file_size(file) / 2));
+    }
+    {
+        const Testing::LogCapture log;
+        ExpectSame(painted, Build(manifest, cache), "damaged cache");
+        EXPECT_TRUE(log.Contains("damaged"));
+    }
+    const Testing::LogCapture log;
+    ExpectSame(painted, Build(manifest, cache), "cache written again");
+    EXPECT_TRUE(log.Contains("from the cache"));
+}
+
+TEST_F(ArtCacheTest, OtherArtIsPaintedNotTakenFromTheCache) {
+    AssetManifest manifest = SmallManifest();
+    (void)Build(manifest, cache);
+    // A picture that changes with the data under the same name, a new
+    // picture, another resolution: each is painted afresh.
+    const std::vector<std::function<void(AssetManifest&)>> changes = {
+        [](AssetManifest& m) { m.Buildings[0].LevelInCity = 1; },
+        [](AssetManifest& m) {
+            m.Plots.push_back({"plot_locked", AssetManifest::PlotLook::Locked});
+        },
+        [](AssetManifest& m) { m.Resolution = 0.75f; },
+    };
+    for (const auto& change : changes) {
+        AssetManifest changed = manifest;
+        change(changed);
+        const Built painted = Build(changed, ArtCache());
+        const Testing::LogCapture log;
+        ExpectSame(painted, Build(changed, cache), "changed");
+        EXPECT_FALSE(log.Contains("took")) << "painted, not taken";
+    }
+}
+
+} // namespace
