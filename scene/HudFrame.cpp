@@ -85,13 +85,15 @@ Engine::Button& BarButton(Engine::Scene& scene, const Engine::SpriteAtlas& atlas
     return *BarButtonWithIcon(scene, atlas, bar, slot, icon, caption).Button;
 }
 
-// A task bubble over the bottom bar: a white rounded button `height` tall,
-// hidden until its bubble shows it.
+// A task bubble over the bottom bar, clear of the ship's progress over the
+// bar's left end: a white rounded button `height` tall, hidden until its
+// bubble shows it.
 constexpr float BubbleWidth = 900.0f;
+constexpr float BubbleBottom = L::BottomBarHeight + 170.0f;
 Engine::Button& Bubble(Engine::Scene& scene, const Engine::SpriteAtlas& atlas, Engine::GameObject& panel,
                        const char* name, float height) {
     Engine::Button& bubble =
-        UiParts::ImageButton(scene, name, panel, Bottom, {0.0f, L::BottomBarHeight + 30.0f},
+        UiParts::ImageButton(scene, name, panel, Bottom, {0.0f, BubbleBottom},
                              {BubbleWidth, height}, Engine::Color::White());
     WindowParts::Tint(*bubble.GetGameObject().GetComponent<Engine::Image>(), &atlas, Names::WhiteRounded,
                       Engine::Color::White());

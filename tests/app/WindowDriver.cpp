@@ -19,7 +19,7 @@
 // achievements  the same window on its achievements tab;
 // claim    the claim dialog over it, opened with a reached quest's claim;
 // bubble   the HUD's bubble announcing a reached achievement step;
-// bubble_quest  the day's quests in the HUD's bubble, one of them done, for a
+// bubble_quest  the day's quests in the HUD's bubble, shown again once one is done, for a
 //               player past the first-play tutorial;
 // bubble_daily  the HUD's bubble of the login day to claim, at user level 3;
 // quit     "Yes" on the quit confirmation: the game saves and the scene asks
@@ -222,16 +222,23 @@ int main(int argc, char** argv) {
                     break;
                 }
             }
-            Frames(backend, 40);
+            Frames(backend, 120);
         }
     } else if (scenario == "bubble_quest") {
-        // Done before the bubble's first show, a second after the HUD came up.
+        // The bubble's first show, then "Bonus Ads" done: the bubble comes
+        // again with its mark.
+        const Game::UI::ViewBubbleQuest* bubble = content.Hud.BubbleQuest;
+        if (!FramesUntil(backend, 300, [&] { return Shown(bubble); }) ||
+            !FramesUntil(backend, 600, [&] { return !Shown(bubble); })) {
+            std::fprintf(stderr, "window_driver: the quests' bubble did not show and go\n");
+            return 1;
+        }
         Game::Services::ServiceTasks& tasks =
             *scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>();
         for (int i = 0; i < 3; ++i) {
             tasks.IncrementParameter("video");
         }
-        Frames(backend, 60);
+        Frames(backend, 90);
     } else if (scenario == "bubble_daily") {
         // Enough experience for user level 3; day 1 of the login run waits.
         if (Game::Models::ModelCity* city = content.Hud.Window->City()) {

@@ -6,6 +6,7 @@
 #include "core/Container.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Scene.h"
 #include "engine/Toggle.h"
