@@ -63,7 +63,7 @@ void Main::PrepareTaskWindow() {
     window.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
     // The claim dialog opens through the manager, made in this same step.
     window.SetPopups(mPopups.get());
-    // Still to come with their services: analytics (SetAnalytics, an
+    // Still to come with their services: analytics (SetAnalytics, a
     // UI::ITaskWindowAnalytics); until then the window reports nothing.
 }
 
