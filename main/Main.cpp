@@ -30,6 +30,7 @@
 #include "services/WorldState.h"
 #include "services/tasks/ServiceTasksStateItem.h"
 #include "ui/StoreState.h"
+#include "ui/UIClaim.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
@@ -300,6 +301,10 @@ void Main::ResolvePopups() {
     if (mReferences.Tasks != nullptr) {
         PrepareTaskWindow();
         mPopups->Add(*mReferences.Tasks);
+    }
+    if (mReferences.Claim != nullptr) {
+        PrepareClaimWindow();
+        mPopups->Add(*mReferences.Claim);
     }
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();

@@ -123,6 +123,7 @@ private:
     void PrepareHudShip(UI::HudShipControls& ship);
     void PrepareShopWindow();
     void PrepareTaskWindow();
+    void PrepareClaimWindow();
     void PrepareConfirmClose();
     // The offline-income, speed-up and settings windows (MainSpeed.cpp).
     void PrepareEarningsWindow();

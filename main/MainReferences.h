@@ -22,6 +22,7 @@ class NextFrameQueue;
 }
 
 namespace Game::UI {
+class UIClaim;
 class UIConfirmClose;
 class UIEarnings;
 class UIHud;
@@ -70,6 +71,7 @@ struct MainReferences {
     UI::UISpeed* Speed = nullptr;
     UI::UISettings* Settings = nullptr;
     UI::UITask* Tasks = nullptr;
+    UI::UIClaim* Claim = nullptr;
     UI::UIConfirmClose* ConfirmClose = nullptr;
     // The toast over every window; none: messages are not shown.
     UI::UIMessage* Messages = nullptr;

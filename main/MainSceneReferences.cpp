@@ -24,6 +24,7 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.Speed = content.Speed.Window;
     references.Settings = content.Settings.Window;
     references.Tasks = content.Tasks.Window;
+    references.Claim = content.Claim.Window;
     references.ConfirmClose = content.ConfirmClose.Window;
     references.Messages = content.Toast.Messages;
     references.ViewLevel = content.Field.Level;

@@ -188,6 +188,7 @@ void Main::PrepareHud() {
     hud.SetPlayerStatLevel(PlayerStatLevel());
     hud.SetTasks(TaskCounters());
     hud.SetTaskService(c.Resolve<Services::ServiceTasks>().get());
+    hud.SetTutorialPassed(c.Resolve<Utils::Parameter<bool>>(TutorialPassedField));
 
     PrepareHudShip(hud.Ship);
     // Still to come with their services: the tutorial and analytics.

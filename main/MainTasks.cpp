@@ -1,6 +1,6 @@
 // The task engine's part of the composition root: the catalogue's set-up,
-// the engine, the counters' adapter, the task window, and start-up steps 10
-// and 11.
+// the engine, the counters' adapter, the task window and its claim dialog,
+// and start-up steps 10 and 11.
 #include "core/MainFields.h"
 #include "engine/SpriteAtlas.h"
 #include "framework/BigInteger.h"
@@ -16,6 +16,7 @@
 #include "services/tasks/BasicServiceTasksConfigurator.h"
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/ServiceTasksExtensions.h"
+#include "ui/UIClaim.h"
 #include "ui/UITask.h"
 
 #include <memory>
@@ -60,7 +61,18 @@ void Main::PrepareTaskWindow() {
     window.SetUserRevenueBucks(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField));
     window.SetDragDrop(mReferences.DragDrop);
     window.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
-    // Still to come with their services: analytics.
+    // The claim dialog opens through the manager, made in this same step.
+    window.SetPopups(mPopups.get());
+    // Still to come with their services: analytics (SetAnalytics, a
+    // UI::ITaskWindowAnalytics); until then the window reports nothing.
+}
+
+void Main::PrepareClaimWindow() {
+    Container& c = *mContainer;
+    UI::UIClaim& claim = *mReferences.Claim;
+    claim.SetUserRevenueCoins(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField));
+    claim.SetUserRevenueBucks(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField));
+    claim.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
 }
 
 void Main::InitializeTasks() {

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/Slider.h"
 #include "engine/SpriteAtlas.h"
+#include "engine/Toggle.h"
 #include "field/ViewCollider.h"
 #include "scene/Anchors.h"
 #include "scene/HudShipFrame.h"
@@ -22,6 +23,8 @@
 #include "ui/UIHud.h"
 #include "ui/UITrash.h"
 #include "ui/ViewBubbleAchievement.h"
+#include "ui/ViewBubbleDaily.h"
+#include "ui/ViewBubbleQuest.h"
 #include "ui/windows/WindowAnimatorController.h"
 
 #include <string>
@@ -80,6 +83,68 @@ BarButtonParts BarButtonWithIcon(Engine::Scene& scene, const Engine::SpriteAtlas
 Engine::Button& BarButton(Engine::Scene& scene, const Engine::SpriteAtlas& atlas, Engine::GameObject& bar,
                           int slot, std::string_view icon, const char* caption) {
     return *BarButtonWithIcon(scene, atlas, bar, slot, icon, caption).Button;
+}
+
+// A task bubble over the bottom bar, clear of the ship's progress over the
+// bar's left end: a white rounded button `height` tall, hidden until its
+// bubble shows it.
+constexpr float BubbleWidth = 900.0f;
+constexpr float BubbleBottom = L::BottomBarHeight + 170.0f;
+Engine::Button& Bubble(Engine::Scene& scene, const Engine::SpriteAtlas& atlas, Engine::GameObject& panel,
+                       const char* name, float height) {
+    Engine::Button& bubble =
+        UiParts::ImageButton(scene, name, panel, Bottom, {0.0f, BubbleBottom},
+                             {BubbleWidth, height}, Engine::Color::White());
+    WindowParts::Tint(*bubble.GetGameObject().GetComponent<Engine::Image>(), &atlas, Names::WhiteRounded,
+                      Engine::Color::White());
+    bubble.GetGameObject().SetActive(false);
+    return bubble;
+}
+
+// A one-line bubble: its text across the middle.
+template <class TBubble>
+TBubble& TextBubble(Engine::Scene& scene, const Engine::SpriteAtlas& atlas, Engine::GameObject& panel,
+                    const char* name, Engine::Label*& text) {
+    Engine::Button& button = Bubble(scene, atlas, panel, name, 120.0f);
+    text = &UiParts::Text(scene, "Text", button.GetGameObject(), Center, {0.0f, 0.0f},
+                          {BubbleWidth - 40.0f, 100.0f}, "", 46.0f, WindowParts::Ink);
+    TBubble& bubble = button.GetGameObject().AddComponent<TBubble>();
+    bubble.Text = Engine::Scene::HandleOf(*text);
+    bubble.BindButton(button);
+    return bubble;
+}
+
+// The quests' bubble: a row for each quest, its done mark's box on the left.
+UI::ViewBubbleQuest& QuestBubble(Engine::Scene& scene, const Engine::SpriteAtlas& atlas,
+                                 Engine::GameObject& panel) {
+    constexpr float RowHeight = 80.0f;
+    constexpr float Padding = 20.0f;
+    const int rows = static_cast<int>(UI::ViewBubbleQuest::MaxRows);
+    Engine::Button& button = Bubble(scene, atlas, panel, "BubbleQuest", rows * RowHeight + 2.0f * Padding);
+    Engine::GameObject& object = button.GetGameObject();
+    UI::ViewBubbleQuest& bubble = object.AddComponent<UI::ViewBubbleQuest>();
+    for (int i = 0; i < rows; ++i) {
+        const float y = -Padding - static_cast<float>(i) * RowHeight;
+        Engine::GameObject& row = UiParts::Place(scene, "Quest" + std::to_string(i), object, Top, {0.0f, y},
+                                                 {BubbleWidth - 60.0f, RowHeight});
+        // The mark's box and the check over it; neither takes the tap, which is the bubble's.
+        Engine::Image& box =
+            UiParts::Panel(scene, "IsDone", row, Left, {0.0f, 0.0f}, {60.0f, 60.0f}, WindowParts::Cream);
+        WindowParts::Tint(box, &atlas, Names::WhiteRounded, WindowParts::Grey);
+        box.SetRaycastTarget(false);
+        Engine::Image& check = WindowParts::Icon(scene, "Check", box.GetGameObject(), &atlas, Names::Check,
+                                                 Center, {0.0f, 0.0f}, {56.0f, 56.0f}, WindowParts::Green);
+        check.SetRaycastTarget(false);
+        Engine::Toggle& toggle = box.GetGameObject().AddComponent<Engine::Toggle>();
+        toggle.SetCheckmark(&check);
+        toggle.SetIsOnWithoutNotify(false);
+        Engine::Label& text =
+            UiParts::Text(scene, "Text", row, Left, {84.0f, 0.0f}, {BubbleWidth - 160.0f, RowHeight}, "",
+                          42.0f, WindowParts::Ink, Engine::TextAlignment::MiddleLeft);
+        bubble.QuestInfos.push_back({Engine::Scene::HandleOf(toggle), Engine::Scene::HandleOf(text)});
+    }
+    bubble.BindButton(button);
+    return bubble;
 }
 
 } // namespace
@@ -176,18 +241,11 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
                                        {100.0f, 100.0f}, atlas.GetSprite(Names::Finger));
     w.IconFingerUI->SetRaycastTarget(false);
     w.IconFingerUI->GetGameObject().SetActive(false);
-    // The achievement bubble over the bar, hidden until a step is reached.
-    Engine::Button& bubble =
-        UiParts::ImageButton(scene, "BubbleAchievement", panel, Bottom, {0.0f, L::BottomBarHeight + 30.0f},
-                             {900.0f, 120.0f}, Engine::Color::White());
-    WindowParts::Tint(*bubble.GetGameObject().GetComponent<Engine::Image>(), &atlas, Names::WhiteRounded,
-                      Engine::Color::White());
-    w.BubbleAchievementText = &UiParts::Text(scene, "Text", bubble.GetGameObject(), Center, {0.0f, 0.0f},
-                                             {860.0f, 100.0f}, "", 46.0f, WindowParts::Ink);
-    w.BubbleAchievement = &bubble.GetGameObject().AddComponent<UI::ViewBubbleAchievement>();
-    w.BubbleAchievement->Text = Engine::Scene::HandleOf(*w.BubbleAchievementText);
-    w.BubbleAchievement->BindButton(bubble);
-    bubble.GetGameObject().SetActive(false);
+    // The task bubbles over the bar, hidden until one has news.
+    w.BubbleDaily = &TextBubble<UI::ViewBubbleDaily>(scene, atlas, panel, "BubbleDaily", w.BubbleDailyText);
+    w.BubbleQuest = &QuestBubble(scene, atlas, panel);
+    w.BubbleAchievement = &TextBubble<UI::ViewBubbleAchievement>(scene, atlas, panel, "BubbleAchievement",
+                                                                 w.BubbleAchievementText);
 
     root.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());
     w.Window = &root.AddComponent<UI::UIHud>(runtime.Back());
@@ -208,6 +266,8 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     widgets.Build.TextPrice = w.QuickBuildPrice;
     widgets.ButtonTrash = w.TrashCan;
     widgets.Ship = HudShipFrame::Build(scene, atlas, *w.Ship, panel, L::BottomBarHeight);
+    widgets.BubbleDaily = w.BubbleDaily;
+    widgets.BubbleQuest = w.BubbleQuest;
     widgets.BubbleAchievement = w.BubbleAchievement;
     w.Window->SetWidgets(widgets);
     // The window manager shows it over the loading window.

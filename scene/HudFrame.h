@@ -21,6 +21,8 @@ namespace Game::UI {
 class UIHud;
 class UITrash;
 class ViewBubbleAchievement;
+class ViewBubbleDaily;
+class ViewBubbleQuest;
 } // namespace Game::UI
 
 namespace Game::Scenes {
@@ -77,7 +79,12 @@ public:
         Engine::Button* Settings = nullptr;
         // The trash hint's hand, hidden until a hint shows it.
         Engine::Image* IconFingerUI = nullptr;
-        // The task bubble announcing a reached achievement step.
+        // The task bubbles over the bottom bar, one at a time: the login
+        // day to claim, the day's quests with their marks, a reached
+        // achievement step.
+        UI::ViewBubbleDaily* BubbleDaily = nullptr;
+        Engine::Label* BubbleDailyText = nullptr;
+        UI::ViewBubbleQuest* BubbleQuest = nullptr;
         UI::ViewBubbleAchievement* BubbleAchievement = nullptr;
         Engine::Label* BubbleAchievementText = nullptr;
         // The HUD's window on the root, its widgets handed over; built

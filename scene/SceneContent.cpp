@@ -56,6 +56,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Speed = SpeedFrame::Build(runtime, atlas.get());
     content.Settings = SettingsFrame::Build(runtime, atlas.get());
     content.Tasks = TaskFrame::Build(runtime, content.AtlasMega);
+    content.Claim = ClaimFrame::Build(runtime, atlas.get());
     content.ConfirmClose = ConfirmCloseFrame::Build(runtime, atlas.get());
     content.Toast = ToastFrame::Build(runtime, atlas.get());
     content.UILoad = &LoadingScreen::Build(runtime);

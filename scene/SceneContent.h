@@ -3,6 +3,7 @@
 #include "assets/ArtCache.h"
 #include "assets/AssetManifest.h"
 #include "scene/Board.h"
+#include "scene/ClaimFrame.h"
 #include "scene/ConfirmCloseFrame.h"
 #include "scene/EarningsFrame.h"
 #include "scene/SettingsFrame.h"
@@ -44,6 +45,7 @@ public:
     SpeedFrame::Widgets Speed;
     SettingsFrame::Widgets Settings;
     TaskFrame::Widgets Tasks;
+    ClaimFrame::Widgets Claim;
     ConfirmCloseFrame::Widgets ConfirmClose;
     ToastFrame::Widgets Toast;
     Engine::GameObject* UILoad = nullptr;

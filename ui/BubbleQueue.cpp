@@ -4,7 +4,7 @@
 
 namespace Game::UI {
 
-void BubbleQueue::Store(int id, ViewBubbleAchievement* bubble, std::function<void()> onShow) {
+void BubbleQueue::Store(int id, ViewBubbleBase* bubble, std::function<void()> onShow) {
     for (std::optional<Entry>& slot : mSlots) {
         if (slot && slot->Id == id) {
             slot = Entry{id, bubble, std::move(onShow)};

@@ -7,7 +7,7 @@
 
 namespace Game::UI {
 
-class ViewBubbleAchievement;
+class ViewBubbleBase;
 
 // The HUD's task bubbles take turns: one is on screen at a time and the
 // others wait here, at most one entry per bubble. Entries come out in the
@@ -18,17 +18,17 @@ class BubbleQueue {
 public:
     struct Entry {
         int Id = 0;
-        ViewBubbleAchievement* Bubble = nullptr;
+        ViewBubbleBase* Bubble = nullptr;
         std::function<void()> OnShow;
     };
 
-    void Store(int id, ViewBubbleAchievement* bubble, std::function<void()> onShow);
+    void Store(int id, ViewBubbleBase* bubble, std::function<void()> onShow);
     void Remove(int id);
     // The first waiting entry; none when no bubble waits.
     std::optional<Entry> First() const;
 
     // The bubble on screen; none between bubbles.
-    ViewBubbleAchievement* Current = nullptr;
+    ViewBubbleBase* Current = nullptr;
 
 private:
     std::vector<std::optional<Entry>> mSlots;

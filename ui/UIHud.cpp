@@ -14,6 +14,8 @@
 #include "ui/UITask.h"
 #include "ui/UITrash.h"
 #include "ui/ViewBubbleAchievement.h"
+#include "ui/ViewBubbleDaily.h"
+#include "ui/ViewBubbleQuest.h"
 #include "ui/windows/LastPresentationStrategy.h"
 #include "ui/windows/Popups.h"
 
@@ -51,6 +53,8 @@ void UIHud::SetWidgets(const Widgets& widgets) {
     mTextCoinsSec = HandleOf(widgets.TextCoinsSec);
     mSliderExperience = HandleOf(widgets.SliderExperience);
     mButtonTrash = HandleOf(widgets.ButtonTrash);
+    mBubbleDaily = HandleOf(widgets.BubbleDaily);
+    mBubbleQuest = HandleOf(widgets.BubbleQuest);
     mBubbleAchievement = HandleOf(widgets.BubbleAchievement);
     Build.SetWidgets(widgets.Build);
     Ship.SetWidgets(*this, widgets.Ship);
@@ -82,16 +86,8 @@ void UIHud::Initialize() {
     if (mInitializeBuild) {
         mInitializeBuild();
     }
-    if (ViewBubbleAchievement* bubble = Resolve(mBubbleAchievement)) {
-        bubble->Initialize(
-            mBubbleQueue, mTaskService, [this] { return GetGameObject().ActiveInHierarchy(); },
-            [this] {
-                if (mWindows != nullptr) {
-                    mWindows->OpenTasks(UITask::Tabs::Achievements);
-                }
-            });
-    }
     mCity = mActiveCity ? mActiveCity() : nullptr;
+    InitializeBubbles();
     if (mCity != nullptr) {
         if (mCity->UserLevel != nullptr) {
             Bindings().Add(Utils::Bind<int>(mCity->UserLevel, [this](const int& level) { SetLevel(level); }));
@@ -119,8 +115,33 @@ void UIHud::Initialize() {
     Ship.Initialize(Bindings());
 }
 
+void UIHud::InitializeBubbles() {
+    const auto isActive = [this] { return GetGameObject().ActiveInHierarchy(); };
+    const auto open = [this](UITask::Tabs tab) {
+        return [this, tab] {
+            if (mWindows != nullptr) {
+                mWindows->OpenTasks(tab);
+            }
+        };
+    };
+    if (ViewBubbleDaily* bubble = Resolve(mBubbleDaily)) {
+        bubble->Initialize(mBubbleQueue, mTaskService, isActive, open(UITask::Tabs::Daily),
+                           mCity != nullptr ? mCity->UserLevel : nullptr);
+    }
+    if (ViewBubbleQuest* bubble = Resolve(mBubbleQuest)) {
+        bubble->Initialize(mBubbleQueue, mTaskService, isActive, open(UITask::Tabs::Daily),
+                           mIsTutorialPassed);
+    }
+    if (ViewBubbleAchievement* bubble = Resolve(mBubbleAchievement)) {
+        bubble->Initialize(mBubbleQueue, mTaskService, isActive, open(UITask::Tabs::Achievements));
+    }
+}
+
 void UIHud::Release() {
     Build.Dispose();
+    if (ViewBubbleDaily* bubble = Resolve(mBubbleDaily)) {
+        bubble->Dispose();
+    }
 }
 
 void UIHud::OnDispose() {

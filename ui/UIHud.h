@@ -41,6 +41,8 @@ class Popups;
 class UIMessage;
 class UITrash;
 class ViewBubbleAchievement;
+class ViewBubbleDaily;
+class ViewBubbleQuest;
 
 // The main screen, always present: the balances, the level and its
 // experience bar, the quick-build button and the trash can. It is never
@@ -70,6 +72,8 @@ public:
         Engine::Button* ButtonTasks = nullptr;
         ButtonBuild::Widgets Build;
         UITrash* ButtonTrash = nullptr;
+        ViewBubbleDaily* BubbleDaily = nullptr;
+        ViewBubbleQuest* BubbleQuest = nullptr;
         ViewBubbleAchievement* BubbleAchievement = nullptr;
         HudShipControls::Widgets Ship;
     };
@@ -123,6 +127,10 @@ public:
     }
     void SetXSpeedTutorialPassed(std::shared_ptr<Utils::Parameter<bool>> value) {
         mIsXSpeedTutorialPassed = std::move(value);
+    }
+    // "TutorialPassed": the quest bubble's first show waits for it.
+    void SetTutorialPassed(std::shared_ptr<Utils::Parameter<bool>> value) {
+        mIsTutorialPassed = std::move(value);
     }
 
     // The buks from which the speed-up hint is offered instead of the
@@ -179,6 +187,7 @@ protected:
 
 private:
     void Initialize();
+    void InitializeBubbles();
     void Release();
     void WriteCoinsSec();
     void ClickBuildWithoutCoins();
@@ -205,10 +214,13 @@ private:
     Services::ServiceTasks* mTaskService = nullptr;
     // Shared by the task bubbles: one on screen at a time.
     std::shared_ptr<BubbleQueue> mBubbleQueue = std::make_shared<BubbleQueue>();
+    Engine::ComponentHandle<ViewBubbleDaily> mBubbleDaily;
+    Engine::ComponentHandle<ViewBubbleQuest> mBubbleQuest;
     Engine::ComponentHandle<ViewBubbleAchievement> mBubbleAchievement;
     std::shared_ptr<IHudAnalytics> mAnalitycs;
     std::shared_ptr<Utils::Parameter<bool>> mIsShopTutorialPassed;
     std::shared_ptr<Utils::Parameter<bool>> mIsXSpeedTutorialPassed;
+    std::shared_ptr<Utils::Parameter<bool>> mIsTutorialPassed;
 
     Models::ModelCity* mCity = nullptr;
     bool mCanHandleReturn = false;

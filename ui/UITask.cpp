@@ -12,8 +12,12 @@
 #include "framework/NumericsExtension.h"
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/ServiceTasksExtensions.h"
+#include "ui/ITaskWindowAnalytics.h"
+#include "ui/UIClaim.h"
 #include "ui/UITaskItemQuest.h"
 #include "ui/UITaskItemReward.h"
+#include "ui/windows/LastPresentationStrategy.h"
+#include "ui/windows/Popups.h"
 
 #include <algorithm>
 #include <string_view>
@@ -45,7 +49,13 @@ void UITask::ClickClose() {
 }
 
 void UITask::ClaimStep(const Task& task) {
-    HandleInput(Config::SoundType::OnAchieve, [task] { task->Claim(); });
+    HandleInput(Config::SoundType::OnAchieve, [this, task] {
+        if (mPopups == nullptr) {
+            Utils::Log::Error("[UITask] No window manager; the claim dialog does not open");
+            return;
+        }
+        mPopups->Show<UIClaim>(std::make_shared<Windows::LastPresentationStrategy>(false, false), task);
+    });
 }
 
 std::vector<UITask::Task> UITask::FilterTasksByType(int taskType, const std::vector<Task>& tasks) {
@@ -102,6 +112,9 @@ void UITask::OnInitialize(const std::any& data) {
         }
     }
 
+    if (mAnalytics) {
+        mAnalytics->OnAchievementUiOpened();
+    }
     if (mUserLevel) {
         Bindings().Add(Bind<int>(mUserLevel, [this](const int&) { UpdateAchievementsVisibility(); }));
     } else {

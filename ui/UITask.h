@@ -28,6 +28,10 @@ class IDragDropControl;
 
 namespace Game::UI {
 
+namespace Windows {
+class Popups;
+}
+class ITaskWindowAnalytics;
 class UITaskItemQuest;
 class UITaskItemReward;
 
@@ -35,8 +39,9 @@ class UITaskItemReward;
 // each a recycling list of rows bound to their tasks, and over both the
 // seven-day login track. Opened with a Tabs value it shows that tab; opened
 // without one it keeps the tab the player left it on. A row's claim button
-// claims its step here and pays the reward once; the login track claims a
-// reached day by itself.
+// opens the claim dialog over it, which pays the step once; when the dialog
+// closes the window is sighted again and shows the tasks as they are then.
+// The login track claims a reached day by itself.
 class UITask : public Windows::Window {
 public:
     enum class Tabs { Daily = 0, Achievements = 1 };
@@ -48,7 +53,7 @@ public:
 
     void ClickClose() override;
     // A row's or a track day's claim: through the window's input gate with
-    // the achievement sound, then the engine pays the step if it is achieved.
+    // the achievement sound, the claim dialog for the task.
     void ClaimStep(const Task& task);
     // The tab toggles click when the player switches tabs; once, when the
     // scene builds the window.
@@ -88,6 +93,10 @@ public:
     void SetUserRevenueBucks(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> bucks) {
         mUserRevenueBucks = std::move(bucks);
     }
+    // Where the claim dialog opens; it lives for the run.
+    void SetPopups(Windows::Popups* popups) { mPopups = popups; }
+    // Told each time the window opens; may be none.
+    void SetAnalytics(std::shared_ptr<ITaskWindowAnalytics> analytics) { mAnalytics = std::move(analytics); }
     // The board's dragging, off while the window is on screen; may be none.
     void SetDragDrop(std::shared_ptr<Views::IDragDropControl> dragDrop) { mDragDrop = std::move(dragDrop); }
 
@@ -117,6 +126,8 @@ private:
     std::shared_ptr<Utils::Parameter<Utils::BigInteger>> mUserRevenueCoins;
     std::shared_ptr<Utils::Parameter<Utils::BigInteger>> mUserRevenueBucks;
     std::shared_ptr<Views::IDragDropControl> mDragDrop;
+    Windows::Popups* mPopups = nullptr;
+    std::shared_ptr<ITaskWindowAnalytics> mAnalytics;
     std::vector<Engine::HookConnection> mTabListeners;
     // A tab chosen by the request's data is no click of the player's.
     bool mSettingTab = false;

@@ -2,8 +2,8 @@
 // writes the frame as a PNG: the windows over the board can only be seen
 // after some input, which the game's own command line does not script.
 //
-//   window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|settings|earnings|
-//                 ship_dock|ship_sailing|ship_back|quit OUT.png
+//   window_driver hud|shop|confirm|toast|tasks|achievements|claim|bubble|bubble_quest|bubble_daily|
+//                 speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -17,7 +17,11 @@
 // tasks    the task window from the HUD's button: the day's quests, one of
 //          them ready to claim, under the login track with day 1 claimed;
 // achievements  the same window on its achievements tab;
+// claim    the claim dialog over it, opened with a reached quest's claim;
 // bubble   the HUD's bubble announcing a reached achievement step;
+// bubble_quest  the day's quests in the HUD's bubble, shown again once one is done, for a
+//               player past the first-play tutorial;
+// bubble_daily  the HUD's bubble of the login day to claim, at user level 3;
 // quit     "Yes" on the quit confirmation: the game saves and the scene asks
 //          the runner to stop (no picture then);
 // ship_dock     a save at the first ship's building level: the ship waits in
@@ -41,6 +45,7 @@
 #include "framework/Parameter.h"
 #include "framework/TimeSpan.h"
 #include "main/Main.h"
+#include "ui/UIClaim.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
@@ -51,6 +56,9 @@
 #include "ui/UIShop.h"
 #include "ui/UISpeed.h"
 #include "ui/UITask.h"
+#include "ui/UITaskItemQuest.h"
+#include "ui/ViewBubbleDaily.h"
+#include "ui/ViewBubbleQuest.h"
 #include "ui/windows/Popups.h"
 
 #include <cstdio>
@@ -102,16 +110,20 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|"
-                             "settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png\n");
+        std::fprintf(
+            stderr,
+            "usage: window_driver hud|shop|confirm|toast|tasks|achievements|claim|bubble|bubble_quest|"
+            "bubble_daily|speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|quit "
+            "OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
     const bool ship = scenario.rfind("ship_", 0) == 0;
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
-        scenario != "tasks" && scenario != "achievements" && scenario != "bubble" &&
-        scenario != "speed" && scenario != "rain" && scenario != "settings" && scenario != "earnings" &&
-        scenario != "ship_dock" && scenario != "ship_sailing" && scenario != "ship_back" && scenario != "quit") {
+        scenario != "tasks" && scenario != "achievements" && scenario != "claim" && scenario != "bubble" &&
+        scenario != "bubble_quest" && scenario != "bubble_daily" && scenario != "speed" &&
+        scenario != "rain" && scenario != "settings" && scenario != "earnings" && scenario != "ship_dock" &&
+        scenario != "ship_sailing" && scenario != "ship_back" && scenario != "quit") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
     }
@@ -137,6 +149,9 @@ int main(int argc, char** argv) {
         preferences.SetString(Game::Main::SaveTimeField,
                               (backend.GetRuntime().GetClock().Now() - Game::Utils::TimeSpan::FromHours(2))
                                   .ToInvariantString());
+    }
+    if (scenario == "bubble_quest") {
+        preferences.SetInt(Game::Main::TutorialPassedField, 1);
     }
     const App::GameScene scene(backend.GetRuntime(), preferences, resources, backend.Audio());
     const Game::Scenes::SceneContent& content = scene.Content();
@@ -182,7 +197,7 @@ int main(int argc, char** argv) {
         Frames(backend, 5);
     } else if (scenario == "earnings") {
         Frames(backend, 40);
-    } else if (scenario == "tasks" || scenario == "achievements") {
+    } else if (scenario == "tasks" || scenario == "achievements" || scenario == "claim") {
         // A few merges, so the quests and chains that count them show progress.
         Game::Services::ServiceTasks& tasks = *scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>();
         for (int i = 0; i < 12; ++i) {
@@ -196,6 +211,40 @@ int main(int argc, char** argv) {
             Tap(backend, *content.Tasks.TabAchievements);
             Frames(backend, 20);
         }
+        if (scenario == "claim") {
+            // "Bonus Ads" has its three videos: its row offers the claim.
+            for (const Game::UI::UITaskItemQuest* row : content.Tasks.Window->Quests()) {
+                const Engine::Button* claim = row->ButtonClaim.IsSet()
+                                                  ? backend.GetRuntime().GetScene().Resolve(row->ButtonClaim)
+                                                  : nullptr;
+                if (Shown(claim)) {
+                    Tap(backend, *claim);
+                    break;
+                }
+            }
+            Frames(backend, 120);
+        }
+    } else if (scenario == "bubble_quest") {
+        // The bubble's first show, then "Bonus Ads" done: the bubble comes
+        // again with its mark.
+        const Game::UI::ViewBubbleQuest* bubble = content.Hud.BubbleQuest;
+        if (!FramesUntil(backend, 300, [&] { return Shown(bubble); }) ||
+            !FramesUntil(backend, 600, [&] { return !Shown(bubble); })) {
+            std::fprintf(stderr, "window_driver: the quests' bubble did not show and go\n");
+            return 1;
+        }
+        Game::Services::ServiceTasks& tasks =
+            *scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>();
+        for (int i = 0; i < 3; ++i) {
+            tasks.IncrementParameter("video");
+        }
+        Frames(backend, 90);
+    } else if (scenario == "bubble_daily") {
+        // Enough experience for user level 3; day 1 of the login run waits.
+        if (Game::Models::ModelCity* city = content.Hud.Window->City()) {
+            city->ExpAmount->SetValue(Game::Utils::BigInteger(20));
+        }
+        Frames(backend, 90);
     } else if (scenario == "bubble") {
         scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>()->SetParameter(
             "merge", Game::Utils::BigInteger(500));
@@ -254,6 +303,8 @@ int main(int argc, char** argv) {
         expected = content.Earnings.Window;
     } else if (scenario == "tasks" || scenario == "achievements") {
         expected = content.Tasks.Window;
+    } else if (scenario == "claim") {
+        expected = content.Claim.Window;
     }
     std::string error;
     int code = 0;
@@ -262,6 +313,10 @@ int main(int argc, char** argv) {
         code = 1;
     } else if (top != expected) {
         std::fprintf(stderr, "window_driver: another window is on top after the input\n");
+        code = 1;
+    } else if ((scenario == "bubble_quest" && !Shown(content.Hud.BubbleQuest)) ||
+               (scenario == "bubble_daily" && !Shown(content.Hud.BubbleDaily))) {
+        std::fprintf(stderr, "window_driver: no bubble over the HUD\n");
         code = 1;
     } else if (scenario == "toast" && !content.Toast.Toast->ActiveSelf()) {
         std::fprintf(stderr, "window_driver: no toast after a purchase on a full board\n");

@@ -1,9 +1,16 @@
 // The shipped balance file, loaded the way the game loads it and held to every
 // rule the rest of the game relies on, so an edit that breaks one fails here
 // rather than at start-up or in play.
+#include "core/Container.h"
+#include "core/MainFields.h"
+#include "core/NamedValues.h"
 #include "core/config/ServiceConf.h"
+#include "core/models/ModelTask.h"
+#include "framework/DateTime.h"
+#include "framework/Parameter.h"
 #include "support/SourceResources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -224,6 +231,59 @@ TEST_F(DefaultConfigDataTest, UserLevelsRiseAndOpenPlotsWithinEachCity) {
     // The task chains open by New York's user level; the last one needs it to
     // reach the catalogue's highest accept level.
     EXPECT_GT(static_cast<int>(mUserLevels[City::NewYork].size()), highestAcceptLevel);
+}
+
+// The chains open by New York's user level (the configurator keeps New
+// York's), and New York's level stops rising once its last building is
+// merged: the player goes on in London. So every chain must open by the
+// level New York has then, even on the quickest way there, the one with the
+// fewest merges and so the least experience: each level's first building
+// made from the record below it and a second one merged from the highest
+// pieces on offer at that record, the generator's better box or the shop's
+// video row (two below the record).
+TEST_F(DefaultConfigDataTest, EveryAchievementChainOpensBeforeNewYorkIsComplete) {
+    Game::Container container;
+    Game::Services::NamedValues::Register(container, [] { return Game::Utils::DateTime(); });
+    const int shopOffset =
+        container.Resolve<Game::Utils::Parameter<int>>(Game::MainFields::UserBuildingLevelMaxOffsetField)
+            ->Value();
+    std::map<int, const Game::Models::ModelGenerator*> generator;
+    for (const auto& row : mConf->ModelGenerators()) {
+        generator[row.MaxBuildingLevel] = &row;
+    }
+    const auto& ladder = mConf->ModelBuildings();
+    const auto [first, last] = Range(City::NewYork);
+    // The experience of merging one building of `level` up from pieces of `piece`.
+    const auto mergedUp = [&](int piece, int level) {
+        Game::Utils::BigInteger experience;
+        Game::Utils::BigInteger pairs(1);
+        for (int k = level - 1; k >= piece; --k) {
+            experience = experience + pairs * ladder[k].MergeExp;
+            pairs = pairs * Game::Utils::BigInteger(2);
+        }
+        return experience;
+    };
+    Game::Utils::BigInteger experience;
+    for (int level = first + 1; level <= last; ++level) {
+        const int record = level - 1;
+        ASSERT_TRUE(generator.contains(record)) << record;
+        const int piece = std::max({first, generator[record]->RandomLevelBuildingB, record + shopOffset});
+        // The second building of the record, then the pair merged.
+        experience = experience + mergedUp(piece, record) + ladder[record].MergeExp;
+    }
+    std::vector<ModelExperience> newYork;
+    for (const ModelExperience* row : mUserLevels[City::NewYork]) {
+        newYork.push_back(*row);
+    }
+    const ModelExperience* reached = Game::Models::FindCurrentLevel(newYork, experience);
+    ASSERT_NE(reached, nullptr);
+    for (const auto& task : mConf->ModelTasks()) {
+        if (task.TaskType == Game::Services::ModelTask::TaskTypeAchievement) {
+            EXPECT_LE(task.AcceptLevel, reached->Index)
+                << task.Id << " " << task.TaskDescription << " opens at user level " << task.AcceptLevel + 1
+                << ", New York can be complete at " << reached->Index + 1;
+        }
+    }
 }
 
 } // namespace

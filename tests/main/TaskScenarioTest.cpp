@@ -1,12 +1,15 @@
 // The day's quests, the achievements and the login run over a played game
-// and its relaunches, headless with a driven clock.
+// and its relaunches, and the HUD's bubbles that announce them, headless with
+// a driven clock.
 #include "GameRig.h"
 #include "ScriptedPlayer.h"
 #include "core/Container.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Scene.h"
+#include "engine/Toggle.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
@@ -14,11 +17,15 @@
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/ServiceTasksExtensions.h"
 #include "support/LogCapture.h"
+#include "ui/UIClaim.h"
 #include "ui/UIHud.h"
 #include "ui/UITask.h"
 #include "ui/UITaskItemQuest.h"
+#include "ui/ViewBubbleDaily.h"
+#include "ui/ViewBubbleQuest.h"
 #include "ui/windows/Popups.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -37,6 +44,7 @@ using States = ServiceTask::StepStates;
 constexpr int BonusAdsQuest = 2;
 constexpr int MergeQuest = 1;
 constexpr int BuyQuest = 19;
+constexpr int BoxQuest = 18;
 constexpr int MadMerger = 14;
 
 ServiceTasks& Tasks(Testing::GameRig& rig) {
@@ -107,6 +115,12 @@ TEST(TaskScenarioTest, QuestsAndTheLoginRunFollowPlayAndComeBackOverRelaunches) 
         if (quests.contains(BuyQuest)) {
             EXPECT_EQ(Quests(rig)[BuyQuest], static_cast<int>(player.Purchases().size()));
         }
+        if (quests.contains(BoxQuest)) {
+            EXPECT_EQ(Quests(rig)[BoxQuest], player.BoxesOpened());
+        }
+        // Two of the four drawn beside "Bonus Ads", so one at least counts
+        // merges, boxes or purchases, and the relaunch has progress to keep.
+        EXPECT_TRUE(quests.contains(MergeQuest) || quests.contains(BoxQuest) || quests.contains(BuyQuest));
 
         // Day 1 pays its buks once.
         const BigInteger buks = Buks(rig);
@@ -122,6 +136,8 @@ TEST(TaskScenarioTest, QuestsAndTheLoginRunFollowPlayAndComeBackOverRelaunches) 
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["Value"].value("RewardTime", ""), "2027-01-11T09:00:00");
         played = Quests(rig);
+        EXPECT_TRUE(
+            std::any_of(played.begin(), played.end(), [](const auto& quest) { return quest.second > 0; }));
         leftAt = rig.Backend().NowTicks();
     }
     {
@@ -197,17 +213,54 @@ TEST(TaskScenarioTest, TheHudsTaskButtonOpensTheWindowWhereStepsArePaidOnce) {
     ASSERT_EQ(quest->State.Value(), States::Achieved);
     Engine::Button* claim = rig.Backend().GetScene().Resolve(row.ButtonClaim);
     ASSERT_TRUE(claim != nullptr && claim->GetGameObject().ActiveInHierarchy());
+    // The row's claim opens the dialog, whose OK pays.
     Tap(rig, *claim);
+    rig.Backend().Advance(1.0);
+    ASSERT_EQ(rig.GetMain().GetPopups()->TopWindow(), rig.Content().Claim.Window);
+    EXPECT_EQ(rig.Content().Claim.Reward->Text(), "X " + step->Model->RewardValue().ToString());
+    EXPECT_EQ((paysCoins ? Coins(rig) : Buks(rig)) - before, 0);
+    Tap(rig, *rig.Content().Claim.Ok);
+    Tap(rig, *rig.Content().Claim.Ok);
+    rig.Backend().Advance(1.0);
     const BigInteger paid = (paysCoins ? Coins(rig) : Buks(rig)) - before;
     EXPECT_EQ(paid, step->Model->RewardValue());
     EXPECT_EQ(quest->ClaimedSteps(), 1);
+    // Back on the task window, whose row no longer offers the claim.
+    ASSERT_EQ(rig.GetMain().GetPopups()->TopWindow(), &window);
     EXPECT_FALSE(claim->GetGameObject().ActiveInHierarchy());
-    Tap(rig, *claim);
     EXPECT_EQ((paysCoins ? Coins(rig) : Buks(rig)) - before, paid);
 
     Tap(rig, *rig.Content().Tasks.Close);
     rig.Backend().Advance(0.5);
     EXPECT_EQ(rig.GetMain().GetPopups()->TopWindow(), rig.Content().Hud.Window);
+}
+
+TEST(TaskScenarioTest, TheHudsBubblesAnnounceTheQuestsAndTheLoginDayAndOpenTheirTab) {
+    Engine::MemoryPreferenceStore store;
+    // A player past the first-play tutorial, who has the quests' bubble.
+    store.SetInt(Game::Main::TutorialPassedField, 1);
+    Testing::GameRig rig(store);
+    rig.Backend().SetNow(DateTime::FromParts(2027, 1, 11, 9).Ticks());
+    ASSERT_TRUE(rig.StartUp());
+    const Game::Scenes::HudFrame::Widgets& hud = rig.Content().Hud;
+    const auto shown = [](const Engine::Component* bubble) {
+        return bubble->GetGameObject().ActiveInHierarchy();
+    };
+    // The third user level: the login day's bubble comes after the quests'.
+    rig.Content().Hud.Window->City()->ExpAmount->SetValue(BigInteger(20));
+
+    rig.Backend().Advance(2.0);
+    EXPECT_TRUE(shown(hud.BubbleQuest));
+    EXPECT_FALSE(shown(hud.BubbleDaily));
+    rig.Backend().Advance(7.0);
+    EXPECT_FALSE(shown(hud.BubbleQuest));
+    ASSERT_TRUE(shown(hud.BubbleDaily));
+    EXPECT_EQ(hud.BubbleDailyText->Text(), "Day 1 task completed!");
+
+    Tap(rig, *hud.BubbleDaily->GetGameObject().GetComponent<Engine::Button>());
+    rig.Backend().Advance(1.0);
+    EXPECT_EQ(rig.GetMain().GetPopups()->TopWindow(), rig.Content().Tasks.Window);
+    EXPECT_TRUE(rig.Content().Tasks.TabDaily->IsOn());
 }
 
 } // namespace

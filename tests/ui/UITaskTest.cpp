@@ -13,8 +13,13 @@
 #include "framework/BigInteger.h"
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/TaskParameterReward.h"
+#include "ui/ITaskWindowAnalytics.h"
+#include "ui/UIClaim.h"
 #include "ui/UITaskItemQuest.h"
 #include "ui/UITaskItemReward.h"
+#include "ui/windows/EscTutorialBlockStrategy.h"
+#include "ui/windows/LastPresentationStrategy.h"
+#include "ui/windows/Popups.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,6 +33,7 @@ using Game::Services::ServiceTask;
 using Game::Services::ServiceTasks;
 using Game::Services::TaskCounter;
 using Game::Services::TaskStep;
+using Game::UI::UIClaim;
 using Game::UI::UITask;
 using Game::UI::UITaskItemQuest;
 using Game::UI::UITaskItemReward;
@@ -178,24 +184,101 @@ TEST_F(UITaskTest, EachTabListsItsTypeDoneFirstThenTheFurthestAlong) {
     EXPECT_EQ(scene.Resolve(window->Quests()[1]->TextProgress)->Text(), "7/10");
 }
 
-TEST_F(UITaskTest, AClaimPaysItsStepOnceWithTheAchievementSound) {
-    const auto quest = Add(1, ModelTask::TaskTypeQuest, "Merge", {5, 10});
-    Open();
-    UITaskItemQuest& row = *window->Quests()[0];
-    EXPECT_FALSE(scene.Resolve(row.ButtonClaim)->GetGameObject().ActiveSelf());
+// The window under the manager, over a HUD, with the claim dialog a row's
+// claim opens, as the game registers them.
+class UITaskClaimTest : public UITaskTest {
+public:
+    UITaskClaimTest() {
+        Engine::GameObject& panel = claim.GetGameObject().GetChild(0);
+        Engine::GameObject& ok = scene.CreateUIObject("ButtonOk", &panel);
+        ok.AddComponent<Engine::Image>();
+        okButton = &ok.AddComponent<Engine::Button>();
+        claim.AddOkButton(*okButton);
+        claim.AddCloseButton(CloseButton(claim));
+        reward = &scene.CreateUIObject("TextReward", &panel).AddComponent<Engine::Label>("");
+        claim.TextReward = Engine::Scene::HandleOf(*reward);
+        claim.SetSoundsPlayer(&player);
+        claim.SetUserRevenueCoins(coins);
+        for (Game::UI::Windows::IWindow* w : std::vector<Game::UI::Windows::IWindow*>{&hud, window, &claim}) {
+            popups.Add(*w);
+        }
+        window->SetPopups(&popups);
+        popups.Initialize();
+        Settle();
+    }
+    template <class T> void Last(std::any data = {}) {
+        popups.Show<T>(std::make_shared<Game::UI::Windows::LastPresentationStrategy>(false, false),
+                       std::move(data));
+        Settle();
+    }
+    void Press(Engine::Button& button) {
+        button.Click();
+        Settle();
+    }
 
+    Game::UI::Windows::Popups popups{std::make_shared<Game::UI::Windows::EscTutorialBlockStrategy>(nullptr)};
+    Testing::HudWindow& hud = MakeWindow<Testing::HudWindow>("Hud");
+    UIClaim& claim = MakeWindow<UIClaim>("UIClaim");
+    Engine::Button* okButton = nullptr;
+    Engine::Label* reward = nullptr;
+};
+
+TEST_F(UITaskClaimTest, ARowsClaimOpensTheDialogWhoseOkAndCloseEachPayTheStepOnce) {
+    const auto quest = Add(1, ModelTask::TaskTypeQuest, "Merge", {5, 10});
+    Last<UITask>();
+    EXPECT_FALSE(Active(window->DailyTaskRewardSign));
     Count(quest, 5);
     EXPECT_TRUE(Active(window->DailyTaskRewardSign));
-    Tap(row.ButtonClaim);
 
+    // OK pays the first step, and the window comes back with the next one.
+    Tap(window->Quests()[0]->ButtonClaim);
+    Settle();
+    ASSERT_EQ(popups.TopWindow(), &claim);
+    EXPECT_EQ(reward->Text(), "X 100");
+    EXPECT_EQ(coins->Value(), BigInteger(0));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"OnAchieve", "OnAchieve"}));
+    Press(*okButton);
     EXPECT_EQ(coins->Value(), BigInteger(100));
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"OnAchieve"}));
-    // The row moves on to the next step, which has nothing to claim yet.
+    ASSERT_EQ(popups.TopWindow(), window);
+    UITaskItemQuest& row = *window->Quests()[0];
     EXPECT_FALSE(scene.Resolve(row.ButtonClaim)->GetGameObject().ActiveSelf());
     EXPECT_FALSE(Active(window->DailyTaskRewardSign));
     EXPECT_EQ(scene.Resolve(row.TextProgress)->Text(), "0/10");
-    window->ClaimStep(quest);
-    EXPECT_EQ(coins->Value(), BigInteger(100));
+
+    // Closing pays the second as OK would; a press on the dialog going pays nothing more.
+    Count(quest, 15);
+    Tap(row.ButtonClaim);
+    Settle();
+    ASSERT_EQ(popups.TopWindow(), &claim);
+    CloseButton(claim).Click();
+    okButton->Click();
+    Settle();
+    EXPECT_EQ(coins->Value(), BigInteger(200));
+    EXPECT_TRUE(quest->IsCompleted.Value());
+    EXPECT_EQ(popups.TopWindow(), window);
+}
+
+TEST_F(UITaskClaimTest, AStepNotReachedClaimsNothingAndAStepWithoutARewardShowsNoAmount) {
+    auto counter = std::make_shared<TaskCounter>("free");
+    auto model =
+        std::make_shared<ModelTask>(9, "free", ModelTask::TaskTypeQuest, 0, "Free", "", 0, "5", 100, "");
+    engine.Add(counter);
+    auto free = std::make_shared<ServiceTask>(
+        9, counter, 0, true, BigInteger(), std::vector<TaskStep>{{model, BigInteger(5), nullptr}}, nullptr);
+    engine.Add(free);
+    const auto quest = Add(1, ModelTask::TaskTypeQuest, "Merge", {5});
+
+    Last<UIClaim>(free);
+    EXPECT_EQ(reward->Text(), "");
+    Press(*okButton);
+    EXPECT_EQ(popups.TopWindow(), &hud);
+
+    Last<UIClaim>(quest);
+    EXPECT_EQ(reward->Text(), "X 100");
+    Press(*okButton);
+    EXPECT_EQ(coins->Value(), BigInteger(0));
+    EXPECT_EQ(quest->ClaimedSteps(), 0);
+    EXPECT_EQ(popups.TopWindow(), &hud);
 }
 
 TEST_F(UITaskTest, AChainStaysHiddenUntilTheLevelOpensIt) {
@@ -258,6 +341,22 @@ TEST_F(UITaskTest, AStepWithoutATargetShowsNoProgress) {
     Add(1, ModelTask::TaskTypeQuest, "Free", {0});
     Open();
     EXPECT_EQ(scene.Resolve(window->Quests()[0]->TextProgress)->Text(), "");
+}
+
+struct CountingAnalytics final : Game::UI::ITaskWindowAnalytics {
+    int Opened = 0;
+    void OnAchievementUiOpened() override { ++Opened; }
+};
+
+TEST_F(UITaskTest, EveryOpeningIsReported) {
+    auto analytics = std::make_shared<CountingAnalytics>();
+    window->SetAnalytics(analytics);
+    Open(UITask::Tabs::Achievements);
+    EXPECT_EQ(analytics->Opened, 1);
+    window->Close();
+    Settle();
+    Open();
+    EXPECT_EQ(analytics->Opened, 2);
 }
 
 } // namespace
