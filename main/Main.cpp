@@ -301,6 +301,7 @@ void Main::ResolvePopups() {
         PrepareTaskWindow();
         mPopups->Add(*mReferences.Tasks);
     }
+    RegisterCityWindows();
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();
         mPopups->Add(*mReferences.ConfirmClose);

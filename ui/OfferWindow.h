@@ -11,7 +11,8 @@
 
 namespace Engine {
 class Button;
-}
+class Label;
+} // namespace Engine
 
 namespace Game::UI {
 
@@ -52,6 +53,10 @@ protected:
     // when the balance is short.
     bool TrySpendBucks(int price);
     void SetOffersInteractable(bool interactable);
+    // Shows the two balances as money text in the labels, for this showing.
+    void BindBalances(const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& coins,
+                      Engine::ComponentHandle<Engine::Label> coinsLabel,
+                      Engine::ComponentHandle<Engine::Label> bucksLabel);
     // Plays a rewarded video and then runs `onEnd` with whether it rewarded;
     // without one to show, the toast says so and nothing runs. Nothing runs
     // either once the window is gone.

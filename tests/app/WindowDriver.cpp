@@ -43,7 +43,12 @@
 #include "main/Main.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIEarnings.h"
+#include "services/WorldService.h"
+#include "ui/UICityCompleted.h"
 #include "ui/UIHud.h"
+#include "ui/UIMap.h"
+#include "ui/UIMapCity.h"
+#include "ui/UIPremiumTourists.h"
 #include "core/Container.h"
 #include "engine/Toggle.h"
 #include "services/tasks/ServiceTasks.h"
@@ -103,12 +108,14 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|"
-                             "settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png\n");
+                             "settings|earnings|ship_dock|ship_sailing|ship_back|map|city_completed|london|premium|quit "
+                             "OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
-    const bool ship = scenario.rfind("ship_", 0) == 0;
-    if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
+    const bool cities = scenario == "map" || scenario == "city_completed" || scenario == "london";
+    const bool ship = scenario.rfind("ship_", 0) == 0 || scenario == "premium";
+    if (!cities && scenario != "premium" && scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
         scenario != "tasks" && scenario != "achievements" && scenario != "bubble" &&
         scenario != "speed" && scenario != "rain" && scenario != "settings" && scenario != "earnings" &&
         scenario != "ship_dock" && scenario != "ship_sailing" && scenario != "ship_back" && scenario != "quit") {
@@ -124,6 +131,10 @@ int main(int argc, char** argv) {
     Engine::MemoryPreferenceStore preferences;
     if (ship) {
         PrepareShipSave(preferences, backend.GetRuntime().GetClock(), scenario == "ship_back");
+    }
+    if (cities) {
+        // Past the first-play tutorial, so nothing but the city screens comes up.
+        preferences.SetInt(Game::Main::TutorialPassedField, 1);
     }
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
     if (scenario == "speed" || scenario == "rain") {
@@ -211,6 +222,37 @@ int main(int argc, char** argv) {
     }
 
     std::string shipFault;
+    if (cities) {
+        Game::Services::WorldService& world = *scene.GetMain().GetContainer()->Resolve<Game::Services::WorldService>();
+        Game::Models::ModelCity* london = world.GetModelCity(Game::Config::City::London);
+        if (scenario == "city_completed") {
+            // New York's last building merged: the celebration comes in behind the HUD.
+            world.ActivateNextCity();
+            Frames(backend, 60);
+        } else {
+            // London waiting (map) or open and chosen on the map (london).
+            london->CityAvailableState = scenario == "map" ? Game::Config::CityAvailableState::Pending
+                                                           : Game::Config::CityAvailableState::Available;
+            london->TimeSpan->SetValue(scenario == "map" ? Game::Utils::TimeSpan::FromSeconds(845.0)
+                                                         : Game::Utils::TimeSpan::Zero());
+            Tap(backend, *content.Hud.Map);
+            Frames(backend, 40);
+            if (scenario == "london") {
+                content.Map.Window->ScrollToCity(*london);
+                Frames(backend, 40);
+                for (Game::UI::UIMapCity* card : content.Map.Window->Cards()) {
+                    if (card->Model().get() == london) {
+                        Tap(backend, *backend.GetScene().Resolve(card->ChooseButton));
+                    }
+                }
+                // The map goes, and boxes land on London's own board.
+                Frames(backend, 600);
+                if (world.ActiveCity() != london) {
+                    shipFault = "the map did not switch to London";
+                }
+            }
+        }
+    }
     if (ship) {
         const Game::UI::HudShipControls& controls = content.Hud.Window->Ship;
         if (scenario == "ship_dock" && !Shown(controls.ButtonShip())) {
@@ -228,6 +270,14 @@ int main(int argc, char** argv) {
                 shipFault = "the ship did not come back with tourists";
             }
             Frames(backend, 90);
+        } else if (scenario == "premium") {
+            Tap(backend, *controls.ButtonShip());
+            if (!FramesUntil(backend, 600, [&] { return Shown(controls.ShipTimer()); })) {
+                shipFault = "no countdown after the ship was sent";
+            }
+            Frames(backend, 60);
+            Tap(backend, *controls.ShipTimer());
+            Frames(backend, 40);
         }
         if (shipFault.empty()) {
             std::printf("window_driver: ship button %s, countdown %s '%s', unload %s '%s'\n",
@@ -254,6 +304,12 @@ int main(int argc, char** argv) {
         expected = content.Earnings.Window;
     } else if (scenario == "tasks" || scenario == "achievements") {
         expected = content.Tasks.Window;
+    } else if (scenario == "map") {
+        expected = content.Map.Window;
+    } else if (scenario == "city_completed") {
+        expected = content.CityCompleted.Window;
+    } else if (scenario == "premium") {
+        expected = content.PremiumTourists.Window;
     }
     std::string error;
     int code = 0;
