@@ -2,12 +2,15 @@
 // opened from where the player opens them, headless, with a video the test
 // decides the end of.
 #include "GameRig.h"
+#include "ScriptedPlayer.h"
 #include "core/MainFields.h"
 #include "core/models/ModelCity.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
+#include "engine/TempFolder.h"
 #include "engine/ScrollRect.h"
 #include "field/ViewBuilding.h"
 #include "field/ViewField.h"
@@ -26,6 +29,7 @@
 #include "ui/IShopRewardedAd.h"
 #include "ui/UICityCompleted.h"
 #include "ui/HudShipControls.h"
+#include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
 #include "ui/UIMap.h"
 #include "ui/UIMapCity.h"
@@ -38,6 +42,7 @@
 #include "ui/windows/Popups.h"
 #include "ui/windows/PresentationQueue.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -83,8 +88,11 @@ protected:
         store.SetInt(Game::MainFields::TutorialShopPassedField, 1);
         store.SetInt(Game::MainFields::TutorialXSpeedPassedField, 1);
     }
-    void SetUp() override {
-        rig.emplace(store);
+    void SetUp() override { Launch(store); }
+    // A launch over `preferences`, as the player starts the game.
+    void Launch(Engine::IPreferenceStore& preferences) {
+        rig.reset();
+        rig.emplace(preferences);
         ASSERT_TRUE(rig->StartUp());
         for (Game::UI::OfferWindow* window :
              std::initializer_list<Game::UI::OfferWindow*>{Content().NewCityReward.Window, Content().NotEnoughCoins.Window,
@@ -449,6 +457,126 @@ TEST_F(PremiumTouristsTest, TheVipReturnBringsTheShipBackAndLeavesNoTripToRestor
     rig->Backend().Resume();
     rig->Backend().Advance(4.0);
     EXPECT_TRUE(Shown(Content().Hud.Window->Ship.ButtonTourists()));
+}
+
+// From a save in which New York is one merge from complete, over the store
+// on disk: the merge completes it, London waits its time, the map plays
+// there on a board of its own and back in New York on the board it left, and
+// a relaunch brings both boards back.
+class CityScenarioTest : public CityWindowsTest {
+protected:
+    void SetUp() override {
+        Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(folder.File("preferences.sqlite"));
+        ASSERT_TRUE(opened.Ok()) << opened.Error;
+        disk = std::move(opened.Store);
+        // A player past the first-play tutorial who has seen the daily tasks.
+        for (const char* field : {Game::MainFields::TutorialPassedField, Game::MainFields::TutorialShopPassedField,
+                                  Game::MainFields::IsDailyShownOnceField}) {
+            disk->SetInt(field, 1);
+        }
+    }
+    // Relaunches over the same store, as the player comes back right away.
+    void Relaunch() {
+        rig->Backend().Pause();
+        const std::int64_t leftAt = rig->Backend().NowTicks();
+        rig.reset();
+        rig.emplace(*disk);
+        rig->Backend().SetNow(leftAt);
+        ASSERT_TRUE(rig->StartUp());
+    }
+    std::vector<Game::Models::ViewLevelState> Board() { return rig->Level().GetState(); }
+    // Every placement of `layout` stands on the board (boxes may have landed since).
+    static bool Holds(const std::vector<Game::Models::ViewLevelState>& board,
+                      const std::vector<Game::Models::ViewLevelState>& layout) {
+        return std::all_of(layout.begin(), layout.end(), [&board](const Game::Models::ViewLevelState& placed) {
+            return std::find(board.begin(), board.end(), placed) != board.end();
+        });
+    }
+
+    Testing::TempFolder folder;
+    std::unique_ptr<Engine::IPreferenceStore> disk;
+};
+
+TEST_F(CityScenarioTest, NewYorkCompletedLondonOpensAndEachCityKeepsItsBoard) {
+    // The save: two buildings of New York's last level but one.
+    Launch(*disk);
+    const std::vector<Game::Models::ModelBuilding>& newYork = CityOf(City::NewYork).ModelBuildings;
+    ASSERT_GE(newYork.size(), 2u);
+    const int topLevel = newYork.back().Level;
+    const Game::Models::ModelBuilding twin = newYork[newYork.size() - 2];
+    for (int i = 0; i < 2; ++i) {
+        rig->Level().GenerateBuilding(twin, Game::Models::ModelPacking::ShopPacking(), false);
+    }
+    Relaunch();
+
+    // The merge completes New York: the celebration, then the map at London.
+    std::optional<Testing::ScriptedPlayer::Merge> pair;
+    {
+        Testing::ScriptedPlayer player(*rig);
+        pair = player.MergeAPair();
+        EXPECT_TRUE(player.Failures().empty());
+    }
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->Level + 1, topLevel);
+    Settle();
+    ASSERT_EQ(Top(), AsWindow(Content().CityCompleted.Window));
+    EXPECT_EQ(CityOf(City::London).CityAvailableState, CityAvailableState::Pending);
+    EXPECT_GT(CityOf(City::London).TimeSpan->Value(), CityOf(City::London).ActivateTimeSpan - TimeSpan::FromSeconds(5.0));
+    Tap(*Content().CityCompleted.Ok);
+    Settle();
+    ASSERT_EQ(Top(), AsWindow(Content().Map.Window));
+    const std::vector<Game::Models::ViewLevelState> newYorkBoard = World().GetCityLayout(City::NewYork);
+    EXPECT_TRUE(Holds(newYorkBoard, {{rig->Level().ViewFields()[static_cast<std::size_t>(pair->To)]->GetGameObject().Name(), topLevel}}));
+    Choose(City::London);
+    ASSERT_EQ(Top(), AsWindow(Content().NewCityReward.Window));
+    Tap(*Content().NewCityReward.Close);
+    Settle();
+    ASSERT_EQ(Top(), AsWindow(Content().Map.Window));
+    Tap(*Content().Map.Close);
+    Settle();
+    ASSERT_EQ(Top(), AsWindow(Content().Hud.Window));
+
+    // Fifteen minutes away: London has opened by the time the player is back
+    // (and the income earned away is collected).
+    rig->Backend().Pause();
+    rig->Backend().SetNow(rig->Backend().NowTicks() + (CityOf(City::London).ActivateTimeSpan + TimeSpan::FromSeconds(1.0)).Ticks());
+    rig->Backend().Resume();
+    Settle();
+    EXPECT_EQ(CityOf(City::London).CityAvailableState, CityAvailableState::Available);
+    if (Top() == AsWindow(Content().Earnings.Window)) {
+        Tap(*Content().Earnings.Collect);
+        Settle();
+    }
+    ASSERT_EQ(Top(), AsWindow(Content().Hud.Window))
+        << dynamic_cast<const Game::UI::Windows::WindowAnimated*>(Top())->Name();
+
+    // London on the map: its own board, empty until its first building.
+    OpenMap();
+    Choose(City::London);
+    ASSERT_EQ(Top(), AsWindow(Content().Hud.Window));
+    EXPECT_EQ(World().ActiveCity(), &CityOf(City::London));
+    EXPECT_FALSE(Holds(Board(), newYorkBoard));
+    const Game::Models::ModelBuilding& first = CityOf(City::London).ModelBuildings.front();
+    rig->Level().GenerateBuilding(first, Game::Models::ModelPacking::ShopPacking(), false);
+    for (const Game::Models::ViewLevelState& placed : Board()) {
+        EXPECT_GE(placed.BuildingLevel, first.Level);
+    }
+
+    // Back in New York, on the board it left; London keeps its own.
+    OpenMap();
+    const std::vector<Game::Models::ViewLevelState> londonBoard = World().GetCityLayout(City::London);
+    EXPECT_FALSE(londonBoard.empty());
+    Choose(City::NewYork);
+    EXPECT_EQ(World().ActiveCity(), &CityOf(City::NewYork));
+    EXPECT_TRUE(Holds(Board(), newYorkBoard));
+
+    // A relaunch brings both back.
+    const std::vector<Game::Models::ViewLevelState> newYorkLeft = Board();
+    Relaunch();
+    EXPECT_EQ(World().ActiveCity(), &CityOf(City::NewYork));
+    EXPECT_EQ(CityOf(City::London).CityAvailableState, CityAvailableState::Available);
+    EXPECT_TRUE(Holds(Board(), newYorkLeft));
+    EXPECT_TRUE(Holds(World().GetCityLayout(City::London), londonBoard));
 }
 
 } // namespace
