@@ -75,8 +75,7 @@ NewCityRewardFrame::Widgets NewCityRewardFrame::Build(Engine::Runtime& runtime, 
     window.TextTimer = Engine::Scene::HandleOf(*w.Timer);
     window.RewardCoins = coins;
     window.RewardBucks = bucks;
-    window.ButtonVideo = Engine::Scene::HandleOf(*w.Video);
-    window.AddClickHandler(*w.Video, [&window] { window.ClickVideo(); });
+    window.AddVideoButton(*w.Video);
     window.AddCloseButton(*w.Close);
     object.SetActive(false);
     return w;

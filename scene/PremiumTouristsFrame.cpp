@@ -48,8 +48,7 @@ PremiumTouristsFrame::Widgets PremiumTouristsFrame::Build(Engine::Runtime& runti
     w.Window = &object.AddComponent<UI::UIPremiumTourists>(runtime.Back());
     UI::UIPremiumTourists& window = *w.Window;
     window.DescriptionText = Engine::Scene::HandleOf(*w.Description);
-    window.ButtonVideo = Engine::Scene::HandleOf(*w.Video);
-    window.AddClickHandler(*w.Video, [&window] { window.ClickVideo(); });
+    window.AddVideoButton(*w.Video);
     window.AddCloseButton(*w.Close);
     object.SetActive(false);
     return w;

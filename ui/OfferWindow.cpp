@@ -17,6 +17,11 @@ void OfferWindow::AddOfferButtons(Engine::Button& video, Engine::Button& bucks) 
         bucks, [this] { ClickBucks(); }, Config::SoundType::Purchase);
 }
 
+void OfferWindow::AddVideoButton(Engine::Button& video) {
+    ButtonVideo = Engine::Scene::HandleOf(video);
+    AddClickHandler(video, [this] { ClickVideo(); });
+}
+
 bool OfferWindow::TrySpendBucks(int price) {
     const Utils::BigInteger cost(price);
     if (mVideoRunning || !mUserRevenueBucks || mUserRevenueBucks->Value() < cost) {

@@ -40,6 +40,9 @@ public:
     Engine::ComponentHandle<Engine::Button> ButtonBucks;
     // Binds the offers to ClickVideo and ClickBucks.
     void AddOfferButtons(Engine::Button& video, Engine::Button& bucks);
+    // A window whose only offer is the video: takes it as ButtonVideo and
+    // binds it to ClickVideo.
+    void AddVideoButton(Engine::Button& video);
 
     virtual void ClickVideo() = 0;
     virtual void ClickBucks() = 0;

@@ -5,12 +5,12 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
-#include "engine/SpriteAtlas.h"
 #include "framework/Job.h"
 #include "framework/Log.h"
 #include "framework/scene/SceneJob.h"
 #include "platform/haptics/VibrationService.h"
 #include "services/WorldService.h"
+#include "ui/AtlasPicture.h"
 #include "ui/ICityAnalytics.h"
 #include "ui/UIMap.h"
 #include "ui/windows/LastPresentationStrategy.h"
@@ -29,13 +29,7 @@ void UICityCompleted::OnInitialize(const std::any& data) {
     if (Engine::Label* header = scene.Resolve(HeaderText)) {
         header->SetText(mModelCity->Name + " completed!");
     }
-    if (Engine::Image* picture = scene.Resolve(City)) {
-        std::shared_ptr<const Engine::Sprite> sprite =
-            mAtlasMega && !mModelCity->SpriteForMap.empty() ? mAtlasMega->GetSprite(mModelCity->SpriteForMap)
-                                                            : nullptr;
-        picture->GetGameObject().SetActive(sprite != nullptr);
-        picture->SetSprite(std::move(sprite));
-    }
+    AtlasPicture::Show(scene.Resolve(City), mAtlasMega, mModelCity->SpriteForMap);
 }
 
 void UICityCompleted::OnAppearing() {

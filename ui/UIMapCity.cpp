@@ -6,8 +6,8 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
-#include "engine/SpriteAtlas.h"
 #include "framework/Log.h"
+#include "ui/AtlasPicture.h"
 #include "ui/UIMap.h"
 
 #include <string>
@@ -58,13 +58,7 @@ void UIMapCity::Initialize(UIMap& map, std::shared_ptr<Models::ModelCity> city) 
     if (Engine::Button* unlock = scene.Resolve(UnlockButton)) {
         unlock->GetGameObject().SetActive(!mIsOpen);
     }
-    if (Engine::Image* picture = scene.Resolve(CityImage)) {
-        const std::shared_ptr<const Engine::SpriteAtlas>& atlas = map.AtlasMega();
-        std::shared_ptr<const Engine::Sprite> sprite =
-            atlas && !mModel->SpriteForMap.empty() ? atlas->GetSprite(mModel->SpriteForMap) : nullptr;
-        picture->GetGameObject().SetActive(sprite != nullptr);
-        picture->SetSprite(std::move(sprite));
-    }
+    AtlasPicture::Show(scene.Resolve(CityImage), map.AtlasMega(), mModel->SpriteForMap);
     SetShown(Hand, false);
 }
 

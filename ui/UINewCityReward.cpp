@@ -6,11 +6,11 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
-#include "engine/SpriteAtlas.h"
 #include "framework/Binding.h"
 #include "framework/Log.h"
 #include "framework/NumericsExtension.h"
 #include "services/WorldService.h"
+#include "ui/AtlasPicture.h"
 #include "ui/ICityAnalytics.h"
 #include "ui/IHudTaskCounters.h"
 #include "ui/UIMap.h"
@@ -48,12 +48,7 @@ void UINewCityReward::OnInitialize(const std::any& data) {
     if (mAnalytics && (city.CityAlias == Config::City::London || city.CityAlias == Config::City::Tokyo)) {
         mAnalytics->OnNewCityTimerShown(city.CityAlias);
     }
-    if (Engine::Image* picture = scene.Resolve(CityImage)) {
-        std::shared_ptr<const Engine::Sprite> sprite =
-            mAtlasMega && !city.SpriteUILocked.empty() ? mAtlasMega->GetSprite(city.SpriteUILocked) : nullptr;
-        picture->GetGameObject().SetActive(sprite != nullptr);
-        picture->SetSprite(std::move(sprite));
-    }
+    AtlasPicture::Show(scene.Resolve(CityImage), mAtlasMega, city.SpriteUILocked);
     if (Engine::Label* name = scene.Resolve(CityName)) {
         name->SetText(city.Name);
     }
