@@ -306,6 +306,7 @@ void Main::ResolvePopups() {
         PrepareClaimWindow();
         mPopups->Add(*mReferences.Claim);
     }
+    RegisterCityWindows();
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();
         mPopups->Add(*mReferences.ConfirmClose);

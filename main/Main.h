@@ -129,6 +129,9 @@ private:
     void PrepareEarningsWindow();
     void PrepareSpeedWindow();
     void PrepareSettingsWindow();
+    // The city map, the city windows and the two offers, each registered
+    // at its place in the window order, and the city-completed hook.
+    void RegisterCityWindows();
     // The board is frozen unless the HUD is the top window.
     void OnActiveWindowChanged(UI::Windows::IWindow* window);
 

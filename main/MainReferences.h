@@ -23,11 +23,16 @@ class NextFrameQueue;
 
 namespace Game::UI {
 class UIClaim;
+class UICityCompleted;
 class UIConfirmClose;
 class UIEarnings;
 class UIHud;
 class UILoad;
+class UIMap;
 class UIMessage;
+class UINewCityReward;
+class UINotEnoughCoins;
+class UIPremiumTourists;
 class UIShop;
 class UISettings;
 class UISpeed;
@@ -72,6 +77,11 @@ struct MainReferences {
     UI::UISettings* Settings = nullptr;
     UI::UITask* Tasks = nullptr;
     UI::UIClaim* Claim = nullptr;
+    UI::UINotEnoughCoins* NotEnoughCoins = nullptr;
+    UI::UIMap* Map = nullptr;
+    UI::UINewCityReward* NewCityReward = nullptr;
+    UI::UIPremiumTourists* PremiumTourists = nullptr;
+    UI::UICityCompleted* CityCompleted = nullptr;
     UI::UIConfirmClose* ConfirmClose = nullptr;
     // The toast over every window; none: messages are not shown.
     UI::UIMessage* Messages = nullptr;

@@ -25,6 +25,11 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.Settings = content.Settings.Window;
     references.Tasks = content.Tasks.Window;
     references.Claim = content.Claim.Window;
+    references.NotEnoughCoins = content.NotEnoughCoins.Window;
+    references.Map = content.Map.Window;
+    references.NewCityReward = content.NewCityReward.Window;
+    references.PremiumTourists = content.PremiumTourists.Window;
+    references.CityCompleted = content.CityCompleted.Window;
     references.ConfirmClose = content.ConfirmClose.Window;
     references.Messages = content.Toast.Messages;
     references.ViewLevel = content.Field.Level;

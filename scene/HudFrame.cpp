@@ -260,6 +260,7 @@ HudFrame::Widgets HudFrame::Build(Engine::Runtime& runtime, const Engine::Sprite
     widgets.ButtonSpeedUp = w.SpeedUp;
     widgets.ButtonSettings = w.Settings;
     widgets.ButtonTasks = w.Tasks;
+    widgets.ButtonMap = w.Map;
     widgets.Build.Button = w.QuickBuild;
     widgets.Build.IconBuilding = w.QuickBuildIcon;
     widgets.Build.TextLevel = w.QuickBuildLevel;

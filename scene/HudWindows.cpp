@@ -1,6 +1,8 @@
 #include "scene/HudWindows.h"
 
 #include "core/models/ModelBuilding.h"
+#include "ui/UIMap.h"
+#include "ui/UINotEnoughCoins.h"
 #include "ui/UISettings.h"
 #include "ui/UIShop.h"
 #include "ui/UISpeed.h"
@@ -20,8 +22,13 @@ void HudWindows::OpenTasks(const std::any& tab) {
     mPopups.Show<UI::UITask>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false), tab);
 }
 
-void HudWindows::OpenNotEnoughCoins(const Models::ModelBuilding&) {
-    // Its window comes with the buks offers; until then the press only clicks.
+void HudWindows::OpenNotEnoughCoins(const Models::ModelBuilding& model) {
+    mPopups.Show<UI::UINotEnoughCoins>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false),
+                                       model);
+}
+
+void HudWindows::OpenMap() {
+    mPopups.Show<UI::UIMap>(std::make_shared<UI::Windows::LastPresentationStrategy>(false, false));
 }
 
 // The speed-up offer keeps the HUD visible behind it.

@@ -8,9 +8,7 @@ class Popups;
 
 namespace Game::Scenes {
 
-// The windows the HUD's quick-build button opens, through the window
-// manager. The not-enough-coins offer has no window yet: until it has,
-// asking for it opens nothing.
+// The windows the HUD's buttons open, through the window manager.
 class HudWindows final : public UI::IHudWindows {
 public:
     // The manager lives for the whole run.
@@ -21,6 +19,7 @@ public:
     void OpenSpeedUp() override;
     void OpenSettings() override;
     void OpenTasks(const std::any& tab) override;
+    void OpenMap() override;
 
 private:
     UI::Windows::Popups& mPopups;

@@ -57,6 +57,11 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Settings = SettingsFrame::Build(runtime, atlas.get());
     content.Tasks = TaskFrame::Build(runtime, content.AtlasMega);
     content.Claim = ClaimFrame::Build(runtime, atlas.get());
+    content.NotEnoughCoins = NotEnoughCoinsFrame::Build(runtime, atlas.get());
+    content.Map = MapFrame::Build(runtime, content.AtlasMega);
+    content.NewCityReward = NewCityRewardFrame::Build(runtime, atlas.get());
+    content.PremiumTourists = PremiumTouristsFrame::Build(runtime, atlas.get());
+    content.CityCompleted = CityCompletedFrame::Build(runtime, atlas.get());
     content.ConfirmClose = ConfirmCloseFrame::Build(runtime, atlas.get());
     content.Toast = ToastFrame::Build(runtime, atlas.get());
     content.UILoad = &LoadingScreen::Build(runtime);

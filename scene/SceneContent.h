@@ -4,10 +4,15 @@
 #include "assets/AssetManifest.h"
 #include "scene/Board.h"
 #include "scene/ClaimFrame.h"
+#include "scene/CityCompletedFrame.h"
 #include "scene/ConfirmCloseFrame.h"
 #include "scene/EarningsFrame.h"
 #include "scene/SettingsFrame.h"
 #include "scene/HudFrame.h"
+#include "scene/MapFrame.h"
+#include "scene/NewCityRewardFrame.h"
+#include "scene/NotEnoughCoinsFrame.h"
+#include "scene/PremiumTouristsFrame.h"
 #include "scene/ShopFrame.h"
 #include "scene/SpeedFrame.h"
 #include "scene/TaskFrame.h"
@@ -46,6 +51,11 @@ public:
     SettingsFrame::Widgets Settings;
     TaskFrame::Widgets Tasks;
     ClaimFrame::Widgets Claim;
+    NotEnoughCoinsFrame::Widgets NotEnoughCoins;
+    MapFrame::Widgets Map;
+    NewCityRewardFrame::Widgets NewCityReward;
+    PremiumTouristsFrame::Widgets PremiumTourists;
+    CityCompletedFrame::Widgets CityCompleted;
     ConfirmCloseFrame::Widgets ConfirmClose;
     ToastFrame::Widgets Toast;
     Engine::GameObject* UILoad = nullptr;

@@ -9,7 +9,7 @@ class ModelBuilding;
 namespace Game::UI {
 
 // The windows the HUD's buttons open: the shop, the task window, the
-// speed-up and settings windows, and what the quick-build button opens when
+// speed-up and settings windows, the city map, and what the quick-build button opens when
 // the coins fall short. The composition root implements this over the
 // window manager.
 class IHudWindows {
@@ -25,6 +25,8 @@ public:
     // The task window on the tab `tab` names (a UITask::Tabs), or, with none,
     // on the tab the player left it on.
     virtual void OpenTasks(const std::any& tab) = 0;
+    // The city map, from its bottom-bar button.
+    virtual void OpenMap() = 0;
 };
 
 } // namespace Game::UI

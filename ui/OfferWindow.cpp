@@ -1,8 +1,11 @@
 #include "ui/OfferWindow.h"
 
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
+#include "framework/Binding.h"
 #include "framework/DetachedTask.h"
+#include "framework/NumericsExtension.h"
 #include "ui/IShopRewardedAd.h"
 #include "ui/UIMessageExtensions.h"
 
@@ -12,6 +15,11 @@ void OfferWindow::AddOfferButtons(Engine::Button& video, Engine::Button& bucks) 
     AddClickHandler(video, [this] { ClickVideo(); });
     AddClickHandler(
         bucks, [this] { ClickBucks(); }, Config::SoundType::Purchase);
+}
+
+void OfferWindow::AddVideoButton(Engine::Button& video) {
+    ButtonVideo = Engine::Scene::HandleOf(video);
+    AddClickHandler(video, [this] { ClickVideo(); });
 }
 
 bool OfferWindow::TrySpendBucks(int price) {
@@ -28,6 +36,22 @@ void OfferWindow::SetOffersInteractable(bool interactable) {
         if (Engine::Button* button = GetScene().Resolve(handle)) {
             button->SetInteractable(interactable);
         }
+    }
+}
+
+void OfferWindow::BindBalances(const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& coins,
+                               Engine::ComponentHandle<Engine::Label> coinsLabel,
+                               Engine::ComponentHandle<Engine::Label> bucksLabel) {
+    Engine::Scene& scene = GetScene();
+    for (const auto& [value, label] : {std::pair{coins, coinsLabel}, std::pair{mUserRevenueBucks, bucksLabel}}) {
+        if (!value || !label.IsSet()) {
+            continue;
+        }
+        Bindings().Add(Utils::Bind<Utils::BigInteger>(value, [&scene, label](const Utils::BigInteger& amount) {
+            if (Engine::Label* text = scene.Resolve(label)) {
+                text->SetText(Scripts::Utils::NumericsExtension::FormatM(amount));
+            }
+        }));
     }
 }
 

@@ -11,7 +11,8 @@
 
 namespace Engine {
 class Button;
-}
+class Label;
+} // namespace Engine
 
 namespace Game::UI {
 
@@ -39,6 +40,9 @@ public:
     Engine::ComponentHandle<Engine::Button> ButtonBucks;
     // Binds the offers to ClickVideo and ClickBucks.
     void AddOfferButtons(Engine::Button& video, Engine::Button& bucks);
+    // A window whose only offer is the video: takes it as ButtonVideo and
+    // binds it to ClickVideo.
+    void AddVideoButton(Engine::Button& video);
 
     virtual void ClickVideo() = 0;
     virtual void ClickBucks() = 0;
@@ -52,6 +56,10 @@ protected:
     // when the balance is short.
     bool TrySpendBucks(int price);
     void SetOffersInteractable(bool interactable);
+    // Shows the two balances as money text in the labels, for this showing.
+    void BindBalances(const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& coins,
+                      Engine::ComponentHandle<Engine::Label> coinsLabel,
+                      Engine::ComponentHandle<Engine::Label> bucksLabel);
     // Plays a rewarded video and then runs `onEnd` with whether it rewarded;
     // without one to show, the toast says so and nothing runs. Nothing runs
     // either once the window is gone.

@@ -73,6 +73,9 @@ void UIHud::SetWidgets(const Widgets& widgets) {
     if (widgets.ButtonTasks != nullptr) {
         AddClickHandler(*widgets.ButtonTasks, [this] { ClickTasks(); });
     }
+    if (widgets.ButtonMap != nullptr) {
+        AddClickHandler(*widgets.ButtonMap, [this] { ClickMap(); });
+    }
 }
 
 void UIHud::OnInitialize(const std::any&) {
@@ -193,6 +196,12 @@ void UIHud::ClickSettings() {
 void UIHud::ClickTasks() {
     if (mWindows != nullptr) {
         mWindows->OpenTasks({});
+    }
+}
+
+void UIHud::ClickMap() {
+    if (mWindows != nullptr) {
+        mWindows->OpenMap();
     }
 }
 

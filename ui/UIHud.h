@@ -70,6 +70,7 @@ public:
         Engine::Button* ButtonSpeedUp = nullptr;
         Engine::Button* ButtonSettings = nullptr;
         Engine::Button* ButtonTasks = nullptr;
+        Engine::Button* ButtonMap = nullptr;
         ButtonBuild::Widgets Build;
         UITrash* ButtonTrash = nullptr;
         ViewBubbleDaily* BubbleDaily = nullptr;
@@ -152,6 +153,7 @@ public:
     void ClickSpeedUp();
     void ClickSettings();
     void ClickTasks();
+    void ClickMap();
 
     void SetLevel(int level);
     void SetExperience(const Utils::BigInteger& value);

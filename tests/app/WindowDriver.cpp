@@ -31,6 +31,7 @@
 //               comes back with its tourists and offers the unload.
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
+#include "core/Container.h"
 #include "core/MainFields.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -38,6 +39,7 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/Toggle.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
 #include "field/ViewLevel.h"
 #include "framework/BigInteger.h"
@@ -45,13 +47,16 @@
 #include "framework/Parameter.h"
 #include "framework/TimeSpan.h"
 #include "main/Main.h"
+#include "services/WorldService.h"
+#include "services/tasks/ServiceTasks.h"
+#include "ui/UICityCompleted.h"
 #include "ui/UIClaim.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
-#include "core/Container.h"
-#include "engine/Toggle.h"
-#include "services/tasks/ServiceTasks.h"
+#include "ui/UIMap.h"
+#include "ui/UIMapCity.h"
+#include "ui/UIPremiumTourists.h"
 #include "ui/UISettings.h"
 #include "ui/UIShop.h"
 #include "ui/UISpeed.h"
@@ -61,8 +66,11 @@
 #include "ui/ViewBubbleQuest.h"
 #include "ui/windows/Popups.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -106,24 +114,32 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
     return done();
 }
 
+// Every screen the driver can bring up, as the command line names them.
+constexpr std::array<std::string_view, 22> Scenarios{
+    "hud",       "shop",         "confirm",      "toast", "tasks",          "achievements", "claim",
+    "bubble",    "bubble_quest", "bubble_daily", "speed", "rain",           "settings",     "earnings",
+    "ship_dock", "ship_sailing", "ship_back",    "map",   "city_completed", "london",       "premium",
+    "quit"};
+
+std::string ScenarioList() {
+    std::string list;
+    for (std::string_view name : Scenarios) {
+        list += (list.empty() ? "" : "|") + std::string(name);
+    }
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(
-            stderr,
-            "usage: window_driver hud|shop|confirm|toast|tasks|achievements|claim|bubble|bubble_quest|"
-            "bubble_daily|speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|quit "
-            "OUT.png\n");
+        std::fprintf(stderr, "usage: window_driver %s OUT.png\n", ScenarioList().c_str());
         return 2;
     }
     const std::string scenario = argv[1];
-    const bool ship = scenario.rfind("ship_", 0) == 0;
-    if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
-        scenario != "tasks" && scenario != "achievements" && scenario != "claim" && scenario != "bubble" &&
-        scenario != "bubble_quest" && scenario != "bubble_daily" && scenario != "speed" &&
-        scenario != "rain" && scenario != "settings" && scenario != "earnings" && scenario != "ship_dock" &&
-        scenario != "ship_sailing" && scenario != "ship_back" && scenario != "quit") {
+    const bool cities = scenario == "map" || scenario == "city_completed" || scenario == "london";
+    const bool ship = scenario.rfind("ship_", 0) == 0 || scenario == "premium";
+    if (std::find(Scenarios.begin(), Scenarios.end(), scenario) == Scenarios.end()) {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
     }
@@ -136,6 +152,10 @@ int main(int argc, char** argv) {
     Engine::MemoryPreferenceStore preferences;
     if (ship) {
         PrepareShipSave(preferences, backend.GetRuntime().GetClock(), scenario == "ship_back");
+    }
+    if (cities) {
+        // Past the first-play tutorial, so nothing but the city screens comes up.
+        preferences.SetInt(Game::Main::TutorialPassedField, 1);
     }
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
     if (scenario == "speed" || scenario == "rain") {
@@ -199,7 +219,8 @@ int main(int argc, char** argv) {
         Frames(backend, 40);
     } else if (scenario == "tasks" || scenario == "achievements" || scenario == "claim") {
         // A few merges, so the quests and chains that count them show progress.
-        Game::Services::ServiceTasks& tasks = *scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>();
+        Game::Services::ServiceTasks& tasks =
+            *scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>();
         for (int i = 0; i < 12; ++i) {
             tasks.IncrementParameter("merge");
             tasks.IncrementParameter("video");
@@ -260,6 +281,38 @@ int main(int argc, char** argv) {
     }
 
     std::string shipFault;
+    if (cities) {
+        Game::Services::WorldService& world =
+            *scene.GetMain().GetContainer()->Resolve<Game::Services::WorldService>();
+        Game::Models::ModelCity* london = world.GetModelCity(Game::Config::City::London);
+        if (scenario == "city_completed") {
+            // New York's last building merged: the celebration comes in behind the HUD.
+            world.ActivateNextCity();
+            Frames(backend, 60);
+        } else {
+            // London waiting (map) or open and chosen on the map (london).
+            london->CityAvailableState = scenario == "map" ? Game::Config::CityAvailableState::Pending
+                                                           : Game::Config::CityAvailableState::Available;
+            london->TimeSpan->SetValue(scenario == "map" ? Game::Utils::TimeSpan::FromSeconds(845.0)
+                                                         : Game::Utils::TimeSpan::Zero());
+            Tap(backend, *content.Hud.Map);
+            Frames(backend, 40);
+            if (scenario == "london") {
+                content.Map.Window->ScrollToCity(*london);
+                Frames(backend, 40);
+                for (Game::UI::UIMapCity* card : content.Map.Window->Cards()) {
+                    if (card->Model().get() == london) {
+                        Tap(backend, *backend.GetScene().Resolve(card->ChooseButton));
+                    }
+                }
+                // The map goes, and boxes land on London's own board.
+                Frames(backend, 600);
+                if (world.ActiveCity() != london) {
+                    shipFault = "the map did not switch to London";
+                }
+            }
+        }
+    }
     if (ship) {
         const Game::UI::HudShipControls& controls = content.Hud.Window->Ship;
         if (scenario == "ship_dock" && !Shown(controls.ButtonShip())) {
@@ -277,6 +330,14 @@ int main(int argc, char** argv) {
                 shipFault = "the ship did not come back with tourists";
             }
             Frames(backend, 90);
+        } else if (scenario == "premium") {
+            Tap(backend, *controls.ButtonShip());
+            if (!FramesUntil(backend, 600, [&] { return Shown(controls.ShipTimer()); })) {
+                shipFault = "no countdown after the ship was sent";
+            }
+            Frames(backend, 60);
+            Tap(backend, *controls.ShipTimer());
+            Frames(backend, 40);
         }
         if (shipFault.empty()) {
             std::printf("window_driver: ship button %s, countdown %s '%s', unload %s '%s'\n",
@@ -305,6 +366,12 @@ int main(int argc, char** argv) {
         expected = content.Tasks.Window;
     } else if (scenario == "claim") {
         expected = content.Claim.Window;
+    } else if (scenario == "map") {
+        expected = content.Map.Window;
+    } else if (scenario == "city_completed") {
+        expected = content.CityCompleted.Window;
+    } else if (scenario == "premium") {
+        expected = content.PremiumTourists.Window;
     }
     std::string error;
     int code = 0;

@@ -348,6 +348,7 @@ public:
     void OpenSpeedUp() override { Calls.push_back("speed-up"); }
     void OpenSettings() override { Calls.push_back("settings"); }
     void OpenTasks(const std::any&) override { Calls.push_back("tasks"); }
+    void OpenMap() override { Calls.push_back("map"); }
     void RunShopTutorial() override { Calls.push_back("shop tutorial"); }
     void RunXSpeedTutorial() override { Calls.push_back("speed-up hint"); }
     void RunTutorialNewVisitors() override { Calls.push_back("new visitors"); }
