@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigError.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,10 @@ const nlohmann::json* Member(const nlohmann::json& object, std::string_view name
                       value.type_name());
 }
 
+[[noreturn]] void OutOfRange(std::string_view name, const nlohmann::json& value) {
+    throw ConfigError("'" + std::string(name) + "' is out of range: " + value.dump());
+}
+
 } // namespace
 
 void JsonFields::Read(const nlohmann::json& object, std::string_view name, int& field) {
@@ -40,7 +45,7 @@ void JsonFields::Read(const nlohmann::json& object, std::string_view name, int& 
             field = static_cast<int>(value->get<std::int64_t>());
             return;
         }
-        throw ConfigError("'" + std::string(name) + "' is out of range: " + value->dump());
+        OutOfRange(name, *value);
     }
     if (value->is_number_float()) {
         const double number = value->get<double>();
@@ -53,6 +58,15 @@ void JsonFields::Read(const nlohmann::json& object, std::string_view name, int& 
     WrongType(name, "a number", *value);
 }
 
+void JsonFields::ReadLevel(const nlohmann::json& object, std::string_view name, int& field) {
+    int level = field;
+    Read(object, name, level);
+    if (level == INT_MIN) {
+        OutOfRange(name, *Member(object, name));
+    }
+    field = level;
+}
+
 void JsonFields::Read(const nlohmann::json& object, std::string_view name, float& field) {
     const nlohmann::json* value = Member(object, name);
     if (!value) {
@@ -61,7 +75,11 @@ void JsonFields::Read(const nlohmann::json& object, std::string_view name, float
     if (!value->is_number()) {
         WrongType(name, "a number", *value);
     }
-    field = value->get<float>();
+    const double number = value->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX)) {
+        OutOfRange(name, *value);
+    }
+    field = static_cast<float>(number);
 }
 
 void JsonFields::Read(const nlohmann::json& object, std::string_view name, bool& field) {

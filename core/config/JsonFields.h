@@ -14,7 +14,11 @@ class JsonFields {
 public:
     // A JSON integer, or a number with no fraction, inside the int range.
     static void Read(const nlohmann::json& object, std::string_view name, int& field);
-    // Any JSON number.
+    // A level counted from 1, read as Read(int) does, and above the lowest
+    // int: the 0-based level it becomes must be an int too.
+    static void ReadLevel(const nlohmann::json& object, std::string_view name, int& field);
+    // A JSON number a 32-bit float holds: finite, its size at most the
+    // float's largest (1e39 is out of range, 1e-50 reads as 0).
     static void Read(const nlohmann::json& object, std::string_view name, float& field);
     static void Read(const nlohmann::json& object, std::string_view name, bool& field);
     // A JSON string.

@@ -8,7 +8,7 @@ namespace Game::Services::RemoteConfigModels {
 
 RemoteModelBuilding RemoteModelBuilding::FromJson(const nlohmann::json& row) {
     RemoteModelBuilding r;
-    JsonFields::Read(row, "Level", r.Level);
+    JsonFields::ReadLevel(row, "Level", r.Level);
     JsonFields::Read(row, "Name", r.Name);
     JsonFields::Read(row, "SpriteBuilding", r.SpriteBuilding);
     JsonFields::Read(row, "SpriteShadow", r.SpriteShadow);

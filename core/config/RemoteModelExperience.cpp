@@ -13,8 +13,8 @@ RemoteModelExperience RemoteModelExperience::FromJson(const nlohmann::json& row)
     JsonFields::Read(row, "MaxBuilding", r.MaxBuilding);
     JsonFields::Read(row, "LevelUpRewardCoins", r.LevelUpRewardCoins);
     JsonFields::Read(row, "LevelUpRewardBucks", r.LevelUpRewardBucks);
-    JsonFields::Read(row, "MinescreenBuildingLevelA", r.MinescreenBuildingLevelA);
-    JsonFields::Read(row, "MinescreenBuildingLevelB", r.MinescreenBuildingLevelB);
+    JsonFields::ReadLevel(row, "MinescreenBuildingLevelA", r.MinescreenBuildingLevelA);
+    JsonFields::ReadLevel(row, "MinescreenBuildingLevelB", r.MinescreenBuildingLevelB);
     JsonFields::Read(row, "MinescreenBuildingWeightA", r.MinescreenBuildingWeightA);
     JsonFields::Read(row, "MinescreenBuildingWeightB", r.MinescreenBuildingWeightB);
     JsonFields::Read(row, "MaximumToursistsCount", r.MaximumToursistsCount);

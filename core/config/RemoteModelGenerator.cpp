@@ -6,9 +6,9 @@ namespace Game::Services::RemoteConfigModels {
 
 RemoteModelGenerator RemoteModelGenerator::FromJson(const nlohmann::json& row) {
     RemoteModelGenerator r;
-    JsonFields::Read(row, "MaxBuildingLevel", r.MaxBuildingLevel);
-    JsonFields::Read(row, "RandomLevelBuildingA", r.RandomLevelBuildingA);
-    JsonFields::Read(row, "RandomLevelBuildingB", r.RandomLevelBuildingB);
+    JsonFields::ReadLevel(row, "MaxBuildingLevel", r.MaxBuildingLevel);
+    JsonFields::ReadLevel(row, "RandomLevelBuildingA", r.RandomLevelBuildingA);
+    JsonFields::ReadLevel(row, "RandomLevelBuildingB", r.RandomLevelBuildingB);
     JsonFields::Read(row, "RandomWeightA", r.RandomWeightA);
     JsonFields::Read(row, "RandomWeightB", r.RandomWeightB);
     JsonFields::Read(row, "RandomTimeGapSecMin", r.RandomTimeGapSecMin);

@@ -25,7 +25,8 @@ struct RemoteModelTask {
     std::string Reward;
 };
 
-// New rows in input order, copied; not yet normalised.
+// New rows in input order, copied; not yet normalised. Throws ConfigError
+// "TasksList[i]: ..." for a condition level whose 0-based value is no int.
 std::vector<ModelTask> ToModelTasks(const std::vector<RemoteModelTask>& rows);
 
 } // namespace Game::Services::RemoteConfigModels

@@ -2,11 +2,13 @@
 
 #include "core/config/ConfigError.h"
 #include "core/config/ConfigValidation.h"
+#include "core/config/FieldRange.h"
 #include "core/config/RemoteNewCityRewards.h"
 #include "core/config/SettingsContainer.h"
 #include "core/config/Tasks.h"
 #include "framework/Log.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -27,23 +29,28 @@ nlohmann::json ParseJson(std::string_view text) {
     }
 }
 
-// Assigns `rows` to `table` when there are no problems; otherwise logs them
-// and leaves the table. Returns the problems.
-template <class Row>
-std::vector<std::string> Replace(std::vector<Row>& table, std::vector<Row> rows,
-                                 std::vector<std::string> problems, bool logRejection = true) {
-    if (problems.empty()) {
-        table = std::move(rows);
-    } else if (logRejection) {
-        Log::Error(std::string(Tag) +
-                   "Rejected a remote table, the one in use stays: " + ConfigValidation::Join(problems));
-    }
-    return problems;
+void LogRejection(std::string_view key, std::string_view table, const ConfigValidation::Problems& problems) {
+    Log::Error(std::string(Tag) + "Rejected a remote table, the one in use stays: '" + std::string(key) +
+               "' " + std::string(table) + ": " + ConfigValidation::Summary(problems));
 }
 
-void Append(std::vector<std::string>& to, std::vector<std::string>&& from) {
-    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+// A tunable's setter that takes only values in the field's range. Another
+// value is logged with the key and the value in use stays; like a refused
+// table, it does not stop the keys after it.
+template <class Number>
+std::function<void(Number)> InRange(std::string_view key, FieldRange range, std::function<void(Number)> set) {
+    return [key = std::string(key), range, set = std::move(set)](Number value) {
+        if (std::optional<std::string> problem = range.Problem("'" + key + "'", value)) {
+            Log::Error(std::string(Tag) + "Refused a value, the one in use stays: " + *problem);
+            return;
+        }
+        set(value);
+    };
 }
+
+constexpr FieldRange NotNegative = FieldRange::AtLeast(0);
+constexpr FieldRange Chance = FieldRange::Between(0, 1);
+constexpr FieldRange Coefficient = FieldRange::Above(0);
 
 } // namespace
 
@@ -67,35 +74,44 @@ ServiceConf::CreateResult ServiceConf::Create(Environment environment, int confi
     if (text.empty()) {
         return fail("the resource is missing or empty");
     }
-    SettingsReport report;
+    ConvertedSettings settings;
     try {
-        report = conf->ApplySettings(text, Source::BuiltIn);
+        settings = conf->ConvertSettings(text);
     } catch (const std::exception& error) {
         return fail(error.what());
     }
-    if (!report.VersionFound) {
+    if (settings.Error) {
+        return fail(*settings.Error);
+    }
+    if (!settings.VersionFound) {
         return fail("it has no " + std::string(EnumName(environment)) + " settings of version " +
                     std::to_string(configVersion));
     }
-    // A list the resource leaves out leaves its table empty; the checks name it.
-    std::vector<std::string> problems = std::move(report.Rejected);
-    if (conf->mModelBuildings.empty()) {
-        problems.emplace_back("ModelBuildings is missing");
+    // There is no table in use to fall back on: every list must be there.
+    std::vector<std::string> missing;
+    const auto take = [&missing](auto& table, auto& rows, std::string_view name) {
+        if (rows) {
+            table = std::move(*rows);
+        } else {
+            missing.push_back(std::string(name) + " is missing");
+        }
+    };
+    take(conf->mModelBuildings, settings.Buildings, "ModelBuildings");
+    take(conf->mModelEarningses, settings.Earnings, "ModelEarningses");
+    take(conf->mModelGenerators, settings.Generators, "ModelGenerators");
+    take(conf->mModelExperiences, settings.Experiences, "ModelExperiences");
+    if (!missing.empty()) {
+        return fail(ConfigValidation::Summary(missing));
     }
-    if (conf->mModelEarningses.empty()) {
-        problems.emplace_back("ModelEarningses is missing");
-    }
-    if (conf->mModelGenerators.empty()) {
-        problems.emplace_back("ModelGenerators is missing");
-    }
-    if (conf->mModelExperiences.empty()) {
-        problems.emplace_back("ModelExperiences is missing");
-    }
-    if (!problems.empty()) {
-        return fail(ConfigValidation::Join(problems));
-    }
-
+    // The resource's ships only had to convert: the code ships replace them.
     conf->AssignCodeTables();
+    // The resource is held to the same checks as a remote text, together with
+    // the code tables it must fit.
+    const ConfigValidation::Problems problems =
+        ConfigValidation::CheckAll(conf->TablesWith(nullptr, nullptr, nullptr));
+    if (!problems.empty()) {
+        return fail(ConfigValidation::Summary(problems));
+    }
     CreateResult result;
     result.Conf = std::move(conf);
     return result;
@@ -105,51 +121,59 @@ void ServiceConf::RegisterRemoteKeys() {
     Platform::Analytics::RemoteConfigParameters& p = mRemoteConfigParameters;
     // A JSON key's setter throws ConfigError for a text it cannot use; the
     // registry reports that as a failed Set and the tables keep what they had.
+    // A number runs through its field's range first; the defaults do too.
+    const auto addInt = [&p](std::string_view key, FieldRange range, std::function<void(int)> set,
+                             int value) {
+        p.AddInt(std::string(key), InRange<int>(key, range, std::move(set)), value);
+    };
+    const auto addFloat = [&p](std::string_view key, FieldRange range, std::function<void(float)> set,
+                               float value) {
+        p.AddFloat(std::string(key), InRange<float>(key, range, std::move(set)), value);
+    };
     p.AddText(
         std::string(CommonSettingsFieldName), [this](const std::string& text) { UpdateSettings(text); }, "");
-    p.AddInt(
-        std::string(TimeoutBetweenAdsFieldName), [this](int v) { SetTimeoutBetweenAds(v); }, 0);
-    p.AddInt(
-        std::string(InterStartLevelFieldName), [this](int v) { SetInterStartLevel(v); }, 4);
-    p.AddInt(
-        std::string(HouseUpgradeStartLevelFieldName), [this](int v) { SetHouseUpgradeStartLevel(v); }, 3);
-    p.AddFloat(
-        std::string(InterBoxOpenChanceFieldName), [this](float v) { SetInterBoxOpenChance(v); }, 0.f);
-    p.AddFloat(
-        std::string(InterDeleteChanceFieldName), [this](float v) { SetInterDeleteChance(v); }, 0.f);
-    p.AddFloat(
-        std::string(InterShopChanceFieldName), [this](float v) { SetInterShopChance(v); }, 0.f);
-    p.AddFloat(
-        std::string(InterMergeChanceFieldName), [this](float v) { SetInterMergeChance(v); }, 0.f);
-    p.AddFloat(
-        std::string(InterNewHouseChanceFieldName), [this](float v) { SetInterNewHouseChance(v); }, 0.f);
-    p.AddInt(
-        std::string(StartUserCoinsBalanceFieldName), [this](int v) { SetStartUserCoinsBalance(v); }, 0);
-    p.AddInt(
-        std::string(RewLevelUpStartLevelFieldName), [this](int v) { SetRewLevelUpStartLevel(v); }, 5);
-    p.AddInt(
-        std::string(BuksBuildingUpgradeCostFiledName), [this](int v) { SetBuksBuildingUpgradeCost(v); }, 3);
-    p.AddFloat(
-        std::string(UpTo3LevelsUpgradeChanceFieldName), [this](float v) { SetUpTo3LevelsUpgradeChance(v); },
-        0.4f);
-    p.AddFloat(
-        std::string(HouseUpgradeChanceFieldName), [this](float v) { SetHouseUpgradeChance(v); }, 0.1f);
-    p.AddInt(
-        std::string(BuksGoldenBoxesCostFiledName), [this](int v) { SetBuksGoldenBoxesCost(v); }, 5);
+    addInt(
+        TimeoutBetweenAdsFieldName, NotNegative, [this](int v) { SetTimeoutBetweenAds(v); }, 0);
+    addInt(
+        InterStartLevelFieldName, NotNegative, [this](int v) { SetInterStartLevel(v); }, 4);
+    addInt(
+        HouseUpgradeStartLevelFieldName, NotNegative, [this](int v) { SetHouseUpgradeStartLevel(v); }, 3);
+    addFloat(
+        InterBoxOpenChanceFieldName, Chance, [this](float v) { SetInterBoxOpenChance(v); }, 0.f);
+    addFloat(
+        InterDeleteChanceFieldName, Chance, [this](float v) { SetInterDeleteChance(v); }, 0.f);
+    addFloat(
+        InterShopChanceFieldName, Chance, [this](float v) { SetInterShopChance(v); }, 0.f);
+    addFloat(
+        InterMergeChanceFieldName, Chance, [this](float v) { SetInterMergeChance(v); }, 0.f);
+    addFloat(
+        InterNewHouseChanceFieldName, Chance, [this](float v) { SetInterNewHouseChance(v); }, 0.f);
+    addInt(
+        StartUserCoinsBalanceFieldName, NotNegative, [this](int v) { SetStartUserCoinsBalance(v); }, 0);
+    addInt(
+        RewLevelUpStartLevelFieldName, NotNegative, [this](int v) { SetRewLevelUpStartLevel(v); }, 5);
+    addInt(
+        BuksBuildingUpgradeCostFiledName, NotNegative, [this](int v) { SetBuksBuildingUpgradeCost(v); }, 3);
+    addFloat(
+        UpTo3LevelsUpgradeChanceFieldName, Chance, [this](float v) { SetUpTo3LevelsUpgradeChance(v); }, 0.4f);
+    addFloat(
+        HouseUpgradeChanceFieldName, Chance, [this](float v) { SetHouseUpgradeChance(v); }, 0.1f);
+    addInt(
+        BuksGoldenBoxesCostFiledName, NotNegative, [this](int v) { SetBuksGoldenBoxesCost(v); }, 5);
     p.AddText(
         std::string(NewCityRewardsFieldName), [this](const std::string& text) { UpdateNewCityRewards(text); },
         "");
     p.AddText(
         std::string(TasksFieldName), [this](const std::string& text) { UpdateTasks(text); }, "");
-    p.AddInt(
-        std::string(TimeoutAdsFromStartFieldName), [this](int v) { SetTimeoutAdsFromStart(v); }, 60);
-    p.AddFloat(
-        std::string(TouristOfflineCoefFieldName), [this](float v) { SetTouristOfflineCoef(v); }, 0.0001f);
-    p.AddFloat(
-        std::string(TouristArrivedCoinsCoefFieldName), [this](float v) { SetTouristArrivedCoinsCoef(v); },
+    addInt(
+        TimeoutAdsFromStartFieldName, NotNegative, [this](int v) { SetTimeoutAdsFromStart(v); }, 60);
+    addFloat(
+        TouristOfflineCoefFieldName, Coefficient, [this](float v) { SetTouristOfflineCoef(v); }, 0.0001f);
+    addFloat(
+        TouristArrivedCoinsCoefFieldName, Coefficient, [this](float v) { SetTouristArrivedCoinsCoef(v); },
         1.0f);
-    p.AddFloat(
-        std::string(TouristUnloadVIPMultiplierFieldName),
+    addFloat(
+        TouristUnloadVIPMultiplierFieldName, Coefficient,
         [this](float v) { SetTouristUnloadVIPMultiplier(v); }, 1.0f);
 }
 
@@ -194,74 +218,148 @@ ServiceConf::GetEnvSettings(const RemoteConfigModels::SettingsContainer& contain
 }
 
 void ServiceConf::UpdateSettings(std::string_view text) {
-    ApplySettings(text, Source::Remote);
+    ConvertedSettings settings = ConvertSettings(text);
+    AdoptSettings(settings);
+    if (settings.Error) {
+        throw ConfigError(*settings.Error);
+    }
 }
 
-ServiceConf::SettingsReport ServiceConf::ApplySettings(std::string_view text, Source source) {
-    SettingsReport report;
+ServiceConf::ConvertedSettings ServiceConf::ConvertSettings(std::string_view text) const {
+    ConvertedSettings converted;
     if (text.empty()) {
-        return report;
+        return converted;
     }
     const RemoteConfigModels::SettingsContainer container =
         RemoteConfigModels::SettingsContainer::Parse(text);
     const std::vector<RemoteConfigModels::SettingsVersion>* versions = GetEnvSettings(container);
     if (!versions) {
-        return report;
+        return converted;
     }
-    const RemoteConfigModels::SettingsVersion* chosen = nullptr;
-    for (const RemoteConfigModels::SettingsVersion& version : *versions) {
-        if (version.Version == mConfigVersion) {
-            chosen = &version;
-            break;
+    const auto chosen = std::find_if(
+        versions->begin(), versions->end(),
+        [this](const RemoteConfigModels::SettingsVersion& v) { return v.Version == mConfigVersion; });
+    if (chosen == versions->end()) {
+        return converted;
+    }
+    converted.VersionFound = true;
+    const RemoteConfigModels::Settings& settings = chosen->Value;
+    // In table order; a row that does not convert ends the conversion there.
+    try {
+        if (settings.ModelBuildings) {
+            converted.Buildings = RemoteConfigModels::ToModelBuildings(*settings.ModelBuildings);
+        }
+        if (settings.ModelEarningses) {
+            converted.Earnings = RemoteConfigModels::ToModelEarningses(*settings.ModelEarningses);
+        }
+        if (settings.ModelGenerators) {
+            converted.Generators = RemoteConfigModels::ToModelGenerators(*settings.ModelGenerators);
+        }
+        if (settings.ModelExperiences) {
+            converted.Experiences = RemoteConfigModels::ToModelExperiences(*settings.ModelExperiences);
+        }
+        if (settings.ModelShips) {
+            converted.Ships = RemoteConfigModels::ToModelShips(*settings.ModelShips);
+        }
+    } catch (const ConfigError& error) {
+        converted.Error = error.what();
+    }
+    return converted;
+}
+
+void ServiceConf::AdoptSettings(ConvertedSettings& settings) {
+    // One new table of the text, and the check that judges it.
+    struct Candidate {
+        std::string_view Name;
+        ConfigValidation::Problems (*Check)(const ConfigValidation::Tables&);
+        // Whether the table names levels of the ladder.
+        bool FitsLadder;
+        std::function<bool()> IsNew;
+        std::function<void()> Drop;
+    };
+    const auto candidate = [](std::string_view name, auto check, bool fitsLadder, auto& rows) {
+        return Candidate{name, check, fitsLadder, [&rows] { return rows.has_value(); },
+                         [&rows] { rows.reset(); }};
+    };
+    const Candidate candidates[] = {
+        candidate("ModelBuildings", &ConfigValidation::CheckBuildings, false, settings.Buildings),
+        candidate("ModelEarningses", &ConfigValidation::CheckEarnings, false, settings.Earnings),
+        candidate("ModelGenerators", &ConfigValidation::CheckGenerators, true, settings.Generators),
+        candidate("ModelExperiences", &ConfigValidation::CheckExperiences, true, settings.Experiences),
+        candidate("ModelShips", &ConfigValidation::CheckShips, true, settings.Ships),
+    };
+
+    // Each refusal changes the configuration the other tables are judged in:
+    // a refused user-level table puts the one in use back, which a new ladder
+    // must then fit. So judge again until nothing more is refused.
+    for (bool refused = true; refused;) {
+        refused = false;
+        const ConfigValidation::Tables tables = TablesWith(&settings, nullptr, nullptr);
+        for (const Candidate& c : candidates) {
+            if (!c.IsNew()) {
+                continue;
+            }
+            const ConfigValidation::Problems problems = c.Check(tables);
+            if (!problems.empty()) {
+                LogRejection(CommonSettingsFieldName, c.Name, problems);
+                c.Drop();
+                refused = true;
+                break;
+            }
+        }
+        if (refused || !settings.Buildings) {
+            continue;
+        }
+        // A new ladder must fit the tables it leaves in use, the task
+        // catalogue of its own key among them.
+        std::vector<std::pair<std::string_view, ConfigValidation::Problems>> inUse;
+        for (const Candidate& c : candidates) {
+            if (c.FitsLadder && !c.IsNew()) {
+                inUse.emplace_back(c.Name, c.Check(tables));
+            }
+        }
+        inUse.emplace_back("TasksList", ConfigValidation::CheckTasks(tables));
+        for (const auto& [name, problems] : inUse) {
+            if (!problems.empty()) {
+                LogRejection(CommonSettingsFieldName, "ModelBuildings",
+                             {"the " + std::string(name) +
+                              " in use does not fit it: " + ConfigValidation::Summary(problems)});
+                settings.Buildings.reset();
+                refused = true;
+                break;
+            }
         }
     }
-    if (!chosen) {
-        return report;
-    }
-    report.VersionFound = true;
-    const RemoteConfigModels::Settings& settings = chosen->Value;
+    const auto assign = [](auto& table, auto& rows) {
+        if (rows) {
+            table = std::move(*rows);
+        }
+    };
+    assign(mModelBuildings, settings.Buildings);
+    assign(mModelEarningses, settings.Earnings);
+    assign(mModelGenerators, settings.Generators);
+    assign(mModelExperiences, settings.Experiences);
+    assign(mModelShips, settings.Ships);
+}
 
-    // Each table is assigned right after its own conversion, so a row that
-    // does not convert leaves the earlier tables replaced and the later ones
-    // as they were. The generator and user-level checks look at the ladder in
-    // force at that moment: the new one when it was accepted.
-    // The built-in resource has no table in use to fall back on: Create
-    // reports its problems instead of logging each as a rejection.
-    const bool remote = source == Source::Remote;
-    if (settings.ModelBuildings) {
-        std::vector<Models::ModelBuilding> rows =
-            RemoteConfigModels::ToModelBuildings(*settings.ModelBuildings);
-        std::vector<std::string> problems = ConfigValidation::CheckBuildings(rows);
-        Append(report.Rejected, Replace(mModelBuildings, std::move(rows), std::move(problems), remote));
-    }
-    if (settings.ModelEarningses) {
-        std::vector<Models::ModelEarnings> rows =
-            RemoteConfigModels::ToModelEarningses(*settings.ModelEarningses);
-        std::vector<std::string> problems = ConfigValidation::CheckEarnings(rows);
-        Append(report.Rejected, Replace(mModelEarningses, std::move(rows), std::move(problems), remote));
-    }
-    if (settings.ModelGenerators) {
-        std::vector<Models::ModelGenerator> rows =
-            RemoteConfigModels::ToModelGenerators(*settings.ModelGenerators);
-        std::vector<std::string> problems =
-            ConfigValidation::CheckGenerators(rows, static_cast<int>(mModelBuildings.size()));
-        Append(report.Rejected, Replace(mModelGenerators, std::move(rows), std::move(problems), remote));
-    }
-    if (settings.ModelExperiences) {
-        std::vector<Models::ModelExperience> rows =
-            RemoteConfigModels::ToModelExperiences(*settings.ModelExperiences);
-        std::vector<std::string> problems = ConfigValidation::CheckExperiences(rows, mModelBuildings);
-        Append(report.Rejected, Replace(mModelExperiences, std::move(rows), std::move(problems), remote));
-    }
-    if (settings.ModelShips) {
-        std::vector<Models::ModelShip> rows = RemoteConfigModels::ToModelShips(*settings.ModelShips);
-        // The built-in resource's ships are replaced by the code ships right
-        // after it is read, so only their conversion counts there.
-        std::vector<std::string> problems =
-            remote ? ConfigValidation::CheckShips(rows) : std::vector<std::string>();
-        Append(report.Rejected, Replace(mModelShips, std::move(rows), std::move(problems), remote));
-    }
-    return report;
+ConfigValidation::Tables ServiceConf::TablesWith(const ConvertedSettings* settings,
+                                                 const std::vector<ModelTask>* tasks,
+                                                 const Models::NewCityRewards* rewards) const {
+    const auto pick = [](const auto* rows, const auto& inUse) -> decltype(inUse) {
+        return rows && *rows ? **rows : inUse;
+    };
+    return ConfigValidation::Tables{
+        pick(settings ? &settings->Buildings : nullptr, mModelBuildings),
+        pick(settings ? &settings->Earnings : nullptr, mModelEarningses),
+        pick(settings ? &settings->Generators : nullptr, mModelGenerators),
+        pick(settings ? &settings->Experiences : nullptr, mModelExperiences),
+        pick(settings ? &settings->Ships : nullptr, mModelShips),
+        tasks ? *tasks : mModelTasks,
+        rewards ? *rewards : mNewCityRewards,
+        mModelCities,
+        mModelBuildingLevelRewards,
+        mModelFields,
+    };
 }
 
 void ServiceConf::UpdateTasks(std::string_view text) {
@@ -279,8 +377,13 @@ void ServiceConf::UpdateTasks(std::string_view text) {
     } catch (const std::invalid_argument& error) {
         throw ConfigError(std::string("TasksList: ") + error.what());
     }
-    std::vector<std::string> problems = ConfigValidation::CheckTasks(rows);
-    Replace(mModelTasks, std::move(rows), std::move(problems));
+    const ConfigValidation::Problems problems =
+        ConfigValidation::CheckTasks(TablesWith(nullptr, &rows, nullptr));
+    if (!problems.empty()) {
+        LogRejection(TasksFieldName, "TasksList", problems);
+        return;
+    }
+    mModelTasks = std::move(rows);
 }
 
 void ServiceConf::UpdateNewCityRewards(std::string_view text) {
@@ -293,7 +396,14 @@ void ServiceConf::UpdateNewCityRewards(std::string_view text) {
         Log::Warning(std::string(Tag) + "The new-city reward text has no Rewards; the rewards stay");
         return;
     }
-    mNewCityRewards = RemoteConfigModels::ToModel(rewards);
+    Models::NewCityRewards model = RemoteConfigModels::ToModel(rewards);
+    const ConfigValidation::Problems problems =
+        ConfigValidation::CheckNewCityRewards(TablesWith(nullptr, nullptr, &model));
+    if (!problems.empty()) {
+        LogRejection(NewCityRewardsFieldName, "Rewards", problems);
+        return;
+    }
+    mNewCityRewards = std::move(model);
 }
 
 } // namespace Game::Services

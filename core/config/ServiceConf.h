@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/ConfigValidation.h"
 #include "core/config/Environment.h"
 #include "core/models/ModelBuilding.h"
 #include "core/models/ModelBuildingLevelReward.h"
@@ -162,18 +163,23 @@ public:
 
     // Replaces the five JSON tables from a settings container. Empty text does
     // nothing; so does a container without the configured environment or
-    // version. Each table is converted, checked (ConfigValidation) and then
-    // assigned, in the order buildings, earnings, generators, user levels,
-    // ships; a table that fails its check is logged and the one in use stays,
-    // and a list the text leaves out keeps its table too. Throws ConfigError
-    // for malformed JSON or a row that does not convert: the tables assigned
-    // before it keep their new rows, it and those after it their old ones.
+    // version. The tables are converted in the order buildings, earnings,
+    // generators, user levels, ships, and each new table is checked
+    // (ConfigValidation) against the configuration it would make: with the
+    // other new tables where those are taken, with the tables in use where
+    // not. A new ladder must also fit the tables it leaves in use. A table that
+    // fails is logged with the key and its problems and the one in use stays;
+    // a list the text leaves out keeps its table too. Throws ConfigError for
+    // malformed JSON, which changes nothing, or for a row that does not
+    // convert: the fit tables converted before it are taken, it and those
+    // after it keep their old rows.
     void UpdateSettings(std::string_view text);
     // Replaces the task catalogue with {"TasksList":[...]}, normalised and
-    // checked; empty text does nothing. Throws ConfigError as above.
+    // checked against the ladder; empty text does nothing. Throws ConfigError
+    // as above.
     void UpdateTasks(std::string_view text);
-    // Replaces the new-city rewards with {"Rewards":[...]}; empty text does
-    // nothing. Throws ConfigError as above.
+    // Replaces the new-city rewards with {"Rewards":[...]}, checked; empty
+    // text does nothing. Throws ConfigError as above.
     void UpdateNewCityRewards(std::string_view text);
 
     // The text of the built-in resource, or empty text (logged) when it is
@@ -198,14 +204,28 @@ public:
 private:
     ServiceConf(Environment environment, int configVersion);
 
-    // What UpdateSettings did, for Create to judge the built-in resource.
-    struct SettingsReport {
+    // The tables of one settings text, converted; a list the text leaves out
+    // is none.
+    struct ConvertedSettings {
         bool VersionFound = false;
-        // The problems of the tables that were not assigned.
-        std::vector<std::string> Rejected;
+        std::optional<std::vector<Models::ModelBuilding>> Buildings;
+        std::optional<std::vector<Models::ModelEarnings>> Earnings;
+        std::optional<std::vector<Models::ModelGenerator>> Generators;
+        std::optional<std::vector<Models::ModelExperience>> Experiences;
+        std::optional<std::vector<Models::ModelShip>> Ships;
+        // The message of a row that did not convert; its table and those
+        // after it are none.
+        std::optional<std::string> Error;
     };
-    enum class Source { BuiltIn, Remote };
-    SettingsReport ApplySettings(std::string_view text, Source source);
+    // Throws ConfigError for malformed JSON.
+    ConvertedSettings ConvertSettings(std::string_view text) const;
+    // Takes the new tables that pass their checks, logging the others under
+    // the remote key.
+    void AdoptSettings(ConvertedSettings& settings);
+    // The configuration in use, with the given tables in place of its own.
+    ConfigValidation::Tables TablesWith(const ConvertedSettings* settings,
+                                        const std::vector<ModelTask>* tasks,
+                                        const Models::NewCityRewards* rewards) const;
     void RegisterRemoteKeys();
     void AssignCodeTables();
 

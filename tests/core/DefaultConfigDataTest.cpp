@@ -4,10 +4,12 @@
 #include "core/Container.h"
 #include "core/MainFields.h"
 #include "core/NamedValues.h"
+#include "core/config/ConfigValidation.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/ModelTask.h"
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
+#include "support/LogCapture.h"
 #include "support/SourceResources.h"
 
 #include <algorithm>
@@ -22,6 +24,7 @@ namespace {
 using Game::Config::City;
 using Game::Models::ModelBuilding;
 using Game::Models::ModelExperience;
+using Game::Services::ConfigValidation;
 using Game::Services::ServiceConf;
 
 constexpr City PlayableCities[] = {City::NewYork, City::London, City::Tokyo};
@@ -53,6 +56,22 @@ protected:
     std::map<City, std::vector<const ModelBuilding*>> mSlices;
     std::map<City, std::vector<const ModelExperience*>> mUserLevels;
 };
+
+TEST_F(DefaultConfigDataTest, EveryNumberLiesInTheRangeTheGameAccepts) {
+    // The same checks a remote table must pass, on the tables as loaded.
+    const ConfigValidation::Problems problems = ConfigValidation::CheckAll(
+        {mConf->ModelBuildings(), mConf->ModelEarningses(), mConf->ModelGenerators(),
+         mConf->ModelExperiences(), mConf->ModelShips(), mConf->ModelTasks(), mConf->NewCityRewards(),
+         mConf->ModelCities(), mConf->ModelBuildingLevelRewards(), mConf->ModelFields()});
+    EXPECT_EQ(problems, ConfigValidation::Problems{}) << ConfigValidation::Summary(problems);
+    // The tunables' defaults pass through their ranges as they register; one
+    // outside would be refused with a log line.
+    Testing::LogCapture log;
+    ASSERT_TRUE(
+        ServiceConf::Create(Game::Services::Environment::Production, 1, Testing::SourceResources::LoadText)
+            .Ok());
+    EXPECT_FALSE(log.Contains("[ServiceConf]"));
+}
 
 TEST_F(DefaultConfigDataTest, TheLadderHasEveryLevelTheGameNames) {
     const auto& ladder = mConf->ModelBuildings();

@@ -1,6 +1,7 @@
 #include "core/config/ConfigError.h"
 #include "core/config/RemoteNewCityRewards.h"
 #include "core/config/SettingsContainer.h"
+#include "core/config/Tasks.h"
 #include "support/CommaLocale.h"
 
 #include <functional>
@@ -147,6 +148,13 @@ TEST(RemoteConfigRecordsTest, AMemberOfTheWrongTypeNamesItsListRowAndField) {
         {Container("ModelBuildings", R"({"MergeExp":12})"), "'MergeExp' must be a text, not number"},
         {Container("ModelGenerators", R"({"RandomWeightA":1.5})"), "'RandomWeightA' must be a whole number"},
         {Container("ModelGenerators", R"({"RandomWeightA":3000000000})"), "'RandomWeightA' is out of range"},
+        // Beyond a float, and a level whose 0-based value is no int.
+        {Container("ModelBuildings", R"({"CostCoef":1e39})"),
+         "ModelBuildings[0]: 'CostCoef' is out of range: 1e+39"},
+        {Container("ModelBuildings", R"({"CostCoef":-3.5e38})"), "'CostCoef' is out of range"},
+        {Container("ModelBuildings", R"({"Level":-2147483648})"), "'Level' is out of range: -2147483648"},
+        {Container("ModelGenerators", R"({"RandomLevelBuildingB":-2147483648})"),
+         "'RandomLevelBuildingB' is out of range"},
         {Container("ModelBuildings", R"({"GoldenBoxesAvailable":1})"), "must be true or false"},
         {Container("ModelEarningses", "7"), "ModelEarningses[0]: a row must be an object"},
         {R"({"Production":[{"Version":1,"Value":{"ModelShips":{}}}]})", "'ModelShips' must be a list"},
@@ -158,6 +166,20 @@ TEST(RemoteConfigRecordsTest, AMemberOfTheWrongTypeNamesItsListRowAndField) {
         const std::string error = ErrorOf([&] { SettingsContainer::Parse(c.Text); });
         EXPECT_NE(error.find(c.Error), std::string::npos) << c.Text << "\n  gave: " << error;
     }
+}
+
+TEST(RemoteConfigRecordsTest, TaskLevelsMustStayIntsOnceCountedFromZero) {
+    const auto read = [](const std::string& row) {
+        return ToModelTasks(
+            *Tasks::FromJson(nlohmann::json::parse(R"({"TasksList":[)" + row + "]}")).TasksList);
+    };
+    EXPECT_EQ(read(R"({"Param":"get","AcceptLevel":1,"CompleteCondition":"-2147483647|5"})").size(), 1u);
+    EXPECT_NE(ErrorOf([&] {
+                  read(R"({"Param":"get","CompleteCondition":"-2147483648|5"})");
+              }).find("TasksList[0]: 'CompleteCondition' is out of range: '-2147483648|5'"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf([&] { read(R"({"AcceptLevel":-2147483648})"); }).find("'AcceptLevel' is out of range"),
+              std::string::npos);
 }
 
 TEST(RemoteConfigRecordsTest, NumbersReadTheSameUnderACommaLocale) {

@@ -1,5 +1,6 @@
 #include "core/config/ServiceConf.h"
 
+#include "SmallConfig.h"
 #include "support/CommaLocale.h"
 #include "support/LogCapture.h"
 
@@ -14,75 +15,9 @@ using Game::Services::Environment;
 using Game::Services::ServiceConf;
 using SetResult = Platform::Analytics::RemoteConfigParameters::SetResult;
 
-// A small ladder in the shipped format: three New York and two London
-// buildings, every table the resource must carry. Rates and prices are marked
-// so a test can tell which layer a row came from.
-std::string Buildings(const std::string& mark = "") {
-    std::string rows;
-    const char* cities[] = {"NewYork", "NewYork", "NewYork", "London", "London"};
-    for (int i = 0; i < 5; ++i) {
-        if (!rows.empty()) {
-            rows += ",";
-        }
-        rows +=
-            R"({"Level":)" + std::to_string(i + 1) + R"(,"Name":"B)" + mark + std::to_string(i + 1) +
-            R"(","Timer":4.5,"ProfitPerSec":"0.5","MergeExp":"1","BuildingPrice":"10","CostCoef":1.15,"City":")" +
-            cities[i] + R"("})";
-    }
-    return rows;
-}
+using namespace Testing::SmallConfig;
 
-std::string Generators(int gapMin = 5) {
-    std::string rows;
-    for (int i = 1; i <= 5; ++i) {
-        if (!rows.empty()) {
-            rows += ",";
-        }
-        rows += R"({"MaxBuildingLevel":)" + std::to_string(i) +
-                R"(,"RandomLevelBuildingA":1,"RandomLevelBuildingB":1,)" +
-                R"("RandomWeightA":1,"RandomWeightB":0,"RandomTimeGapSecMin":)" + std::to_string(gapMin) +
-                R"(,"RandomTimeGapSecMax":10})";
-    }
-    return rows;
-}
-
-const std::string Experiences =
-    R"({"Index":0,"LevelUpExperience":"10","MaxBuilding":4,"MinescreenBuildingLevelA":1,"MinescreenBuildingLevelB":1,"City":"NewYork"},)"
-    R"({"Index":1,"LevelUpExperience":"30","MaxBuilding":5,"MinescreenBuildingLevelA":1,"MinescreenBuildingLevelB":2,"City":"NewYork"},)"
-    R"({"Index":0,"LevelUpExperience":"100","MaxBuilding":4,"MinescreenBuildingLevelA":4,"MinescreenBuildingLevelB":4,"City":"London"},)"
-    R"({"Index":1,"LevelUpExperience":"300","MaxBuilding":5,"MinescreenBuildingLevelA":4,"MinescreenBuildingLevelB":5,"City":"London"})";
-
-const std::string Earnings =
-    R"({"HoursMin":0,"HoursMax":2,"RevenueMultiplier":1.0},{"HoursMin":2,"HoursMax":8,"RevenueMultiplier":0.5})";
-
-const std::string OneShip =
-    R"({"Level":1,"Name":"Raft","UISprite":"raft","LevelId":0,"TouristsCount":1,"TripTime":60,"TripTimeCoef":1.0,"HornSound":"Boat2","GameSprite":"raft_big"})";
-
-std::string Value(const std::string& buildings, const std::string& earnings, const std::string& generators,
-                  const std::string& experiences, const std::string& ships) {
-    return R"({"ModelBuildings":[)" + buildings + R"(],"ModelEarningses":[)" + earnings +
-           R"(],"ModelGenerators":[)" + generators + R"(],"ModelExperiences":[)" + experiences +
-           R"(],"ModelShips":[)" + ships + "]}";
-}
-
-std::string Container(const std::string& value, int version = 1, const std::string& list = "Production") {
-    return R"({")" + list + R"(":[{"Version":)" + std::to_string(version) + R"(,"Value":)" + value + "}]}";
-}
-
-const std::string BuiltIn = Container(Value(Buildings(), Earnings, Generators(), Experiences, OneShip));
-
-Game::Services::TextResourceLoader Serve(std::optional<std::string> text) {
-    return [text](std::string_view path) -> std::optional<std::string> {
-        return path == "Config/DefaultConfig" ? text : std::nullopt;
-    };
-}
-
-std::unique_ptr<ServiceConf> Make(const std::string& text = BuiltIn,
-                                  Environment environment = Environment::Production) {
-    ServiceConf::CreateResult result = ServiceConf::Create(environment, 1, Serve(text));
-    EXPECT_TRUE(result.Ok()) << result.Error;
-    return std::move(result.Conf);
-}
+const std::string BuiltIn = Settings();
 
 TEST(ServiceConfTest, AnUnusableBuiltInResourceIsAnErrorThatNamesIt) {
     struct Case {
@@ -94,22 +29,37 @@ TEST(ServiceConfTest, AnUnusableBuiltInResourceIsAnErrorThatNamesIt) {
         {"missing", std::nullopt, "the resource is missing or empty"},
         {"empty", std::string(), "the resource is missing or empty"},
         {"not JSON", std::string("{\"Production\":["), "not valid JSON"},
-        {"no version 1", Container(Value(Buildings(), Earnings, Generators(), Experiences, ""), 2),
+        {"no version 1", Container(Value(Buildings(), Earnings, Generators(), Experiences(), ""), 2),
          "has no Production settings of version 1"},
         {"only Development",
-         Container(Value(Buildings(), Earnings, Generators(), Experiences, ""), 1, "Development"),
+         Container(Value(Buildings(), Earnings, Generators(), Experiences(), ""), 1, "Development"),
          "has no Production settings of version 1"},
         {"wrong type in a row",
-         Container(Value(R"({"Level":"one"})", Earnings, Generators(), Experiences, "")),
+         Container(Value(R"({"Level":"one"})", Earnings, Generators(), Experiences(), "")),
          "ModelBuildings[0]: 'Level' must be a number"},
         {"a table left out",
          Container(R"({"ModelBuildings":[)" + Buildings() + R"(],"ModelEarningses":[)" + Earnings +
-                   R"(],"ModelExperiences":[)" + Experiences + "]}"),
+                   R"(],"ModelExperiences":[)" + Experiences() + "]}"),
          "ModelGenerators is missing"},
-        {"a table unfit", Container(Value(Buildings(), Earnings, Generators(0), Experiences, "")),
+        {"a table unfit", Container(Value(Buildings(), Earnings, Generators(0), Experiences(), "")),
          "ModelGenerators[0] has the gap 0..10 seconds"},
+        {"negative prices",
+         Container(Value(
+             [] {
+                 std::string rows = Buildings();
+                 for (std::size_t at = 0;
+                      (at = rows.find(R"("BuildingPrice":"10")", at)) != std::string::npos;) {
+                     rows.replace(at, 20, R"("BuildingPrice":"-1")");
+                 }
+                 return rows;
+             }(),
+             Earnings, Generators(), Experiences(), "")),
+         "ModelBuildings[0].BuildingPrice is -1; it must be at least 0; ModelBuildings[1].BuildingPrice is "
+         "-1; "
+         "it must be at least 0; ModelBuildings[2].BuildingPrice is -1; it must be at least 0 "
+         "(and 38 more, 41 problems in all)"},
         {"a ship without horn",
-         Container(Value(Buildings(), Earnings, Generators(), Experiences, R"({"HornSound":""})")),
+         Container(Value(Buildings(), Earnings, Generators(), Experiences(), R"({"HornSound":""})")),
          "ModelShips[0]: 'HornSound' is required"},
     };
     for (const Case& c : cases) {
@@ -132,11 +82,11 @@ TEST(ServiceConfTest, LayersApplyInOrderCodeThenResourceThenRemote) {
     // Tunables: the code default until a remote value arrives.
     EXPECT_EQ(conf->InterStartLevel(), 4);
     // The resource's tables, normalised.
-    ASSERT_EQ(conf->ModelBuildings().size(), 5u);
+    ASSERT_EQ(conf->ModelBuildings().size(), 41u);
     EXPECT_EQ(conf->ModelBuildings()[4].Level, 4);
     EXPECT_EQ(conf->ModelBuildings()[4].Name, "B5");
     EXPECT_EQ(conf->ModelGenerators()[0].RandomLevelBuildingA, 0);
-    EXPECT_EQ(conf->ModelExperiences()[3].MinescreenBuildingLevelB, 4);
+    EXPECT_EQ(conf->ModelExperiences()[3].MinescreenBuildingLevelB, 16);
     // The resource carries one ship, but the code ships replace it.
     ASSERT_EQ(conf->ModelShips().size(), 8u);
     EXPECT_EQ(conf->ModelShips()[0].Name, "Poor Boat");
@@ -144,7 +94,7 @@ TEST(ServiceConfTest, LayersApplyInOrderCodeThenResourceThenRemote) {
     auto& remote = conf->RemoteConfigParameters();
     EXPECT_EQ(remote.Set("inter_start_level", "9"), SetResult::Applied);
     EXPECT_EQ(remote.Set("common_settings",
-                         Container(Value(Buildings("r"), Earnings, Generators(), Experiences, OneShip))),
+                         Container(Value(Buildings("r"), Earnings, Generators(), Experiences(), OneShip))),
               SetResult::Applied);
     EXPECT_EQ(conf->InterStartLevel(), 9);
     EXPECT_EQ(conf->ModelBuildings()[4].Name, "Br5");
@@ -155,7 +105,7 @@ TEST(ServiceConfTest, LayersApplyInOrderCodeThenResourceThenRemote) {
 
 TEST(ServiceConfTest, DevelopmentReadsItsOwnList) {
     const std::string text = R"({"Production":[],"Development":[{"Version":1,"Value":)" +
-                             Value(Buildings("d"), Earnings, Generators(), Experiences, "") + "}]}";
+                             Value(Buildings("d"), Earnings, Generators(), Experiences(), "") + "}]}";
     const std::unique_ptr<ServiceConf> conf = Make(text, Environment::Development);
     EXPECT_EQ(conf->ModelBuildings()[0].Name, "Bd1");
 }
@@ -171,7 +121,7 @@ struct RemoteKey {
 
 std::vector<RemoteKey> RemoteKeys() {
     const std::string settings =
-        Container(Value(Buildings("r"), Earnings, Generators(), Experiences, OneShip));
+        Container(Value(Buildings("r"), Earnings, Generators(), Experiences(), OneShip));
     return {
         {"common_settings", settings, "{",
          [](const ServiceConf& c) { return c.ModelBuildings()[0].Name == "Br1"; }},
@@ -281,6 +231,82 @@ TEST(ServiceConfTest, RemoteDefaultsAreTheCodeDefaults) {
     EXPECT_EQ(defaults[20].first, "tourist_boat_popup_multipler");
 }
 
+TEST(ServiceConfTest, RemoteNumbersOutsideTheirRangeAreRefusedAndTheValueInUseStays) {
+    using Read = std::function<double(const ServiceConf&)>;
+    const std::map<std::string, Read> read = {
+        {"timeout_between_ads", [](const ServiceConf& c) { return c.TimeoutBetweenAds(); }},
+        {"inter_start_level", [](const ServiceConf& c) { return c.InterStartLevel(); }},
+        {"rew_house_upgrade_start_level", [](const ServiceConf& c) { return c.HouseUpgradeStartLevel(); }},
+        {"inter_box_open_chance", [](const ServiceConf& c) { return c.InterBoxOpenChance(); }},
+        {"inter_delete_chance", [](const ServiceConf& c) { return c.InterDeleteChance(); }},
+        {"inter_shop_chance", [](const ServiceConf& c) { return c.InterShopChance(); }},
+        {"inter_merge_chance", [](const ServiceConf& c) { return c.InterMergeChance(); }},
+        {"inter_new_house_chance", [](const ServiceConf& c) { return c.InterNewHouseChance(); }},
+        {"start_user_coins_balance", [](const ServiceConf& c) { return c.StartUserCoinsBalance(); }},
+        {"rew_levelup_start_level", [](const ServiceConf& c) { return c.RewLevelUpStartLevel(); }},
+        {"buks_building_upgrade_cost", [](const ServiceConf& c) { return c.BuksBuildingUpgradeCost(); }},
+        {"up_to_3_levels_upgrade_chance", [](const ServiceConf& c) { return c.UpTo3LevelsUpgradeChance(); }},
+        {"rew_house_upgrade_chance", [](const ServiceConf& c) { return c.HouseUpgradeChance(); }},
+        {"buks_golden_boxes_cost", [](const ServiceConf& c) { return c.BuksGoldenBoxesCost(); }},
+        {"timeout_ads_from_start", [](const ServiceConf& c) { return c.TimeoutAdsFromStart(); }},
+        {"tourist_offline_coef", [](const ServiceConf& c) { return c.TouristOfflineCoef(); }},
+        {"tourist_arrived_coins_coef", [](const ServiceConf& c) { return c.TouristArrivedCoinsCoef(); }},
+        {"tourist_boat_popup_multipler", [](const ServiceConf& c) { return c.TouristUnloadVIPMultiplier(); }},
+    };
+    enum class Outcome { Taken, Refused, NotANumber };
+    struct Case {
+        const char* Key;
+        const char* Text;
+        Outcome Expected;
+        double Value; // when taken
+    };
+    // Counts, prices, levels and timeouts from 0; chances from 0 to 1;
+    // coefficients above 0; every value within its type.
+    const Case cases[] = {
+        {"timeout_between_ads", "-1", Outcome::Refused, 0},
+        {"timeout_between_ads", "0", Outcome::Taken, 0},
+        {"inter_start_level", "-1", Outcome::Refused, 0},
+        {"rew_house_upgrade_start_level", "-3", Outcome::Refused, 0},
+        {"inter_box_open_chance", "-0.01", Outcome::Refused, 0},
+        {"inter_box_open_chance", "1.01", Outcome::Refused, 0},
+        {"inter_box_open_chance", "1", Outcome::Taken, 1},
+        {"inter_delete_chance", "-1", Outcome::Refused, 0},
+        {"inter_shop_chance", "2", Outcome::Refused, 0},
+        {"inter_merge_chance", "-0.5", Outcome::Refused, 0},
+        {"inter_new_house_chance", "1.5", Outcome::Refused, 0},
+        {"inter_new_house_chance", "0.5", Outcome::Taken, 0.5},
+        {"start_user_coins_balance", "-1", Outcome::Refused, 0},
+        {"start_user_coins_balance", "2147483647", Outcome::Taken, 2147483647},
+        {"start_user_coins_balance", "2147483648", Outcome::NotANumber, 0},
+        {"rew_levelup_start_level", "-1", Outcome::Refused, 0},
+        {"buks_building_upgrade_cost", "-1", Outcome::Refused, 0},
+        {"up_to_3_levels_upgrade_chance", "1.5", Outcome::Refused, 0},
+        {"rew_house_upgrade_chance", "-0.1", Outcome::Refused, 0},
+        {"rew_house_upgrade_chance", "0", Outcome::Taken, 0},
+        {"buks_golden_boxes_cost", "-5", Outcome::Refused, 0},
+        {"timeout_ads_from_start", "-60", Outcome::Refused, 0},
+        {"tourist_offline_coef", "0", Outcome::Refused, 0},
+        {"tourist_offline_coef", "-0.0001", Outcome::Refused, 0},
+        {"tourist_offline_coef", "1e-7", Outcome::Taken, 1e-7f},
+        {"tourist_arrived_coins_coef", "0", Outcome::Refused, 0},
+        {"tourist_arrived_coins_coef", "1e39", Outcome::NotANumber, 0},
+        {"tourist_boat_popup_multipler", "-1", Outcome::Refused, 0},
+        {"tourist_boat_popup_multipler", "3.5", Outcome::Taken, 3.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " = " + c.Text);
+        const std::unique_ptr<ServiceConf> conf = Make();
+        const double before = read.at(c.Key)(*conf);
+        Testing::LogCapture log;
+        const SetResult result = conf->RemoteConfigParameters().Set(c.Key, c.Text);
+        EXPECT_EQ(result,
+                  c.Expected == Outcome::NotANumber ? SetResult::ConversionFailed : SetResult::Applied);
+        EXPECT_EQ(read.at(c.Key)(*conf), c.Expected == Outcome::Taken ? c.Value : before);
+        EXPECT_EQ(log.Contains("Refused a value, the one in use stays: '" + std::string(c.Key) + "' is "),
+                  c.Expected == Outcome::Refused);
+    }
+}
+
 TEST(ServiceConfTest, RemoteNumbersReadTheSameUnderACommaLocale) {
     const std::unique_ptr<ServiceConf> conf = Make();
     Testing::CommaLocale comma;
@@ -288,8 +314,8 @@ TEST(ServiceConfTest, RemoteNumbersReadTheSameUnderACommaLocale) {
     EXPECT_EQ(remote.Set("inter_box_open_chance", "0.4"), SetResult::Applied);
     EXPECT_FLOAT_EQ(conf->InterBoxOpenChance(), 0.4f);
     // A comma is a group separator, never a decimal point.
-    EXPECT_EQ(remote.Set("inter_shop_chance", "1,5"), SetResult::Applied);
-    EXPECT_FLOAT_EQ(conf->InterShopChance(), 15.f);
+    EXPECT_EQ(remote.Set("tourist_arrived_coins_coef", "1,5"), SetResult::Applied);
+    EXPECT_FLOAT_EQ(conf->TouristArrivedCoinsCoef(), 15.f);
     // The JSON tables too: the reader does not consult the locale.
     EXPECT_EQ(remote.Set("common_settings", BuiltIn), SetResult::Applied);
     EXPECT_FLOAT_EQ(conf->ModelBuildings()[0].Timer, 4.5f);
@@ -300,7 +326,8 @@ TEST(ServiceConfTest, RemoteNumbersReadTheSameUnderACommaLocale) {
 struct Tables {
     explicit Tables(const ServiceConf& c)
         : Buildings(c.ModelBuildings()), Earnings(c.ModelEarningses()), Generators(c.ModelGenerators()),
-          Experiences(c.ModelExperiences()), Ships(c.ModelShips()), Tasks(c.ModelTasks()) {}
+          Experiences(c.ModelExperiences()), Ships(c.ModelShips()), Tasks(c.ModelTasks()),
+          Rewards(c.NewCityRewards()) {}
 
     std::vector<Game::Models::ModelBuilding> Buildings;
     std::vector<Game::Models::ModelEarnings> Earnings;
@@ -308,10 +335,11 @@ struct Tables {
     std::vector<Game::Models::ModelExperience> Experiences;
     std::vector<Game::Models::ModelShip> Ships;
     std::vector<Game::Services::ModelTask> Tasks;
+    Game::Models::NewCityRewards Rewards;
 };
 
 TEST(ServiceConfTest, UnfitRemoteTablesAreRejectedAndTheBuiltInOnesStay) {
-    enum class Table { Buildings, Earnings, Generators, Experiences, Ships, Tasks };
+    enum class Table { Buildings, Earnings, Generators, Experiences, Ships, Tasks, Rewards };
     struct Case {
         const char* Name;
         std::string Key;
@@ -325,34 +353,61 @@ TEST(ServiceConfTest, UnfitRemoteTablesAreRejectedAndTheBuiltInOnesStay) {
                               const std::string& ships) {
         return Container(Value(buildings, earnings, generators, experiences, ships));
     };
-    const std::string skippingLevels =
-        R"({"Index":0,"LevelUpExperience":"10","MinescreenBuildingLevelA":1,"MinescreenBuildingLevelB":1},)"
-        R"({"Index":2,"LevelUpExperience":"20","MinescreenBuildingLevelA":1,"MinescreenBuildingLevelB":1})";
+    std::string withoutLevelSix = ok;
+    const std::size_t six = withoutLevelSix.find(R"({"Level":6,)");
+    withoutLevelSix.erase(six, withoutLevelSix.find(R"({"Level":7,)") - six);
+    const std::string loginAnd = R"({"TasksList":[{"Id":1,"Param":"day","TaskType":4,"TaskSubtype":40,)"
+                                 R"("AcceptLevel":1,"CompleteCondition":"1","Reward":"2|1"},)";
     const Case cases[] = {
-        {"empty ladder", "common_settings", settings("", Earnings, Generators(), Experiences, OneShip),
+        {"empty ladder", "common_settings", settings("", Earnings, Generators(), Experiences(), OneShip),
          "ModelBuildings is empty", Table::Buildings},
         {"level gap", "common_settings",
-         settings(R"({"Level":1,"Timer":1},{"Level":3,"Timer":1})", Earnings, Generators(), Experiences,
-                  OneShip),
-         "ModelBuildings[1] has level 3 where level 2 belongs", Table::Buildings},
+         settings(withoutLevelSix, Earnings, Generators(), Experiences(), OneShip),
+         "ModelBuildings[5] has level 7 where level 6 belongs", Table::Buildings},
         {"cities out of order", "common_settings",
-         settings(R"({"Level":1,"Timer":1,"City":"London"},{"Level":2,"Timer":1,"City":"NewYork"})", Earnings,
-                  Generators(), Experiences, OneShip),
-         "a city's buildings come together", Table::Buildings},
+         settings(BuildingsChanged(20, "London", "NewYork"), Earnings, Generators(), Experiences(), OneShip),
+         "ModelBuildings[19] is a NewYork building after London ones", Table::Buildings},
+        // London and Tokyo would lose their buildings while the user levels in
+        // use name their levels.
+        {"a New York ladder alone", "common_settings",
+         Container(R"({"ModelBuildings":[)" +
+                   Join({Building(1, "NewYork"), Building(2, "NewYork"), Building(3, "NewYork")}) + "]}"),
+         "London can be opened but the ladder has no buildings for it", Table::Buildings},
+        {"a building that pays nothing", "common_settings",
+         settings(BuildingsChanged(1, R"("ProfitPerSec":"0.5")", R"("ProfitPerSec":"0.2")"), Earnings,
+                  Generators(), Experiences(), OneShip),
+         "ModelBuildings[0] pays 0 coins a cycle (ProfitPerSec .2 over 4.5 seconds)", Table::Buildings},
         {"bands not from 0", "common_settings",
-         settings(ok, R"({"HoursMin":1,"HoursMax":2,"RevenueMultiplier":1})", Generators(), Experiences,
+         settings(ok, R"({"HoursMin":1,"HoursMax":2,"RevenueMultiplier":1})", Generators(), Experiences(),
                   OneShip),
          "ModelEarningses[0] starts at 1 hours instead of 0", Table::Earnings},
-        {"zero gap", "common_settings", settings(ok, Earnings, Generators(0), Experiences, OneShip),
+        {"zero gap", "common_settings", settings(ok, Earnings, Generators(0), Experiences(), OneShip),
          "needs 1 <= min <= max", Table::Generators},
-        {"user levels skip", "common_settings", settings(ok, Earnings, Generators(), skippingLevels, OneShip),
+        {"no generator row for a new game", "common_settings",
+         settings(ok, Earnings, Generators(5, 41, 1), Experiences(), OneShip),
+         "ModelGenerators has no row for level 1, the first of NewYork, so a new NewYork gets no boxes",
+         Table::Generators},
+        {"user levels skip", "common_settings",
+         settings(ok, Earnings, Generators(), Experiences(Experience(2, "30", 5, 1, 2, "NewYork")), OneShip),
          "is NewYork level 2 where level 1 belongs", Table::Experiences},
-        {"no ships", "common_settings", settings(ok, Earnings, Generators(), Experiences, ""),
+        {"more plots than the field opens", "common_settings",
+         settings(ok, Earnings, Generators(), Experiences(Experience(1, "30", 16, 1, 2, "NewYork")), OneShip),
+         "ModelExperiences[1].MaxBuilding is 16; it must be from 1 to 15", Table::Experiences},
+        {"no ships", "common_settings", settings(ok, Earnings, Generators(), Experiences(), ""),
          "ModelShips is empty", Table::Ships},
         {"no login rows", "tasks",
          R"({"TasksList":[{"Id":1,"Param":"merge","TaskType":1,"TaskSubtype":1,"AcceptLevel":1,"CompleteCondition":"3","Reward":"2|1"}]})",
          "no login-reward rows", Table::Tasks},
         {"empty catalogue", "tasks", R"({"TasksList":[]})", "the task list is empty", Table::Tasks},
+        {"a task beyond the ladder", "tasks",
+         loginAnd + R"({"Id":2,"Param":"get","TaskType":2,"TaskSubtype":3,"AcceptLevel":1,)"
+                    R"("CompleteCondition":"42|10","Reward":"2|1"}]})",
+         "TasksList[1] counts buildings of level 42, outside the 41 levels of the ladder", Table::Tasks},
+        {"no new-city rewards", "new_city_rewards", R"({"Rewards":[]})", "the new-city reward list is empty",
+         Table::Rewards},
+        {"a negative new-city reward", "new_city_rewards",
+         R"({"Rewards":[{"City":"London","LevelUpRewardCoins":"-5","LevelUpRewardBucks":"1"}]})",
+         "Rewards[0].LevelUpRewardCoins is -5; it must be at least 0", Table::Rewards},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -362,7 +417,7 @@ TEST(ServiceConfTest, UnfitRemoteTablesAreRejectedAndTheBuiltInOnesStay) {
         // The text was readable, so the key counts as applied; only its unfit
         // table was turned away.
         EXPECT_EQ(conf->RemoteConfigParameters().Set(c.Key, c.Text), SetResult::Applied);
-        EXPECT_TRUE(log.Contains("Rejected a remote table, the one in use stays"));
+        EXPECT_TRUE(log.Contains("Rejected a remote table, the one in use stays: '" + c.Key + "'"));
         EXPECT_TRUE(log.Contains(c.Problem));
         const Tables after(*conf);
         switch (c.Stays) {
@@ -384,12 +439,36 @@ TEST(ServiceConfTest, UnfitRemoteTablesAreRejectedAndTheBuiltInOnesStay) {
         case Table::Tasks:
             EXPECT_EQ(after.Tasks, before.Tasks);
             break;
+        case Table::Rewards:
+            EXPECT_EQ(after.Rewards, before.Rewards);
+            break;
         }
         // The fit tables of the same text were taken.
         if (c.Key == "common_settings" && c.Stays != Table::Buildings) {
             EXPECT_EQ(after.Buildings.at(0).Name, "Br1");
         }
     }
+}
+
+TEST(ServiceConfTest, ANewLadderMustFitTheTablesItLeavesInUse) {
+    const std::unique_ptr<ServiceConf> conf = Make();
+    const Tables before(*conf);
+    // One more New York level moves London's first level to 17, while the
+    // user levels in use draw London's quick-build boxes from 16. The new user
+    // levels skip a level and are refused, so the ladder is judged against the
+    // ones in use and refused too; the generator rows fit both ladders and
+    // are taken.
+    const std::string text = Container(Value(Buildings("r", 16, 15, 10), Earnings, Generators(9),
+                                             Experiences(Experience(2, "30", 5, 1, 2, "NewYork")), OneShip));
+    Testing::LogCapture log;
+    EXPECT_EQ(conf->RemoteConfigParameters().Set("common_settings", text), SetResult::Applied);
+    EXPECT_TRUE(log.Contains("'common_settings' ModelExperiences: ModelExperiences[1] is NewYork level 2"));
+    EXPECT_TRUE(log.Contains("'common_settings' ModelBuildings: the ModelExperiences in use does not fit it: "
+                             "ModelExperiences[2] names building level 16, outside London's levels 17..31"));
+    EXPECT_EQ(conf->ModelBuildings(), before.Buildings);
+    EXPECT_EQ(conf->ModelExperiences(), before.Experiences);
+    EXPECT_EQ(conf->ModelGenerators().at(0).RandomTimeGapSecMin, 9);
+    EXPECT_EQ(conf->ModelShips().at(0).Name, "Raft");
 }
 
 TEST(ServiceConfTest, ARowThatDoesNotConvertKeepsTheTablesFromItOn) {
@@ -416,7 +495,7 @@ TEST(ServiceConfTest, MalformedJsonChangesNoTable) {
     const Tables before(*conf);
     // A member of the wrong type makes the text unreadable as a whole.
     const std::string text =
-        Container(Value(Buildings("r"), Earnings, R"({"RandomWeightA":"heavy"})", Experiences, OneShip));
+        Container(Value(Buildings("r"), Earnings, R"({"RandomWeightA":"heavy"})", Experiences(), OneShip));
     Testing::LogCapture log;
     EXPECT_EQ(conf->RemoteConfigParameters().Set("common_settings", text), SetResult::SetterFailed);
     EXPECT_TRUE(log.Contains("ModelGenerators[0]: 'RandomWeightA' must be a number"));
@@ -429,7 +508,7 @@ TEST(ServiceConfTest, ARemoteContainerWithoutTheVersionChangesNothing) {
     const auto buildings = conf->ModelBuildings();
     EXPECT_EQ(conf->RemoteConfigParameters().Set(
                   "common_settings",
-                  Container(Value(Buildings("r"), Earnings, Generators(), Experiences, OneShip), 2)),
+                  Container(Value(Buildings("r"), Earnings, Generators(), Experiences(), OneShip), 2)),
               SetResult::Applied);
     EXPECT_EQ(conf->ModelBuildings(), buildings);
     EXPECT_EQ(conf->ModelShips().size(), 8u);
