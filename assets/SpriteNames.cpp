@@ -10,7 +10,7 @@ std::vector<std::string_view> SpriteNames::All() {
             Finger,       MapClouds,  ButtonGreen, ButtonBlue,    ButtonOrange,  ButtonRed,    ButtonGrey,
             ButtonRound,  Panel,      Ribbon,      Row,           Toast,         Counter,      Badge,
             BarBack,      BarFill,    BarFillBlue, Bubble,        TabOn,         TabOff,       White,
-            WhiteRounded, WhiteCircle};
+            WhiteRounded, WhiteCircle, Bus};
 }
 
 } // namespace Game::Assets

@@ -18,8 +18,10 @@
 #include "field/ViewBadge.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "field/animation/ViewTouristBus.h"
 #include "framework/scene/CameraOrthoFitWidth.h"
 #include "framework/scene/CameraOrthoVerticalLimit.h"
+#include "scene/BuildingTemplate.h"
 #include "scene/SceneLayout.h"
 #include "scene/UiParts.h"
 
@@ -117,6 +119,66 @@ void BuildCurtains(Engine::Runtime& runtime) {
     }
 }
 
+Engine::GameObject& PathPoint(Engine::Scene& scene, Engine::GameObject& path, const char* name, float x) {
+    Engine::GameObject& point = scene.CreateGameObject(name, &path);
+    point.GetTransform().SetLocalPosition({L::ToWorld(x), 0.0f, 0.0f});
+    return point;
+}
+
+// The tourist bus on the lane under the lowest plots: it comes in from the
+// harbour's side off the left edge, speeds up to the middle of its path and
+// slows down under the buildings, where its payout floats up among them.
+// The two middle points are one: the two legs make one drive. Hidden until
+// a ship unloads.
+Engine::GameObject& BuildBus(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas) {
+    Engine::Scene& scene = runtime.GetScene();
+    Engine::GameObject& path = scene.CreateGameObject("BusPath");
+    path.GetTransform().SetPosition({0.0f, L::ToWorld(Board::BusLaneY), Board::BusDepth});
+    Game::Animation::ViewTouristBus::Parts parts;
+    parts.StartPoint = &PathPoint(scene, path, "StartPoint", -900.0f);
+    parts.MidPoint1 = &PathPoint(scene, path, "MidPoint1", -300.0f);
+    parts.MidPoint2 = &PathPoint(scene, path, "MidPoint2", -300.0f);
+    parts.FinalPoint = &PathPoint(scene, path, "FinalPoint", 180.0f);
+
+    Engine::GameObject& bus = scene.CreateGameObject("TouristsBus");
+    bus.GetTransform().SetPosition(parts.StartPoint->GetTransform().Position());
+    parts.Icon = &bus.AddComponent<Engine::SpriteRenderer>(atlas.GetSprite(Assets::SpriteNames::Bus));
+    parts.Icon->SetSortOrder(Board::BusSortOrder);
+
+    Engine::GameObject& revenue = scene.CreateGameObject("Revenue", &bus);
+    parts.Revenue = &revenue.AddComponent<Engine::TextMesh>();
+    parts.Revenue->SetCharacterSize(BuildingTemplate::RevenueCharacterSize);
+    parts.Revenue->SetColor(Engine::Color::White());
+    parts.Revenue->SetSortOrder(Board::BusSortOrder + 2);
+    revenue.SetActive(false);
+
+    // A shower of coins out of the bus while its payout floats up.
+    Engine::GameObject& fx = scene.CreateGameObject("RevenueFx", &bus);
+    fx.GetTransform().SetLocalPosition({0.0f, L::ToWorld(40.0f), -0.05f});
+    Engine::ParticleSettings coins;
+    coins.Burst = 14;
+    coins.EmissionRate = 10.0f;
+    coins.Duration = 0.8f;
+    coins.Lifetime = 1.1f;
+    coins.StartSpeed = 2.2f;
+    coins.SpreadDegrees = 50.0f;
+    coins.Gravity = {0.0f, -4.5f, 0.0f};
+    coins.MaxParticles = 40;
+    coins.StartSize = 0.16f;
+    coins.EndSize = 0.1f;
+    coins.FadeOut = true;
+    coins.PlayOnEnable = true;
+    Engine::ParticleEmitter& emitter = fx.AddComponent<Engine::ParticleEmitter>(coins);
+    emitter.SetColor({0.99f, 0.78f, 0.20f, 1.0f});
+    emitter.SetSortOrder(Board::BusSortOrder + 1);
+    fx.SetActive(false);
+    parts.RevenueFx = &fx;
+
+    bus.AddComponent<Game::Animation::ViewTouristBus>().SetParts(parts);
+    bus.SetActive(false);
+    return bus;
+}
+
 } // namespace
 
 std::string Board::PlotName(int index) {
@@ -153,7 +215,8 @@ Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas&
 
     Engine::GameObject& finger = scene.CreateGameObject("IconFinger");
     finger.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
-    objects.IconFinger = &finger.AddComponent<Engine::SpriteRenderer>();
+    objects.IconFinger = &finger.AddComponent<Engine::SpriteRenderer>(atlas.GetSprite(Assets::SpriteNames::Finger));
+    objects.IconFinger->SetSortOrder(HandSortOrder);
     finger.SetActive(false);
 
     objects.DragDrop = &BuildDragDrop(runtime, camera);
@@ -174,11 +237,7 @@ Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas&
     rain.AddComponent<Engine::ParticleEmitter>(coins).SetColor({0.99f, 0.78f, 0.20f, 1.0f});
     rain.SetActive(false);
     objects.FxCoinsRain = &rain;
-    Engine::GameObject& bus = scene.CreateGameObject("TouristsBus");
-    bus.GetTransform().SetPosition({0.0f, L::ToWorld(-760.0f), -1.0f});
-    bus.AddComponent<Engine::SpriteRenderer>();
-    bus.SetActive(false);
-    objects.TouristsBus = &bus;
+    objects.TouristsBus = &BuildBus(runtime, atlas);
     return objects;
 }
 
