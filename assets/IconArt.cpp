@@ -340,15 +340,15 @@ void Finger(Painter& p) {
 
 void Bus(Painter& p) {
     // The tourist bus from the side, driving to the right.
-    p.FillOutlined(Shape::Rect(6.0f, 30.0f, 100.0f, 50.0f, 12.0f), Gold);
-    p.Fill(Shape::Rect(6.0f, 64.0f, 100.0f, 8.0f, 0.0f).Intersect(Shape::Rect(6.0f, 30.0f, 100.0f, 50.0f, 12.0f)),
-           Red);
-    for (const float x : {14.0f, 34.0f, 54.0f, 74.0f}) {
-        p.FillOutlined(Shape::Rect(x, 38.0f, 16.0f, 18.0f, 4.0f), Sky);
+    const Shape body = Shape::Rect(4.0f, 30.0f, 96.0f, 50.0f, 12.0f);
+    p.FillOutlined(body, Gold);
+    p.Fill(Shape::Rect(4.0f, 64.0f, 96.0f, 8.0f).Intersect(body), Red);
+    for (const float x : {12.0f, 31.0f, 50.0f, 69.0f}) {
+        p.FillOutlined(Shape::Rect(x, 38.0f, 15.0f, 18.0f, 4.0f), Sky);
     }
     // The windscreen at the front, taller than the side windows.
-    p.FillOutlined(Shape::Rect(92.0f, 38.0f, 12.0f, 26.0f, 4.0f), Sky);
-    for (const float x : {28.0f, 84.0f}) {
+    p.FillOutlined(Shape::Rect(87.0f, 38.0f, 11.0f, 26.0f, 4.0f), Sky);
+    for (const float x : {26.0f, 80.0f}) {
         p.FillOutlined(Shape::Circle(x, 82.0f, 11.0f), Ink);
         p.Fill(Shape::Circle(x, 82.0f, 4.0f), Steel);
     }
@@ -404,7 +404,7 @@ const std::array<Icon, 31> Icons = {{
     {Names::FlagOff, 128, FlagOff, Centre},
     {Names::Finger, 160, Finger, {(34.0f + 6.0f) / 112.0f, 1.0f - (8.0f + 6.0f) / 112.0f}},
     {Names::MapClouds, 420, MapClouds, Centre},
-    {Names::Bus, 260, Bus, Centre},
+    {Names::Bus, 220, Bus, Centre},
 }};
 
 const Icon* Find(std::string_view name) {
@@ -439,6 +439,7 @@ void IconArt::Draw(SpriteSink& sink) {
                 name, [&icon] { return Render(icon); }, icon.Pivot);
         }
     }
+    sink.AddMaterial(std::string(Names::CoinMaterial), std::string(Names::Coin));
 }
 
 } // namespace Game::Assets

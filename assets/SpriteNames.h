@@ -73,7 +73,10 @@ struct SpriteNames {
     static constexpr std::string_view WhiteRounded = "fill_rounded";
     static constexpr std::string_view WhiteCircle = "fill_circle";
 
-    // Every name above, for data tests.
+    // The coin's picture as a particle material, for coin showers.
+    static constexpr std::string_view CoinMaterial = "Materials/icon_coin";
+
+    // Every sprite name above, for data tests.
     static std::vector<std::string_view> All();
 };
 

@@ -6,8 +6,10 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Material.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/SpriteRenderer.h"
@@ -125,12 +127,13 @@ Engine::GameObject& PathPoint(Engine::Scene& scene, Engine::GameObject& path, co
     return point;
 }
 
-// The tourist bus on the lane under the lowest plots: it comes in from the
-// harbour's side off the left edge, speeds up to the middle of its path and
-// slows down under the buildings, where its payout floats up among them.
-// The two middle points are one: the two legs make one drive. Hidden until
-// a ship unloads.
-Engine::GameObject& BuildBus(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas) {
+// The tourist bus on the road at the foot of the skyline: it comes in off
+// the left edge, speeds up to the middle of its path and slows down in the
+// middle of town, where its payout floats up against the skyline. The two
+// middle points are one: the two legs make one drive. Hidden until a ship
+// unloads.
+Engine::GameObject& BuildBus(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas,
+                             const Engine::Resources* resources) {
     Engine::Scene& scene = runtime.GetScene();
     Engine::GameObject& path = scene.CreateGameObject("BusPath");
     path.GetTransform().SetPosition({0.0f, L::ToWorld(Board::BusLaneY), Board::BusDepth});
@@ -138,7 +141,7 @@ Engine::GameObject& BuildBus(Engine::Runtime& runtime, const Engine::SpriteAtlas
     parts.StartPoint = &PathPoint(scene, path, "StartPoint", -900.0f);
     parts.MidPoint1 = &PathPoint(scene, path, "MidPoint1", -300.0f);
     parts.MidPoint2 = &PathPoint(scene, path, "MidPoint2", -300.0f);
-    parts.FinalPoint = &PathPoint(scene, path, "FinalPoint", 180.0f);
+    parts.FinalPoint = &PathPoint(scene, path, "FinalPoint", 0.0f);
 
     Engine::GameObject& bus = scene.CreateGameObject("TouristsBus");
     bus.GetTransform().SetPosition(parts.StartPoint->GetTransform().Position());
@@ -164,12 +167,14 @@ Engine::GameObject& BuildBus(Engine::Runtime& runtime, const Engine::SpriteAtlas
     coins.SpreadDegrees = 50.0f;
     coins.Gravity = {0.0f, -4.5f, 0.0f};
     coins.MaxParticles = 40;
-    coins.StartSize = 0.16f;
-    coins.EndSize = 0.1f;
+    coins.StartSize = 0.2f;
+    coins.EndSize = 0.14f;
     coins.FadeOut = true;
     coins.PlayOnEnable = true;
     Engine::ParticleEmitter& emitter = fx.AddComponent<Engine::ParticleEmitter>(coins);
-    emitter.SetColor({0.99f, 0.78f, 0.20f, 1.0f});
+    if (resources != nullptr) {
+        emitter.SetMaterial(resources->Load<Engine::Material>(Assets::SpriteNames::CoinMaterial));
+    }
     emitter.SetSortOrder(Board::BusSortOrder + 1);
     fx.SetActive(false);
     parts.RevenueFx = &fx;
@@ -185,7 +190,8 @@ std::string Board::PlotName(int index) {
     return "Field" + std::to_string(index);
 }
 
-Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas) {
+Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas,
+                            const Engine::Resources* resources) {
     Engine::Scene& scene = runtime.GetScene();
     Objects objects;
     Engine::Camera& camera = BuildCamera(runtime);
@@ -237,7 +243,7 @@ Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas&
     rain.AddComponent<Engine::ParticleEmitter>(coins).SetColor({0.99f, 0.78f, 0.20f, 1.0f});
     rain.SetActive(false);
     objects.FxCoinsRain = &rain;
-    objects.TouristsBus = &BuildBus(runtime, atlas);
+    objects.TouristsBus = &BuildBus(runtime, atlas, resources);
     return objects;
 }
 

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class GameObject;
+class Resources;
 class Runtime;
 class Sprite;
 class SpriteAtlas;
@@ -43,10 +44,10 @@ public:
     static constexpr float BadgeCharacterSize = 0.22f;
     // The merge hint's hand goes over the buildings.
     static constexpr int HandSortOrder = 40;
-    // The tourist bus's lane, reference pixels from the screen's centre,
-    // under the lowest plots and over the bottom bar; it drives in front of
-    // the buildings.
-    static constexpr float BusLaneY = -760.0f;
+    // The tourist bus's lane, reference pixels from the screen's centre:
+    // its wheels on the city's road at the foot of the skyline. It drives in
+    // front of the buildings.
+    static constexpr float BusLaneY = 390.0f;
     static constexpr float BusDepth = -1.0f;
     static constexpr int BusSortOrder = 20;
 
@@ -60,8 +61,10 @@ public:
         Engine::GameObject* TouristsBus = nullptr;
     };
 
-    // The badge's disc comes from `atlas`.
-    static Objects Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas);
+    // The badge's disc comes from `atlas`, the bus's coins from the
+    // resources (plain squares without them).
+    static Objects Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas,
+                         const Engine::Resources* resources = nullptr);
     // Plot `index`'s object name.
     static std::string PlotName(int index);
 };
