@@ -1,12 +1,12 @@
 // The composition root's part for the board's animations and its two hints:
 // the animator the board makes at its start, the HUD's bus into town, and
 // the merge and trash hint plugins in their places in the board's list.
-#include "main/Main.h"
 #include "field/ViewLevel.h"
 #include "field/animation/ViewLevelAnimator.h"
 #include "field/plugins/TutorialPlugin.h"
 #include "field/plugins/TutorialTrashPlugin.h"
 #include "framework/Parameter.h"
+#include "main/Main.h"
 #include "scene/HudBusAdapter.h"
 #include "ui/HudShipControls.h"
 #include "ui/UIHud.h"

@@ -221,7 +221,8 @@ Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas&
 
     Engine::GameObject& finger = scene.CreateGameObject("IconFinger");
     finger.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
-    objects.IconFinger = &finger.AddComponent<Engine::SpriteRenderer>(atlas.GetSprite(Assets::SpriteNames::Finger));
+    objects.IconFinger =
+        &finger.AddComponent<Engine::SpriteRenderer>(atlas.GetSprite(Assets::SpriteNames::Finger));
     objects.IconFinger->SetSortOrder(HandSortOrder);
     finger.SetActive(false);
 

@@ -6,6 +6,7 @@
 #include "field/OptionalHandle.h"
 #include "field/animation/AnimatorSequencerItem.h"
 #include "field/animation/AnimatorSequencerItemProvider.h"
+#include "field/animation/ComponentRun.h"
 #include "framework/IJob.h"
 #include "framework/Log.h"
 
@@ -20,26 +21,6 @@ namespace {
 constexpr std::string_view DefaultState = "Default";
 
 } // namespace
-
-// The sequencer as a job, by handle: a sequencer destroyed meanwhile, or
-// played again, ends it.
-class AnimatorSequencer::Run final : public Utils::Jobs::IJob {
-public:
-    Run(Engine::Scene& scene, Engine::ComponentHandle<AnimatorSequencer> sequencer, std::uint64_t run)
-        : mScene(scene), mSequencer(sequencer), mRun(run) {}
-
-    bool IsDone() const override { return mIsDone; }
-    void Update(float deltaTime) override {
-        AnimatorSequencer* sequencer = mScene.Resolve(mSequencer);
-        mIsDone = sequencer == nullptr || !sequencer->Step(mRun, deltaTime);
-    }
-
-private:
-    Engine::Scene& mScene;
-    Engine::ComponentHandle<AnimatorSequencer> mSequencer;
-    std::uint64_t mRun;
-    bool mIsDone = false;
-};
 
 AnimatorSequencer::AnimatorSequencer() = default;
 
@@ -88,7 +69,8 @@ void AnimatorSequencer::Reset() {
 Utils::Job::JobSetPtr AnimatorSequencer::Play() {
     Reset();
     const Utils::Job::JobSetPtr sequence = Utils::Job::Sequence();
-    Utils::Job::Add(sequence, std::make_shared<Run>(GetScene(), Engine::Scene::HandleOf(*this), ++mRun));
+    Utils::Job::Add(sequence, std::make_shared<ComponentRun<AnimatorSequencer>>(
+                                  GetScene(), Engine::Scene::HandleOf(*this), ++mRun));
     return sequence;
 }
 

@@ -45,7 +45,7 @@ public:
     const std::vector<AnimatorSequencerStep>& Steps() const { return mSteps; }
 
 private:
-    class Run;
+    template <class> friend class ComponentRun;
 
     void Reset();
     // One frame of run `run`; false once that run is over.

@@ -31,9 +31,8 @@ public:
                                                std::function<void()> onStart);
     // The same sequence, not started: for an owner that plays it inside a
     // sequence of its own (the bus waits for its payout before it fades).
-    static std::shared_ptr<Utils::Job::JobSequence> RevenueSequence(Engine::TextMesh& text,
-                                                                    const Utils::BigInteger& amount,
-                                                                    std::function<void()> onStart);
+    static std::shared_ptr<Utils::Job::JobSequence>
+    RevenueSequence(Engine::TextMesh& text, const Utils::BigInteger& amount, std::function<void()> onStart);
 };
 
 } // namespace Game::Animation

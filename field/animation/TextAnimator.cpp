@@ -24,7 +24,8 @@ std::int64_t ToMilliseconds(float seconds) {
 
 TextAnimator::TextAnimator(std::shared_ptr<Views::IFieldSounds> sounds) : mSounds(std::move(sounds)) {}
 
-Utils::Task<void> TextAnimator::Type(std::string text, Engine::Label& textTo, std::function<bool()> isWindowActive) {
+Utils::Task<void> TextAnimator::Type(std::string text, Engine::Label& textTo,
+                                     std::function<bool()> isWindowActive) {
     textTo.SetText("");
     if (text.empty()) {
         return Utils::Task<void>::Completed();

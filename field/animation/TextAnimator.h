@@ -36,7 +36,8 @@ public:
     // once for an empty line, and as soon as `isWindowActive` (may be empty)
     // answers false or the label goes, the letters typed so far staying.
     // It runs on the job runner: with none bound it completes with an error.
-    Utils::Task<void> Type(std::string text, Engine::Label& textTo, std::function<bool()> isWindowActive = {});
+    Utils::Task<void> Type(std::string text, Engine::Label& textTo,
+                           std::function<bool()> isWindowActive = {});
 
 private:
     std::shared_ptr<Views::IFieldSounds> mSounds;

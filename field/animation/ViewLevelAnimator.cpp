@@ -60,7 +60,7 @@ std::function<void()> Trigger(Engine::Scene* scene, Engine::ComponentHandle<Engi
 // what goes with it), again from the start. The first fade holds at full.
 template <class Graphic, class Pass>
 void PassHand(const JobSetPtr& sequence, Engine::Scene* scene, Graphic& hand, Engine::Vector3 start,
-                const Pass& pass) {
+              const Pass& pass) {
     const Engine::ObjectHandle object = hand.GetGameObject().Handle();
     Utils::Job::Action(sequence, PlaceAndShow(scene, object, start));
     Utils::Job::Alpha(sequence, hand, 1.0f, 1.0f, ViewLevelAnimator::HandFadeTime);
@@ -110,8 +110,9 @@ std::shared_ptr<Utils::Jobs::IJob> ViewLevelAnimator::ShowMoveToTrashAnimation(E
     const Engine::GameObject* target = trash != nullptr ? trash->Field() : nullptr;
     const Engine::Camera* camera = Engine::Camera::Main(*mScene);
     if (hand == nullptr || target == nullptr || camera == nullptr) {
-        Utils::Log::Warning("[ViewLevelAnimator] The trash hint needs the HUD's hand, the trash's drop target "
-                            "and the board's camera: it is skipped");
+        Utils::Log::Warning(
+            "[ViewLevelAnimator] The trash hint needs the HUD's hand, the trash's drop target "
+            "and the board's camera: it is skipped");
         return nullptr;
     }
     // The hand is an image on the HUD's screen canvas, whose world is screen
@@ -120,12 +121,13 @@ std::shared_ptr<Utils::Jobs::IJob> ViewLevelAnimator::ShowMoveToTrashAnimation(E
     Engine::Vector3 end = camera->WorldToScreenPoint(target->GetTransform().Position());
     start.z = 0.0f;
     end.z = 0.0f;
-    const Engine::ComponentHandle<Engine::Animator> can =
-        level->TrashButton() != nullptr ? Engine::Scene::HandleOf(*level->TrashButton())
-                                        : Engine::ComponentHandle<Engine::Animator>{};
+    const Engine::ComponentHandle<Engine::Animator> can = level->TrashButton() != nullptr
+                                                              ? Engine::Scene::HandleOf(*level->TrashButton())
+                                                              : Engine::ComponentHandle<Engine::Animator>{};
     const auto sequence = Utils::Job::Sequence();
     PassHand(sequence, mScene, *hand, start, [&] {
-        Utils::Job::MoveWorld(sequence, hand->GetTransform(), start, end, TrashMoveTime, Ease::EaseInOutCubic);
+        Utils::Job::MoveWorld(sequence, hand->GetTransform(), start, end, TrashMoveTime,
+                              Ease::EaseInOutCubic);
         Utils::Job::Action(sequence, Trigger(mScene, can, Plugins::ViewLevel::HUDPlugin::OpenTrigger));
         Utils::Job::Alpha(sequence, *hand, 1.0f, 0.0f, HandFadeTime);
         Utils::Job::Action(sequence, Trigger(mScene, can, Plugins::ViewLevel::HUDPlugin::CloseTrigger));
@@ -145,8 +147,9 @@ std::shared_ptr<Utils::Jobs::IJob> ViewLevelAnimator::ShowBusAnimation(const Uti
     Engine::TextMesh* text = bus != nullptr ? bus->Revenue() : nullptr;
     if (start == nullptr || mid1 == nullptr || mid2 == nullptr || final == nullptr || icon == nullptr ||
         text == nullptr) {
-        Utils::Log::Warning("[ViewLevelAnimator] The board has no bus with its path, picture and payout text: "
-                            "the ride into town is skipped");
+        Utils::Log::Warning(
+            "[ViewLevelAnimator] The board has no bus with its path, picture and payout text: "
+            "the ride into town is skipped");
         return nullptr;
     }
     Engine::Transform& transform = object->GetTransform();
@@ -161,8 +164,8 @@ std::shared_ptr<Utils::Jobs::IJob> ViewLevelAnimator::ShowBusAnimation(const Uti
     Utils::Job::Delay(sequence, BusFadeTime);
     Utils::Job::MoveWorld(sequence, transform, startAt, mid1->GetTransform().Position(), BusFirstLegTime,
                           Ease::EaseInCubic);
-    Utils::Job::MoveWorld(sequence, transform, mid2->GetTransform().Position(), final->GetTransform().Position(),
-                          BusSecondLegTime, Ease::EaseOutCubic);
+    Utils::Job::MoveWorld(sequence, transform, mid2->GetTransform().Position(),
+                          final->GetTransform().Position(), BusSecondLegTime, Ease::EaseOutCubic);
     // Inside the ride, not beside it: the bus fades once its payout has
     // floated up.
     Utils::Job::Add(sequence, ObjectAnimator::RevenueSequence(*text, revenue, [scene = mScene, fx, sounds] {

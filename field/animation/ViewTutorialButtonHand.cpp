@@ -5,28 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "field/OptionalHandle.h"
+#include "field/animation/ComponentRun.h"
 
 namespace Game::Animation {
-
-// The hand as a job, by handle: a hand destroyed meanwhile, or initialised
-// again, ends it.
-class ViewTutorialButtonHand::Run final : public Utils::Jobs::IJob {
-public:
-    Run(Engine::Scene& scene, Engine::ComponentHandle<ViewTutorialButtonHand> hand, std::uint64_t run)
-        : mScene(scene), mHand(hand), mRun(run) {}
-
-    bool IsDone() const override { return mIsDone; }
-    void Update(float deltaTime) override {
-        ViewTutorialButtonHand* hand = mScene.Resolve(mHand);
-        mIsDone = hand == nullptr || !hand->Step(mRun, deltaTime);
-    }
-
-private:
-    Engine::Scene& mScene;
-    Engine::ComponentHandle<ViewTutorialButtonHand> mHand;
-    std::uint64_t mRun;
-    bool mIsDone = false;
-};
 
 void ViewTutorialButtonHand::SetParts(const Parts& parts) {
     mButton = Views::OptionalHandle(parts.Button);
@@ -42,7 +23,8 @@ std::shared_ptr<Utils::Jobs::IJob> ViewTutorialButtonHand::Initialize(int clickC
             mListener = button->AddClickListener([this] { --mCount; });
         }
     }
-    return std::make_shared<Run>(GetScene(), Engine::Scene::HandleOf(*this), ++mRun);
+    return std::make_shared<ComponentRun<ViewTutorialButtonHand>>(GetScene(), Engine::Scene::HandleOf(*this),
+                                                                  ++mRun);
 }
 
 bool ViewTutorialButtonHand::Step(std::uint64_t run, float deltaTime) {

@@ -45,7 +45,7 @@ public:
     bool IsListening() const { return mListener.IsConnected(); }
 
 private:
-    class Run;
+    template <class> friend class ComponentRun;
 
     // One step of the job started as run `run`; false once that run is over.
     bool Step(std::uint64_t run, float deltaTime);

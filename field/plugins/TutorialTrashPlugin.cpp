@@ -39,7 +39,8 @@ void TutorialTrashPlugin::Arm() {
     // Only ever replaced here (by none when a merge is there to make): a
     // plot freed later leaves the hint on its plot.
     const Views::ViewField* field = level->GetViewFieldForTrashTip();
-    mViewField = field != nullptr ? Engine::Scene::HandleOf(*field) : Engine::ComponentHandle<Views::ViewField>{};
+    mViewField =
+        field != nullptr ? Engine::Scene::HandleOf(*field) : Engine::ComponentHandle<Views::ViewField>{};
 }
 
 void TutorialTrashPlugin::OnTrashed(Views::ViewBuilding& building) {

@@ -20,9 +20,9 @@ class ITutorialAnalytics;
 // with nothing to open, it arms on the plot of the lowest level (the
 // board's trash tip; none when a merge is there to make) and from then on
 // shows the hand moving that plot's building to the trash, again Interval
-// seconds after each hand has ended, even if plots free up meanwhile. The first trash (a city change clears the
-// board through the trash too) passes it for good: analytics hears it once
-// and the saved "TutorialMoveToTrashPassed" is set.
+// seconds after each hand has ended, even if plots free up meanwhile. The first trash (a city change clears
+// the board through the trash too) passes it for good: analytics hears it once and the saved
+// "TutorialMoveToTrashPassed" is set.
 //
 // The pause between hands counts from the end of the hand's own sequence:
 // counting on the job runner's "has ever been idle" instead would start a

@@ -35,6 +35,7 @@
 // payout        those buildings earning: a payout floating up.
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
+#include "core/Container.h"
 #include "core/MainFields.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -42,8 +43,9 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
-#include "engine/backends/sdl2/Sdl2Backend.h"
 #include "engine/TextMesh.h"
+#include "engine/Toggle.h"
+#include "engine/backends/sdl2/Sdl2Backend.h"
 #include "field/IFieldWorld.h"
 #include "field/ViewBuilding.h"
 #include "field/ViewField.h"
@@ -55,12 +57,10 @@
 #include "framework/TimeSpan.h"
 #include "framework/scene/SceneJob.h"
 #include "main/Main.h"
+#include "services/tasks/ServiceTasks.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
-#include "core/Container.h"
-#include "engine/Toggle.h"
-#include "services/tasks/ServiceTasks.h"
 #include "ui/UISettings.h"
 #include "ui/UIShop.h"
 #include "ui/UISpeed.h"
@@ -137,17 +137,18 @@ bool PayoutShown(const Game::Views::ViewLevel& level) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|"
-                             "settings|earnings|ship_dock|ship_sailing|ship_back|bus|merge_hint|trash_hint|payout|"
-                             "quit OUT.png\n");
+        std::fprintf(stderr,
+                     "usage: window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|"
+                     "settings|earnings|ship_dock|ship_sailing|ship_back|bus|merge_hint|trash_hint|payout|"
+                     "quit OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
     const bool ship = scenario.rfind("ship_", 0) == 0 || scenario == "bus";
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
-        scenario != "tasks" && scenario != "achievements" && scenario != "bubble" &&
-        scenario != "speed" && scenario != "rain" && scenario != "settings" && scenario != "earnings" &&
-        scenario != "ship_dock" && scenario != "ship_sailing" && scenario != "ship_back" && scenario != "bus" &&
+        scenario != "tasks" && scenario != "achievements" && scenario != "bubble" && scenario != "speed" &&
+        scenario != "rain" && scenario != "settings" && scenario != "earnings" && scenario != "ship_dock" &&
+        scenario != "ship_sailing" && scenario != "ship_back" && scenario != "bus" &&
         scenario != "merge_hint" && scenario != "trash_hint" && scenario != "payout" && scenario != "quit") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
@@ -162,8 +163,8 @@ int main(int argc, char** argv) {
     if (ship) {
         // The bus's trip ends later, once the board earns: the tourists'
         // revenue follows the coins per second.
-        PrepareShipSave(preferences, backend.GetRuntime().GetClock(), scenario == "ship_back" || scenario == "bus",
-                        scenario == "bus" ? 6.0 : 1.0);
+        PrepareShipSave(preferences, backend.GetRuntime().GetClock(),
+                        scenario == "ship_back" || scenario == "bus", scenario == "bus" ? 6.0 : 1.0);
     }
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
     if (scenario == "speed" || scenario == "rain") {
@@ -299,10 +300,14 @@ int main(int argc, char** argv) {
             Frames(backend, 90);
             if (scenario == "bus" && shipFault.empty()) {
                 Tap(backend, *controls.ButtonTourists());
-                // The drive into town, and its payout halfway up.
-                Frames(backend, 255);
-                if (!content.Field.TouristsBus->ActiveSelf()) {
-                    shipFault = "no bus after the unload";
+                // The drive into town, then its payout some way up. Frames
+                // are the machine's: a slow one takes fewer to get there.
+                const Engine::GameObject* payout =
+                    &content.Field.TouristsBus->GetTransform().Find("Revenue")->GetGameObject();
+                if (FramesUntil(backend, 900, [&] { return payout->ActiveInHierarchy(); })) {
+                    Frames(backend, 15);
+                } else {
+                    shipFault = "no bus payout after the unload";
                 }
             }
         }

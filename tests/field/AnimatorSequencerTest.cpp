@@ -1,12 +1,13 @@
 // The animator sequencer on a driven clock: when each step starts, the
 // provider's order and offsets, the speed, the defaults and the ends.
+#include "field/animation/AnimatorSequencer.h"
+
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "field/animation/AnimatorSequencer.h"
 #include "field/animation/AnimatorSequencerItem.h"
 #include "field/animation/AnimatorSequencerItemProvider.h"
 #include "framework/scene/RuntimeBinding.h"
@@ -61,7 +62,8 @@ protected:
                             bool hasDefault = true) {
         Engine::GameObject& object = scene.CreateGameObject(name, parent);
         object.GetTransform().SetLocalPosition({0.0f, y, 0.0f});
-        animators.push_back(&object.AddComponent<Engine::Animator>(hasDefault ? withDefault : withoutDefault));
+        animators.push_back(
+            &object.AddComponent<Engine::Animator>(hasDefault ? withDefault : withoutDefault));
         return *animators.back();
     }
 

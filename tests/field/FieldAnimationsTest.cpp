@@ -40,10 +40,14 @@ std::shared_ptr<Engine::AnimatorController> TrashCan() {
     auto controller = std::make_shared<Engine::AnimatorController>("Trash");
     controller->AddState({.Name = "Closed", .Length = 1.0f, .Loop = true});
     controller->AddState({.Name = "Opened", .Length = 1.0f, .Loop = true});
-    controller->AddTransition({.From = std::string(Engine::AnimatorController::AnyState), .To = "Opened",
-                               .Trigger = "Open", .CanTransitionToSelf = false});
-    controller->AddTransition({.From = std::string(Engine::AnimatorController::AnyState), .To = "Closed",
-                               .Trigger = "Close", .CanTransitionToSelf = false});
+    controller->AddTransition({.From = std::string(Engine::AnimatorController::AnyState),
+                               .To = "Opened",
+                               .Trigger = "Open",
+                               .CanTransitionToSelf = false});
+    controller->AddTransition({.From = std::string(Engine::AnimatorController::AnyState),
+                               .To = "Closed",
+                               .Trigger = "Close",
+                               .CanTransitionToSelf = false});
     return controller;
 }
 
@@ -186,7 +190,8 @@ TEST_F(FieldAnimationsTest, TheTrashHandMovesInScreenPointsToTheCanOpeningItThre
 
 TEST_F(FieldAnimationsTest, TheBusDrivesItsPathFloatsItsPayoutWithTheCoinsThenFadesAndGoes) {
     ViewLevelAnimator animator(*level);
-    const std::shared_ptr<Game::Utils::Jobs::IJob> ride = animator.ShowBusAnimation(Game::Utils::BigInteger(1234567));
+    const std::shared_ptr<Game::Utils::Jobs::IJob> ride =
+        animator.ShowBusAnimation(Game::Utils::BigInteger(1234567));
     ASSERT_NE(ride, nullptr);
 
     std::vector<std::string> seen;

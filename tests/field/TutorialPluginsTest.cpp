@@ -32,7 +32,9 @@ public:
         Last = std::make_shared<HeldJob>();
         return Last;
     }
-    std::shared_ptr<Game::Utils::Jobs::IJob> ShowBusAnimation(const Game::Utils::BigInteger&) override { return nullptr; }
+    std::shared_ptr<Game::Utils::Jobs::IJob> ShowBusAnimation(const Game::Utils::BigInteger&) override {
+        return nullptr;
+    }
 
     std::vector<std::pair<Vector3, Vector3>> Merges;
     std::vector<Vector3> Trashes;
@@ -48,9 +50,11 @@ public:
 class TutorialPluginsTest : public FieldFixture {
 protected:
     std::shared_ptr<TutorialPlugin> merge = std::make_shared<TutorialPlugin>(6.0f, 3);
-    std::shared_ptr<Game::Utils::Parameter<bool>> trashPassed = std::make_shared<Game::Utils::Parameter<bool>>();
+    std::shared_ptr<Game::Utils::Parameter<bool>> trashPassed =
+        std::make_shared<Game::Utils::Parameter<bool>>();
     std::shared_ptr<CountingAnalytics> analytics = std::make_shared<CountingAnalytics>();
-    std::shared_ptr<TutorialTrashPlugin> trash = std::make_shared<TutorialTrashPlugin>(trashPassed, analytics, 1.0f);
+    std::shared_ptr<TutorialTrashPlugin> trash =
+        std::make_shared<TutorialTrashPlugin>(trashPassed, analytics, 1.0f);
     RecordingAnimator* animator = nullptr;
 
     // Six open plots, the hints registered and the recording animator made
@@ -69,12 +73,15 @@ protected:
 
     Vector3 PlotAt(int plot) const { return plots[plot]->GetTransform().Position(); }
 
-    void Merge(int from, int to) { level->Plugins().OnMerged(*plots[from]->Building(), *plots[to]->Building()); }
+    void Merge(int from, int to) {
+        level->Plugins().OnMerged(*plots[from]->Building(), *plots[to]->Building());
+    }
 };
 
 TEST_F(TutorialPluginsTest, TheMergeHintShowsTheLowestPairEveryIntervalAndWaitsOutDrags) {
     StartBoard();
-    for (const auto& [plot, buildingLevel] : std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 1}, {3, 3}, {4, 1}}) {
+    for (const auto& [plot, buildingLevel] :
+         std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 1}, {3, 3}, {4, 1}}) {
         Put(plot, buildingLevel);
     }
     Put(5, 0, true);

@@ -84,12 +84,14 @@ TEST_F(FieldHintsScenarioTest, AFullBoardOfDifferentLevelsShowsTheTrashHandUntil
 }
 
 TEST_F(FieldHintsScenarioTest, TheBusTakesTheTouristsIntoTownAndFloatsTheirRevenue) {
-    const std::shared_ptr<Game::Utils::Jobs::IJob> ride = rig.Level().ShowBusAnimation(Game::Utils::BigInteger(2500));
+    const std::shared_ptr<Game::Utils::Jobs::IJob> ride =
+        rig.Level().ShowBusAnimation(Game::Utils::BigInteger(2500));
     ASSERT_NE(ride, nullptr);
     Engine::GameObject& bus = *rig.Content().Field.TouristsBus;
     rig.Backend().Advance(4.1);
     EXPECT_TRUE(bus.ActiveSelf());
-    const Engine::TextMesh* revenue = bus.GetTransform().Find("Revenue")->GetGameObject().GetComponent<Engine::TextMesh>();
+    const Engine::TextMesh* revenue =
+        bus.GetTransform().Find("Revenue")->GetGameObject().GetComponent<Engine::TextMesh>();
     ASSERT_NE(revenue, nullptr);
     EXPECT_TRUE(revenue->GetGameObject().ActiveSelf());
     EXPECT_EQ(revenue->Text(), "+2,500");

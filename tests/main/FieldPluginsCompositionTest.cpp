@@ -41,12 +41,19 @@ TEST(FieldPluginsCompositionTest, ThePluginsHearTheBoardInTheGamesOrder) {
     GameRig rig(store);
     ASSERT_TRUE(rig.StartUp());
 
-    const std::vector<std::type_index> expected = {
-        typeid(P::GeneratorPlugin),       typeid(P::CalculatorCoinsPlugin), typeid(P::CalculatorExperiencePlugin),
-        typeid(P::ProcessorFieldsPlugin), typeid(P::SoundPlayerPlugin),     typeid(P::AdPlugin),
-        typeid(P::HUDPlugin),             typeid(P::TutorialPlugin),        typeid(P::BuildingAlphaPlugin),
-        typeid(P::TutorialTrashPlugin),   typeid(P::AnalyticsPlugin),       typeid(P::TouristPlugin),
-        typeid(P::VibrationPlugin)};
+    const std::vector<std::type_index> expected = {typeid(P::GeneratorPlugin),
+                                                   typeid(P::CalculatorCoinsPlugin),
+                                                   typeid(P::CalculatorExperiencePlugin),
+                                                   typeid(P::ProcessorFieldsPlugin),
+                                                   typeid(P::SoundPlayerPlugin),
+                                                   typeid(P::AdPlugin),
+                                                   typeid(P::HUDPlugin),
+                                                   typeid(P::TutorialPlugin),
+                                                   typeid(P::BuildingAlphaPlugin),
+                                                   typeid(P::TutorialTrashPlugin),
+                                                   typeid(P::AnalyticsPlugin),
+                                                   typeid(P::TouristPlugin),
+                                                   typeid(P::VibrationPlugin)};
     std::vector<std::string> registered;
     for (const std::shared_ptr<Game::Plugins::IPlugin>& plugin : rig.Level().Plugins().Plugins()) {
         registered.push_back(NameOf(typeid(*plugin)));
