@@ -50,6 +50,7 @@
 #include "field/ViewBuilding.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "field/plugins/IGeneratorPlugin.h"
 #include "field/plugins/TutorialPlugin.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
@@ -68,6 +69,7 @@
 #include "ui/windows/Popups.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace {
@@ -114,12 +116,27 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
     return done();
 }
 
-// Every open plot built on, each with the city's next level, so nothing
-// merges and nothing is left to open.
+// Every open plot built on, each with a level of the city not on the board
+// yet, so nothing merges and nothing is left to open. A slow machine's
+// start-up may already have dropped a box: it is opened, and no more come.
 void FillWithDifferentLevels(Game::Views::ViewLevel& level) {
-    const Game::Models::ModelCity* city = level.WorldService()->ActiveCity();
-    for (std::size_t i = 0; i < city->ModelBuildings.size() && level.FieldsAvailable(); ++i) {
-        level.GenerateBuilding(city->ModelBuildings[i], Game::Models::ModelPacking::None(), false);
+    level.Plugins().PausePlugin<Game::Plugins::IGeneratorPlugin>(true);
+    std::set<int> held;
+    for (Game::Views::ViewField* field : level.ViewFields()) {
+        if (Game::Views::ViewBuilding* building = field->Building()) {
+            if (!building->IsUnpacked()) {
+                building->DoUnpack();
+            }
+            held.insert(building->Model().Level);
+        }
+    }
+    for (const Game::Models::ModelBuilding& model : level.WorldService()->ActiveCity()->ModelBuildings) {
+        if (!level.FieldsAvailable()) {
+            break;
+        }
+        if (held.insert(model.Level).second) {
+            level.GenerateBuilding(model, Game::Models::ModelPacking::None(), false);
+        }
     }
 }
 
