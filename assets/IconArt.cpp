@@ -338,6 +338,22 @@ void Finger(Painter& p) {
     p.FillOutlined(Shape::Rect(34.0f, 84.0f, 44.0f, 14.0f, 5.0f), Blue);
 }
 
+void Bus(Painter& p) {
+    // The tourist bus from the side, driving to the right.
+    const Shape body = Shape::Rect(4.0f, 30.0f, 96.0f, 50.0f, 12.0f);
+    p.FillOutlined(body, Gold);
+    p.Fill(Shape::Rect(4.0f, 64.0f, 96.0f, 8.0f).Intersect(body), Red);
+    for (const float x : {12.0f, 31.0f, 50.0f, 69.0f}) {
+        p.FillOutlined(Shape::Rect(x, 38.0f, 15.0f, 18.0f, 4.0f), Sky);
+    }
+    // The windscreen at the front, taller than the side windows.
+    p.FillOutlined(Shape::Rect(87.0f, 38.0f, 11.0f, 26.0f, 4.0f), Sky);
+    for (const float x : {26.0f, 80.0f}) {
+        p.FillOutlined(Shape::Circle(x, 82.0f, 11.0f), Ink);
+        p.Fill(Shape::Circle(x, 82.0f, 4.0f), Steel);
+    }
+}
+
 void MapClouds(Painter& p) {
     const Color cloud = Colors::Rgb(0xF7F8FC);
     p.FillOutlined(Shape::Rect(8.0f, 56.0f, 84.0f, 28.0f, 14.0f)
@@ -357,7 +373,7 @@ struct Icon {
 
 constexpr Vector2 Centre{0.5f, 0.5f};
 
-const std::array<Icon, 30> Icons = {{
+const std::array<Icon, 31> Icons = {{
     {Names::Coin, 128, Coin, Centre},
     {Names::Buks, 128, Buks, Centre},
     {Names::Star, 128, Star, Centre},
@@ -388,6 +404,7 @@ const std::array<Icon, 30> Icons = {{
     {Names::FlagOff, 128, FlagOff, Centre},
     {Names::Finger, 160, Finger, {(34.0f + 6.0f) / 112.0f, 1.0f - (8.0f + 6.0f) / 112.0f}},
     {Names::MapClouds, 420, MapClouds, Centre},
+    {Names::Bus, 220, Bus, Centre},
 }};
 
 const Icon* Find(std::string_view name) {
@@ -422,6 +439,7 @@ void IconArt::Draw(SpriteSink& sink) {
                 name, [&icon] { return Render(icon); }, icon.Pivot);
         }
     }
+    sink.AddMaterial(std::string(Names::CoinMaterial), std::string(Names::Coin));
 }
 
 } // namespace Game::Assets

@@ -45,6 +45,8 @@ struct SpriteNames {
     // The hint hand; its pivot is the fingertip.
     static constexpr std::string_view Finger = "icon_finger";
     static constexpr std::string_view MapClouds = "map_clouds";
+    // The tourist bus, facing right.
+    static constexpr std::string_view Bus = "icon_bus";
     // Frames: buttons with a darker lip, the window panel, its title ribbon,
     // list rows, toasts, the HUD's value holders, the round level badge,
     // progress bars, the task bubble and tabs.
@@ -71,7 +73,10 @@ struct SpriteNames {
     static constexpr std::string_view WhiteRounded = "fill_rounded";
     static constexpr std::string_view WhiteCircle = "fill_circle";
 
-    // Every name above, for data tests.
+    // The coin's picture as a particle material, for coin showers.
+    static constexpr std::string_view CoinMaterial = "Materials/icon_coin";
+
+    // Every sprite name above, for data tests.
     static std::vector<std::string_view> All();
 };
 

@@ -2,10 +2,9 @@
 
 #include "engine/Vector3.h"
 #include "framework/BigInteger.h"
+#include "framework/IJob.h"
 
-namespace Game::Utils::Job {
-class JobManager;
-}
+#include <memory>
 
 namespace Game::Views {
 
@@ -18,9 +17,11 @@ public:
 
     // World positions of the two plots.
     virtual void ShowMoveHandAnimation(Engine::Vector3 from, Engine::Vector3 to) = 0;
-    // Both return the job runner the sequence runs on, or none.
-    virtual Utils::Job::JobManager* ShowMoveToTrashAnimation(Engine::Vector3 from) = 0;
-    virtual Utils::Job::JobManager* ShowBusAnimation(const Utils::BigInteger& revenue) = 0;
+    // Both return the sequence they started, done once the animation is over,
+    // or none when nothing started. The sequence, not the job runner: whether
+    // the runner has ever been idle says nothing about this animation.
+    virtual std::shared_ptr<Utils::Jobs::IJob> ShowMoveToTrashAnimation(Engine::Vector3 from) = 0;
+    virtual std::shared_ptr<Utils::Jobs::IJob> ShowBusAnimation(const Utils::BigInteger& revenue) = 0;
 };
 
 } // namespace Game::Views

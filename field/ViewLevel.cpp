@@ -725,11 +725,11 @@ ViewField* ViewLevel::GetViewFieldForTrashTip() const {
     return plot ? board.Fields[static_cast<std::size_t>(*plot)] : nullptr;
 }
 
-Utils::Job::JobManager* ViewLevel::ShowMoveToTrashAnimation(Engine::Vector3 from) {
+std::shared_ptr<Utils::Jobs::IJob> ViewLevel::ShowMoveToTrashAnimation(Engine::Vector3 from) {
     return mAnimator ? mAnimator->ShowMoveToTrashAnimation(from) : nullptr;
 }
 
-Utils::Job::JobManager* ViewLevel::ShowBusAnimation(const Utils::BigInteger& revenue) {
+std::shared_ptr<Utils::Jobs::IJob> ViewLevel::ShowBusAnimation(const Utils::BigInteger& revenue) {
     return mAnimator ? mAnimator->ShowBusAnimation(revenue) : nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 #include "framework/BindingContainer.h"
+#include "framework/IJob.h"
 #include "framework/Parameter.h"
 #include "framework/Task.h"
 
@@ -244,8 +245,9 @@ public:
 
     void ShowPossibleMerge();
     ViewField* GetViewFieldForTrashTip() const;
-    Utils::Job::JobManager* ShowMoveToTrashAnimation(Engine::Vector3 from);
-    Utils::Job::JobManager* ShowBusAnimation(const Utils::BigInteger& revenue);
+    // The animator's sequences (IFieldAnimator); none without an animator.
+    std::shared_ptr<Utils::Jobs::IJob> ShowMoveToTrashAnimation(Engine::Vector3 from);
+    std::shared_ptr<Utils::Jobs::IJob> ShowBusAnimation(const Utils::BigInteger& revenue);
 
     // ---- IMergeProcessor.
     // Throws std::out_of_range ("state") for Unknown or a value outside the

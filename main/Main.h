@@ -28,6 +28,14 @@ namespace Game::UI {
 class HudShipControls;
 }
 
+namespace Game::Views {
+class ViewLevel;
+}
+
+namespace Game::Plugins {
+class IPlugin;
+}
+
 namespace Game::UI::Windows {
 class IWindow;
 class Popups;
@@ -66,6 +74,11 @@ public:
     // trip's end and the ship docking.
     static constexpr float ShipDepartureDelay = 2.0f;
     static constexpr float ShipArrivalDelay = 2.0f;
+    // The board's hints: a merge hand every six seconds for the first three
+    // merges, a trash hand a second after the last one.
+    static constexpr float MergeHintInterval = 6.0f;
+    static constexpr int MergeHintCount = 3;
+    static constexpr float TrashHintInterval = 1.0f;
 
 protected:
     // As soon as the scene is loaded: the loading window is visible before
@@ -113,6 +126,10 @@ private:
     std::shared_ptr<Scenes::TaskCountersAdapter> TaskCounters();
     // Step 7's wiring of the scene's board (MainServices.cpp).
     void PrepareField();
+    // The board's animator and the HUD's bus; the hint plugins (MainFieldHints.cpp).
+    void PrepareFieldAnimations(Views::ViewLevel& level);
+    std::shared_ptr<Plugins::IPlugin> MakeTutorialPlugin() const;
+    std::shared_ptr<Plugins::IPlugin> MakeTutorialTrashPlugin() const;
     // The windows' named values and collaborators, each before it is
     // registered (MainServices.cpp).
     void PrepareHud();

@@ -113,13 +113,12 @@ void Main::PrepareField() {
     level->SetSoundsPlayer(sounds);
     level->SetPlayerStatLevel(PlayerStatLevel());
     level->SetTasks(TaskCounters());
+    PrepareFieldAnimations(*level);
     // Still to come with their services: the task counters, the windows, the
-    // speed-up timer, analytics, the upgrade offer, the tutorial and the
-    // field animator.
+    // speed-up timer, analytics, the upgrade offer and the tutorial.
 
-    // The plugins hear the board's events in this order. The tutorial hints
-    // (8, 10) join in their places when they exist; the interstitials wait
-    // for the ad service.
+    // The plugins hear the board's events in this order. The interstitials
+    // wait for the ad service.
     namespace P = Plugins::ViewLevel;
     Plugins::ContainerPlugin& plugins = level->Plugins();
     plugins.Add(std::make_shared<P::GeneratorPlugin>(mRandom));
@@ -131,7 +130,9 @@ void Main::PrepareField() {
     plugins.Add(std::make_shared<P::HUDPlugin>(
         mReferences.Hud != nullptr ? std::make_shared<Scenes::FieldHudAdapter>(GetScene(), *mReferences.Hud)
                                    : nullptr));
+    plugins.Add(MakeTutorialPlugin());
     plugins.Add(std::make_shared<P::BuildingAlphaPlugin>());
+    plugins.Add(MakeTutorialTrashPlugin());
     plugins.Add(std::make_shared<P::AnalyticsPlugin>(c.Resolve<Utils::Parameter<int>>(FreeFieldAmountField)));
     plugins.Add(std::make_shared<P::TouristPlugin>(c.Resolve<Services::ServiceTourist>()));
     plugins.Add(std::make_shared<P::VibrationPlugin>(c.Resolve<Platform::VibrationService>()));

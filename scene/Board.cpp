@@ -6,8 +6,10 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Material.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/SpriteRenderer.h"
@@ -18,8 +20,10 @@
 #include "field/ViewBadge.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "field/animation/ViewTouristBus.h"
 #include "framework/scene/CameraOrthoFitWidth.h"
 #include "framework/scene/CameraOrthoVerticalLimit.h"
+#include "scene/BuildingTemplate.h"
 #include "scene/SceneLayout.h"
 #include "scene/UiParts.h"
 
@@ -117,13 +121,77 @@ void BuildCurtains(Engine::Runtime& runtime) {
     }
 }
 
+Engine::GameObject& PathPoint(Engine::Scene& scene, Engine::GameObject& path, const char* name, float x) {
+    Engine::GameObject& point = scene.CreateGameObject(name, &path);
+    point.GetTransform().SetLocalPosition({L::ToWorld(x), 0.0f, 0.0f});
+    return point;
+}
+
+// The tourist bus on the road at the foot of the skyline: it comes in off
+// the left edge, speeds up to the middle of its path and slows down in the
+// middle of town, where its payout floats up against the skyline. The two
+// middle points are one: the two legs make one drive. Hidden until a ship
+// unloads.
+Engine::GameObject& BuildBus(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas,
+                             const Engine::Resources* resources) {
+    Engine::Scene& scene = runtime.GetScene();
+    Engine::GameObject& path = scene.CreateGameObject("BusPath");
+    path.GetTransform().SetPosition({0.0f, L::ToWorld(Board::BusLaneY), Board::BusDepth});
+    Game::Animation::ViewTouristBus::Parts parts;
+    parts.StartPoint = &PathPoint(scene, path, "StartPoint", -900.0f);
+    parts.MidPoint1 = &PathPoint(scene, path, "MidPoint1", -300.0f);
+    parts.MidPoint2 = &PathPoint(scene, path, "MidPoint2", -300.0f);
+    parts.FinalPoint = &PathPoint(scene, path, "FinalPoint", 0.0f);
+
+    Engine::GameObject& bus = scene.CreateGameObject("TouristsBus");
+    bus.GetTransform().SetPosition(parts.StartPoint->GetTransform().Position());
+    parts.Icon = &bus.AddComponent<Engine::SpriteRenderer>(atlas.GetSprite(Assets::SpriteNames::Bus));
+    parts.Icon->SetSortOrder(Board::BusSortOrder);
+
+    Engine::GameObject& revenue = scene.CreateGameObject("Revenue", &bus);
+    parts.Revenue = &revenue.AddComponent<Engine::TextMesh>();
+    parts.Revenue->SetCharacterSize(BuildingTemplate::RevenueCharacterSize);
+    parts.Revenue->SetColor(Engine::Color::White());
+    parts.Revenue->SetSortOrder(Board::BusSortOrder + 2);
+    revenue.SetActive(false);
+
+    // A shower of coins out of the bus while its payout floats up.
+    Engine::GameObject& fx = scene.CreateGameObject("RevenueFx", &bus);
+    fx.GetTransform().SetLocalPosition({0.0f, L::ToWorld(40.0f), -0.05f});
+    Engine::ParticleSettings coins;
+    coins.Burst = 14;
+    coins.EmissionRate = 10.0f;
+    coins.Duration = 0.8f;
+    coins.Lifetime = 1.1f;
+    coins.StartSpeed = 2.2f;
+    coins.SpreadDegrees = 50.0f;
+    coins.Gravity = {0.0f, -4.5f, 0.0f};
+    coins.MaxParticles = 40;
+    coins.StartSize = 0.2f;
+    coins.EndSize = 0.14f;
+    coins.FadeOut = true;
+    coins.PlayOnEnable = true;
+    Engine::ParticleEmitter& emitter = fx.AddComponent<Engine::ParticleEmitter>(coins);
+    if (resources != nullptr) {
+        emitter.SetMaterial(resources->Load<Engine::Material>(Assets::SpriteNames::CoinMaterial));
+    }
+    emitter.SetSortOrder(Board::BusSortOrder + 1);
+    fx.SetActive(false);
+    parts.RevenueFx = &fx;
+
+    bus.AddComponent<Game::Animation::ViewTouristBus>().SetParts(parts);
+    bus.SetActive(false);
+    return bus;
+}
+
 } // namespace
 
 std::string Board::PlotName(int index) {
     return "Field" + std::to_string(index);
 }
 
-Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas) {
+Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas,
+                            const Engine::Resources* resources) {
     Engine::Scene& scene = runtime.GetScene();
     Objects objects;
     Engine::Camera& camera = BuildCamera(runtime);
@@ -153,7 +221,9 @@ Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas&
 
     Engine::GameObject& finger = scene.CreateGameObject("IconFinger");
     finger.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
-    objects.IconFinger = &finger.AddComponent<Engine::SpriteRenderer>();
+    objects.IconFinger =
+        &finger.AddComponent<Engine::SpriteRenderer>(atlas.GetSprite(Assets::SpriteNames::Finger));
+    objects.IconFinger->SetSortOrder(HandSortOrder);
     finger.SetActive(false);
 
     objects.DragDrop = &BuildDragDrop(runtime, camera);
@@ -174,11 +244,7 @@ Board::Objects Board::Build(Engine::Runtime& runtime, const Engine::SpriteAtlas&
     rain.AddComponent<Engine::ParticleEmitter>(coins).SetColor({0.99f, 0.78f, 0.20f, 1.0f});
     rain.SetActive(false);
     objects.FxCoinsRain = &rain;
-    Engine::GameObject& bus = scene.CreateGameObject("TouristsBus");
-    bus.GetTransform().SetPosition({0.0f, L::ToWorld(-760.0f), -1.0f});
-    bus.AddComponent<Engine::SpriteRenderer>();
-    bus.SetActive(false);
-    objects.TouristsBus = &bus;
+    objects.TouristsBus = &BuildBus(runtime, atlas, resources);
     return objects;
 }
 

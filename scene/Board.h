@@ -6,6 +6,7 @@
 
 namespace Engine {
 class GameObject;
+class Resources;
 class Runtime;
 class Sprite;
 class SpriteAtlas;
@@ -25,8 +26,9 @@ namespace Game::Scenes {
 // the layout, for a window wider than it; the board "ViewLevel"
 // with its 21 plots as children in the plot table's order ("Field0" ...
 // "Field20"), each with its tile renderer, its plot view, its collider and
-// its own first child, the level badge; the merge hint's hand, hidden; and
-// drag and drop, aimed through the main camera, with the dragged building's
+// its own first child, the level badge; the merge hint's hand, hidden; the
+// tourist bus with its path, payout text and coin shower, hidden; and drag
+// and drop, aimed through the main camera, with the dragged building's
 // copy "IconDrag" on its own canvas over the HUD.
 class Board {
 public:
@@ -40,6 +42,14 @@ public:
     static constexpr int DragLayerSortOrder = 50;
     // The badge's disc and number, world units.
     static constexpr float BadgeCharacterSize = 0.22f;
+    // The merge hint's hand goes over the buildings.
+    static constexpr int HandSortOrder = 40;
+    // The tourist bus's lane, reference pixels from the screen's centre:
+    // its wheels on the city's road at the foot of the skyline. It drives in
+    // front of the buildings.
+    static constexpr float BusLaneY = 390.0f;
+    static constexpr float BusDepth = -1.0f;
+    static constexpr int BusSortOrder = 20;
 
     struct Objects {
         Views::ViewLevel* Level = nullptr;
@@ -51,8 +61,10 @@ public:
         Engine::GameObject* TouristsBus = nullptr;
     };
 
-    // The badge's disc comes from `atlas`.
-    static Objects Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas);
+    // The badge's disc comes from `atlas`, the bus's coins from the
+    // resources (plain squares without them).
+    static Objects Build(Engine::Runtime& runtime, const Engine::SpriteAtlas& atlas,
+                         const Engine::Resources* resources = nullptr);
     // Plot `index`'s object name.
     static std::string PlotName(int index);
 };

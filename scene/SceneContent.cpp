@@ -49,7 +49,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
         &runtime.GetScene().CreateGameObject("SceneArt").AddComponent<SceneArt>(runtime, manifest, cache);
     BuildingTemplate::Register(resources);
 
-    content.Field = Board::Build(runtime, *atlas);
+    content.Field = Board::Build(runtime, *atlas, &resources);
     content.Hud = HudFrame::Build(runtime, *atlas);
     content.Earnings = EarningsFrame::Build(runtime, atlas.get());
     content.Shop = ShopFrame::Build(runtime, content.AtlasMega);

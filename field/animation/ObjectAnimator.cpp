@@ -16,6 +16,12 @@ namespace Game::Animation {
 
 Utils::Job::JobManager* ObjectAnimator::ShowRevenue(Engine::TextMesh& text, const Utils::BigInteger& amount,
                                                     std::function<void()> onStart) {
+    return Utils::Job::RunAsync(RevenueSequence(text, amount, std::move(onStart)));
+}
+
+std::shared_ptr<Utils::Job::JobSequence> ObjectAnimator::RevenueSequence(Engine::TextMesh& text,
+                                                                         const Utils::BigInteger& amount,
+                                                                         std::function<void()> onStart) {
     Engine::Scene* scene = &text.GetScene();
     const Engine::ComponentHandle<Engine::TextMesh> handle = Engine::Scene::HandleOf(text);
     std::shared_ptr<Utils::Job::JobSequence> sequence = Utils::Job::Sequence();
@@ -36,7 +42,7 @@ Utils::Job::JobManager* ObjectAnimator::ShowRevenue(Engine::TextMesh& text, cons
             target->GetGameObject().SetActive(false);
         }
     });
-    return Utils::Job::RunAsync(sequence);
+    return sequence;
 }
 
 } // namespace Game::Animation

@@ -3,6 +3,7 @@
 #include "framework/BigInteger.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
 class TextMesh;
@@ -10,7 +11,8 @@ class TextMesh;
 
 namespace Game::Utils::Job {
 class JobManager;
-}
+class JobSequence;
+} // namespace Game::Utils::Job
 
 namespace Game::Animation {
 
@@ -27,6 +29,10 @@ public:
     // or none with no runtime bound (nothing is shown then).
     static Utils::Job::JobManager* ShowRevenue(Engine::TextMesh& text, const Utils::BigInteger& amount,
                                                std::function<void()> onStart);
+    // The same sequence, not started: for an owner that plays it inside a
+    // sequence of its own (the bus waits for its payout before it fades).
+    static std::shared_ptr<Utils::Job::JobSequence>
+    RevenueSequence(Engine::TextMesh& text, const Utils::BigInteger& amount, std::function<void()> onStart);
 };
 
 } // namespace Game::Animation

@@ -3,7 +3,8 @@
 // after some input, which the game's own command line does not script.
 //
 //   window_driver hud|shop|confirm|toast|tasks|achievements|claim|bubble|bubble_quest|bubble_daily|
-//                 speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png
+//                 speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|bus|merge_hint|trash_hint|
+//                 payout|map|city_completed|london|premium|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -29,6 +30,14 @@
 // ship_sailing  that ship sent with its button, its countdown running;
 // ship_back     a save whose trip ends a second after the launch: the ship
 //               comes back with its tourists and offers the unload.
+// bus           a board that earns and the ship back with tourists, their
+//               unload taken: the bus has driven into town and its payout
+//               floats up with its coins;
+// merge_hint    two buildings of one level and the first-play tutorial's
+//               merge hint running: the hand on its way between them;
+// trash_hint    the open plots full of buildings of different levels: the
+//               hand on its way from the lowest to the trash can;
+// payout        those buildings earning: a payout floating up.
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
 #include "core/Container.h"
@@ -39,13 +48,20 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/TextMesh.h"
 #include "engine/Toggle.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
+#include "field/IFieldWorld.h"
+#include "field/ViewBuilding.h"
+#include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "field/plugins/IGeneratorPlugin.h"
+#include "field/plugins/TutorialPlugin.h"
 #include "framework/BigInteger.h"
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
 #include "framework/TimeSpan.h"
+#include "framework/scene/SceneJob.h"
 #include "main/Main.h"
 #include "services/WorldService.h"
 #include "services/tasks/ServiceTasks.h"
@@ -69,6 +85,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -95,12 +112,14 @@ bool Shown(const Engine::Component* widget) {
 // What a save holds once the first ship is reached (the first ship sails
 // from global building level 3), and for ship_back a trip that ends a second
 // after the launch with the boat's five tourists aboard.
-void PrepareShipSave(Engine::IPreferenceStore& store, const Engine::Clock& clock, bool onTheWayBack) {
+void PrepareShipSave(Engine::IPreferenceStore& store, const Engine::Clock& clock, bool onTheWayBack,
+                     double secondsLeft = 1.0) {
     using F = Game::MainFields;
     store.SetInt(F::BuildingLevelField, 3);
     store.SetInt(F::GlobalBuildingLevelField, 3);
     if (onTheWayBack) {
-        const Game::Utils::DateTime departed = clock.Now() - Game::Utils::TimeSpan::FromSeconds(119.0);
+        const Game::Utils::DateTime departed =
+            clock.Now() - Game::Utils::TimeSpan::FromSeconds(120.0 - secondsLeft);
         store.SetString(F::ShipDepartureTimeField, departed.ToInvariantString());
         store.SetString(F::TouristsOnShipAmountField, "5");
     }
@@ -115,11 +134,11 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
 }
 
 // Every screen the driver can bring up, as the command line names them.
-constexpr std::array<std::string_view, 22> Scenarios{
-    "hud",       "shop",         "confirm",      "toast", "tasks",          "achievements", "claim",
-    "bubble",    "bubble_quest", "bubble_daily", "speed", "rain",           "settings",     "earnings",
-    "ship_dock", "ship_sailing", "ship_back",    "map",   "city_completed", "london",       "premium",
-    "quit"};
+constexpr std::array<std::string_view, 26> Scenarios{
+    "hud",       "shop",         "confirm",      "toast",      "tasks",      "achievements", "claim",
+    "bubble",    "bubble_quest", "bubble_daily", "speed",      "rain",       "settings",     "earnings",
+    "ship_dock", "ship_sailing", "ship_back",    "bus",        "merge_hint", "trash_hint",   "payout",
+    "map",       "city_completed", "london",     "premium",    "quit"};
 
 std::string ScenarioList() {
     std::string list;
@@ -127,6 +146,40 @@ std::string ScenarioList() {
         list += (list.empty() ? "" : "|") + std::string(name);
     }
     return list;
+}
+
+// Every open plot built on, each with a level of the city not on the board
+// yet, so nothing merges and nothing is left to open. A slow machine's
+// start-up may already have dropped a box: it is opened, and no more come.
+void FillWithDifferentLevels(Game::Views::ViewLevel& level) {
+    level.Plugins().PausePlugin<Game::Plugins::IGeneratorPlugin>(true);
+    std::set<int> held;
+    for (Game::Views::ViewField* field : level.ViewFields()) {
+        if (Game::Views::ViewBuilding* building = field->Building()) {
+            if (!building->IsUnpacked()) {
+                building->DoUnpack();
+            }
+            held.insert(building->Model().Level);
+        }
+    }
+    for (const Game::Models::ModelBuilding& model : level.WorldService()->ActiveCity()->ModelBuildings) {
+        if (!level.FieldsAvailable()) {
+            break;
+        }
+        if (held.insert(model.Level).second) {
+            level.GenerateBuilding(model, Game::Models::ModelPacking::None(), false);
+        }
+    }
+}
+
+bool PayoutShown(const Game::Views::ViewLevel& level) {
+    for (const Game::Views::ViewField* field : level.ViewFields()) {
+        const Game::Views::ViewBuilding* building = field->Building();
+        if (building != nullptr && Shown(building->Revenue())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -138,7 +191,7 @@ int main(int argc, char** argv) {
     }
     const std::string scenario = argv[1];
     const bool cities = scenario == "map" || scenario == "city_completed" || scenario == "london";
-    const bool ship = scenario.rfind("ship_", 0) == 0 || scenario == "premium";
+    const bool ship = scenario.rfind("ship_", 0) == 0 || scenario == "bus" || scenario == "premium";
     if (std::find(Scenarios.begin(), Scenarios.end(), scenario) == Scenarios.end()) {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
@@ -151,7 +204,10 @@ int main(int argc, char** argv) {
     Engine::Sdl2Backend& backend = *opened.Backend;
     Engine::MemoryPreferenceStore preferences;
     if (ship) {
-        PrepareShipSave(preferences, backend.GetRuntime().GetClock(), scenario == "ship_back");
+        // The bus's trip ends later, once the board earns: the tourists'
+        // revenue follows the coins per second.
+        PrepareShipSave(preferences, backend.GetRuntime().GetClock(),
+                        scenario == "ship_back" || scenario == "bus", scenario == "bus" ? 6.0 : 1.0);
     }
     if (cities) {
         // Past the first-play tutorial, so nothing but the city screens comes up.
@@ -280,6 +336,35 @@ int main(int argc, char** argv) {
         Frames(backend, 30);
     }
 
+    std::string fieldFault;
+    if (scenario == "bus") {
+        FillWithDifferentLevels(level);
+    }
+    if (scenario == "merge_hint") {
+        const Game::Models::ModelBuilding& first = level.WorldService()->ActiveCity()->ModelBuildings.front();
+        level.GenerateBuilding(first, Game::Models::ModelPacking::None(), false);
+        level.GenerateBuilding(first, Game::Models::ModelPacking::None(), false);
+        // As the first-play tutorial runs it.
+        Game::Utils::Job::RunAsync(
+            level.Plugins().GetPlugin<Game::Plugins::ViewLevel::TutorialPlugin>()->Initialize(3, 4.0f));
+        if (!FramesUntil(backend, 600, [&] { return Shown(level.IconFinger()); })) {
+            fieldFault = "no merge hint";
+        }
+        Frames(backend, 30);
+    } else if (scenario == "trash_hint") {
+        FillWithDifferentLevels(level);
+        if (!FramesUntil(backend, 300, [&] { return Shown(level.IconFingerUI()); })) {
+            fieldFault = "no trash hint on a full board";
+        }
+        Frames(backend, 60);
+    } else if (scenario == "payout") {
+        FillWithDifferentLevels(level);
+        if (!FramesUntil(backend, 1200, [&] { return PayoutShown(level); })) {
+            fieldFault = "no payout floated up";
+        }
+        Frames(backend, 25);
+    }
+
     std::string shipFault;
     if (cities) {
         Game::Services::WorldService& world =
@@ -324,12 +409,24 @@ int main(int argc, char** argv) {
                 shipFault = "no countdown after the ship was sent";
             }
             Frames(backend, 120);
-        } else if (scenario == "ship_back") {
+        } else if (scenario == "ship_back" || scenario == "bus") {
             // The second left, the arrival, and the ship docked with its tourists.
             if (!FramesUntil(backend, 900, [&] { return Shown(controls.ButtonTourists()); })) {
                 shipFault = "the ship did not come back with tourists";
             }
             Frames(backend, 90);
+            if (scenario == "bus" && shipFault.empty()) {
+                Tap(backend, *controls.ButtonTourists());
+                // The drive into town, then its payout some way up. Frames
+                // are the machine's: a slow one takes fewer to get there.
+                const Engine::GameObject* payout =
+                    &content.Field.TouristsBus->GetTransform().Find("Revenue")->GetGameObject();
+                if (FramesUntil(backend, 900, [&] { return payout->ActiveInHierarchy(); })) {
+                    Frames(backend, 15);
+                } else {
+                    shipFault = "no bus payout after the unload";
+                }
+            }
         } else if (scenario == "premium") {
             Tap(backend, *controls.ButtonShip());
             if (!FramesUntil(backend, 600, [&] { return Shown(controls.ShipTimer()); })) {
@@ -375,8 +472,8 @@ int main(int argc, char** argv) {
     }
     std::string error;
     int code = 0;
-    if (!shipFault.empty()) {
-        std::fprintf(stderr, "window_driver: %s\n", shipFault.c_str());
+    if (!shipFault.empty() || !fieldFault.empty()) {
+        std::fprintf(stderr, "window_driver: %s\n", (shipFault + fieldFault).c_str());
         code = 1;
     } else if (top != expected) {
         std::fprintf(stderr, "window_driver: another window is on top after the input\n");

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -162,7 +163,8 @@ TEST_F(GeneratedAssetsTest, TheScenesUnitsAndAResolutionKeepEverySpritesWorldSiz
 TEST_F(GeneratedAssetsTest, AnEmptyManifestStillGivesTheFixedSprites) {
     const auto atlas = GeneratedAssets::Build({}, textures, resources);
     EXPECT_EQ(atlas->SpriteCount(), SpriteNames::All().size());
-    EXPECT_TRUE(resources.RegisteredPaths().empty());
+    // And the coin for the coin showers, which every scene has.
+    EXPECT_EQ(resources.RegisteredPaths(), std::vector<std::string>{std::string(SpriteNames::CoinMaterial)});
 }
 
 TEST(WorkshopTest, RunsEveryJobOnceAndPassesOnTheFirstFailure) {

@@ -18,6 +18,8 @@
 #include "field/plugins/ProcessorFieldsPlugin.h"
 #include "field/plugins/SoundPlayerPlugin.h"
 #include "field/plugins/TouristPlugin.h"
+#include "field/plugins/TutorialPlugin.h"
+#include "field/plugins/TutorialTrashPlugin.h"
 #include "field/plugins/VibrationPlugin.h"
 #include "scene/TrashAnimatorController.h"
 
@@ -39,13 +41,19 @@ TEST(FieldPluginsCompositionTest, ThePluginsHearTheBoardInTheGamesOrder) {
     GameRig rig(store);
     ASSERT_TRUE(rig.StartUp());
 
-    // Slots 8 and 10 (the merge and trash hints) join here, in their
-    // places, when they are built.
-    const std::vector<std::type_index> expected = {
-        typeid(P::GeneratorPlugin),     typeid(P::CalculatorCoinsPlugin), typeid(P::CalculatorExperiencePlugin),
-        typeid(P::ProcessorFieldsPlugin), typeid(P::SoundPlayerPlugin), typeid(P::AdPlugin),
-        typeid(P::HUDPlugin),           typeid(P::BuildingAlphaPlugin),   typeid(P::AnalyticsPlugin),
-        typeid(P::TouristPlugin),       typeid(P::VibrationPlugin)};
+    const std::vector<std::type_index> expected = {typeid(P::GeneratorPlugin),
+                                                   typeid(P::CalculatorCoinsPlugin),
+                                                   typeid(P::CalculatorExperiencePlugin),
+                                                   typeid(P::ProcessorFieldsPlugin),
+                                                   typeid(P::SoundPlayerPlugin),
+                                                   typeid(P::AdPlugin),
+                                                   typeid(P::HUDPlugin),
+                                                   typeid(P::TutorialPlugin),
+                                                   typeid(P::BuildingAlphaPlugin),
+                                                   typeid(P::TutorialTrashPlugin),
+                                                   typeid(P::AnalyticsPlugin),
+                                                   typeid(P::TouristPlugin),
+                                                   typeid(P::VibrationPlugin)};
     std::vector<std::string> registered;
     for (const std::shared_ptr<Game::Plugins::IPlugin>& plugin : rig.Level().Plugins().Plugins()) {
         registered.push_back(NameOf(typeid(*plugin)));

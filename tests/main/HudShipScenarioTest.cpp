@@ -134,6 +134,7 @@ TEST(HudShipScenarioTest, TheShipSailsComesBackAndItsUnloadPaysTheRevenueShown) 
     const CoinRises rises(rig);
     TapButton(rig, *ship.ButtonTourists());
     EXPECT_EQ(ship.TextTouristsRevenue()->Text(), "+0");
+    EXPECT_TRUE(rig.Content().Field.TouristsBus->ActiveSelf()) << "the tourists ride into town";
     rig.Backend().Advance(4.2);
     // Back in the dock and ready to sail again.
     EXPECT_FALSE(Shown(ship.ButtonTourists()));
