@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace Platform::Analytics {
+class AnalyticsService;
+}
+
 namespace App {
 
 // Everything a run needs before the first frame: the data folders, the lock
@@ -31,6 +35,12 @@ public:
     const Engine::Resources& GameResources() const { return *mResources; }
     // The scene registers its templates and art here.
     Engine::Resources& GameResources() { return *mResources; }
+    // Analytics over the desktop's stand-ins: the events go to
+    // "analytics.jsonl" in the state folder, the remote configuration comes
+    // from "remote-config.json" in the data folder when there is one.
+    const std::shared_ptr<Platform::Analytics::AnalyticsService>& Analytics() const { return mAnalytics; }
+    // $QUAYVALE_ATTRIBUTION_KEY; empty: attribution is not started.
+    const std::string& AttributionKey() const { return mAttributionKey; }
 
 private:
     LaunchOptions mOptions;
@@ -39,6 +49,8 @@ private:
     std::optional<Engine::InstanceLock> mLock;
     std::unique_ptr<Engine::IPreferenceStore> mPreferences;
     std::unique_ptr<Engine::Resources> mResources;
+    std::shared_ptr<Platform::Analytics::AnalyticsService> mAnalytics;
+    std::string mAttributionKey;
 };
 
 } // namespace App

@@ -5,6 +5,7 @@
 #include "scene/SceneContent.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class IAudioDevice;
@@ -17,6 +18,10 @@ namespace Game {
 class Main;
 }
 
+namespace Platform::Analytics {
+class AnalyticsService;
+}
+
 namespace App {
 
 // The scene both runners play, made the one way: jobs and routines bound to
@@ -27,8 +32,12 @@ namespace App {
 // built in; `preferences` and `resources` outlive it.
 class GameScene {
 public:
+    // Without an analytics service the game reports nothing and uses its
+    // built-in configuration.
     GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences, Engine::Resources& resources,
-              std::weak_ptr<Engine::IAudioDevice> audio);
+              std::weak_ptr<Engine::IAudioDevice> audio,
+              std::shared_ptr<Platform::Analytics::AnalyticsService> analytics = nullptr,
+              std::string attributionKey = {});
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
