@@ -21,8 +21,9 @@ const Services::ModelTask* CurrentRow(const Services::ServiceTask& task) {
 
 } // namespace
 
-GameAnalytics::GameAnalytics(std::shared_ptr<Platform::Analytics::AnalyticsIntegration> integration)
-    : mIntegration(std::move(integration)) {}
+GameAnalytics::GameAnalytics(std::shared_ptr<Platform::Analytics::AnalyticsIntegration> integration,
+                             OfflineTouristCoins offlineTouristCoins)
+    : mIntegration(std::move(integration)), mOfflineTouristCoins(std::move(offlineTouristCoins)) {}
 
 void GameAnalytics::OnBuildingPurchasedButton(int level, const Utils::BigInteger& cost) {
     mIntegration->OnBuildingPurchasedButton({level, cost});
@@ -49,6 +50,48 @@ void GameAnalytics::OnTouristOffBoat(const Utils::BigInteger& tourists, const Ut
 
 void GameAnalytics::OnMessage(int id, const std::string& text) {
     mIntegration->OnMessage(id, text);
+}
+
+void GameAnalytics::OnBuildingShopShown() {
+    mIntegration->OnBuildingShopShown();
+}
+
+void GameAnalytics::OnBuildingBoughtShop(int level, const Utils::BigInteger& cost) {
+    mIntegration->OnBuildingBoughtShop(
+        {level, cost, Platform::Analytics::AnalyticsEvents::BuildingBoughtShop::Currencies::Coins});
+}
+
+void GameAnalytics::OnSpeedUpUIOpened() {
+    mIntegration->OnSpeedUpUIOpened();
+}
+
+void GameAnalytics::OnSpeedupBought(int buksSpent) {
+    mIntegration->OnSpeedupBought(buksSpent);
+}
+
+void GameAnalytics::OnMusicSwitched(bool on) {
+    if (on) {
+        mIntegration->OnMusicOn();
+    } else {
+        mIntegration->OnMusicOff();
+    }
+}
+
+void GameAnalytics::OnSoundsSwitched(bool on) {
+    if (on) {
+        mIntegration->OnSoundsOn();
+    } else {
+        mIntegration->OnSoundsOff();
+    }
+}
+
+void GameAnalytics::OnOfflineEarning(const Platform::Utils::BigDecimal& buildingsRevenue, float coefficient) {
+    const Utils::BigInteger tourists = mOfflineTouristCoins ? mOfflineTouristCoins() : Utils::BigInteger(0);
+    mIntegration->OnOfflineEarning({buildingsRevenue, coefficient, tourists});
+}
+
+void GameAnalytics::OnOfflineEarningX3(int buksSpent) {
+    mIntegration->OnOfflineEarningX3(buksSpent);
 }
 
 void GameAnalytics::OnBoxDropped() {

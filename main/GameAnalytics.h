@@ -5,10 +5,15 @@
 #include "services/INotificationAnalytics.h"
 #include "services/ITouristAnalytics.h"
 #include "services/tasks/IServiceTaskHooks.h"
+#include "ui/IEarningsAnalytics.h"
 #include "ui/IHudAnalytics.h"
 #include "ui/IHudShipAnalytics.h"
 #include "ui/IMessageHook.h"
+#include "ui/ISettingsAnalytics.h"
+#include "ui/IShopAnalytics.h"
+#include "ui/ISpeedAnalytics.h"
 
+#include <functional>
 #include <memory>
 
 namespace Game::Models {
@@ -22,19 +27,28 @@ class AnalyticsIntegration;
 namespace Game {
 
 // The analytics integration as the board, the HUD, the ship, the reminder
-// plan, the toasts and the task engine each see it: every place reports
+// plan, the toasts, the task engine and the windows each see it: every place reports
 // through its own small interface, and this one object turns the game's
 // types into the integration's events.
 class GameAnalytics final : public UI::IHudAnalytics,
                             public UI::IHudShipAnalytics,
                             public UI::IMessageHook,
+                            public UI::IShopAnalytics,
+                            public UI::ISpeedAnalytics,
+                            public UI::ISettingsAnalytics,
+                            public UI::IEarningsAnalytics,
                             public Views::IFieldAnalytics,
                             public Plugins::ViewLevel::IInterstitialAnalytics,
                             public Services::ITouristAnalytics,
                             public Services::INotificationAnalytics,
                             public Services::IServiceTaskHooks {
 public:
-    explicit GameAnalytics(std::shared_ptr<Platform::Analytics::AnalyticsIntegration> integration);
+    // What the offline tourists of the active city pay now, for the
+    // offline-income event.
+    using OfflineTouristCoins = std::function<Utils::BigInteger()>;
+
+    GameAnalytics(std::shared_ptr<Platform::Analytics::AnalyticsIntegration> integration,
+                  OfflineTouristCoins offlineTouristCoins);
 
     Platform::Analytics::AnalyticsIntegration& Integration() const { return *mIntegration; }
 
@@ -50,6 +64,15 @@ public:
                           const std::string& revenue) override;
 
     void OnMessage(int id, const std::string& text) override;
+
+    void OnBuildingShopShown() override;
+    void OnBuildingBoughtShop(int level, const Utils::BigInteger& cost) override;
+    void OnSpeedUpUIOpened() override;
+    void OnSpeedupBought(int buksSpent) override;
+    void OnMusicSwitched(bool on) override;
+    void OnSoundsSwitched(bool on) override;
+    void OnOfflineEarning(const Platform::Utils::BigDecimal& buildingsRevenue, float coefficient) override;
+    void OnOfflineEarningX3(int buksSpent) override;
 
     void OnBoxDropped() override;
     void OnBuildingRemoved(int buildingLevel) override;
@@ -70,6 +93,7 @@ public:
 
 private:
     std::shared_ptr<Platform::Analytics::AnalyticsIntegration> mIntegration;
+    OfflineTouristCoins mOfflineTouristCoins;
 };
 
 } // namespace Game

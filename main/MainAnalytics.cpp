@@ -3,6 +3,8 @@
 // statistics, and the places in the game that report to it.
 #include "core/MainFields.h"
 #include "core/config/ServiceConf.h"
+#include "core/models/ModelCity.h"
+#include "core/models/TouristModel.h"
 #include "field/ViewLevel.h"
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
@@ -17,8 +19,12 @@
 #include "services/ServiceNotification.h"
 #include "services/ServiceTourist.h"
 #include "services/WorldService.h"
+#include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
 #include "ui/UIMessage.h"
+#include "ui/UISettings.h"
+#include "ui/UIShop.h"
+#include "ui/UISpeed.h"
 
 #include <memory>
 
@@ -66,13 +72,23 @@ void Main::PrepareAnalytics() {
         return stat;
     });
     container.Register<GameAnalytics>([](Container& c) {
+        // The ship and the world live for the whole run.
+        std::shared_ptr<Services::ServiceTourist> ship = c.Resolve<Services::ServiceTourist>();
+        std::shared_ptr<Services::WorldService> world = c.Resolve<Services::WorldService>();
+        GameAnalytics::OfflineTouristCoins touristCoins = [ship, world] {
+            const Models::ModelCity* city = world->ActiveCity();
+            return city != nullptr && city->Tourists
+                       ? ship->GetOfflineRevenue(city->Tourists->TouristsCurrentAmount->Value())
+                       : Utils::BigInteger(0);
+        };
         std::shared_ptr<Platform::Analytics::AnalyticsService> service =
             c.Resolve<Platform::Analytics::AnalyticsService>();
         auto log = std::make_shared<Platform::Analytics::AnalyticsLogService>(
             service, c.Resolve<Services::ModelPlayerStat>());
         auto attribution = std::make_shared<Platform::Analytics::AttributionService>(service);
         return std::make_shared<GameAnalytics>(
-            std::make_shared<Platform::Analytics::AnalyticsIntegration>(log, attribution));
+            std::make_shared<Platform::Analytics::AnalyticsIntegration>(log, attribution),
+            std::move(touristCoins));
     });
 }
 
@@ -98,6 +114,18 @@ void Main::ConnectAnalytics() {
     }
     if (mReferences.Messages != nullptr) {
         mReferences.Messages->SetHooks({analytics});
+    }
+    if (mReferences.Shop != nullptr) {
+        mReferences.Shop->SetAnalytics(analytics);
+    }
+    if (mReferences.Speed != nullptr) {
+        mReferences.Speed->SetAnalytics(analytics);
+    }
+    if (mReferences.Settings != nullptr) {
+        mReferences.Settings->SetAnalytics(analytics);
+    }
+    if (mReferences.Earnings != nullptr) {
+        mReferences.Earnings->SetAnalytics(analytics);
     }
     c.Resolve<Services::ServiceTourist>()->Analytics = analytics;
     c.Resolve<Services::ServiceNotification>()->Analytics = analytics;

@@ -3,20 +3,28 @@
 #include "GameRig.h"
 #include "ScriptedPlayer.h"
 #include "core/models/ModelTask.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "field/ViewLevel.h"
+#include "framework/Parameter.h"
 #include "framework/scene/RuntimeBinding.h"
 #include "main/Main.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/analytics/LocalAttributionSdk.h"
 #include "platform/analytics/MemoryEventRecorder.h"
+#include "scene/SceneContent.h"
 #include "services/tasks/ServiceTask.h"
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/TaskStep.h"
 #include "support/LogCapture.h"
 #include "support/SourceResources.h"
+#include "ui/UIShop.h"
+#include "ui/UIShopItem.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -214,6 +222,67 @@ TEST(AnalyticsScenarioTest, ThePlacesOfTheGameReportTheirEventsWithThePlayersSta
                    .Value));
     EXPECT_EQ(claim.Parameters.at(11).Value,
               (AnalyticsEvent::Parameter{"", row.RewardValue().ToString()}.Value));
+}
+
+// A press and a release on the middle of the widget, then time for any
+// window it opens or closes to settle.
+void Tap(Testing::GameRig& rig, const Engine::Component& widget) {
+    const Engine::Vector2 at = widget.GetGameObject().GetRectTransform()->GetWorldRect().Center();
+    rig.Backend().Tap(at.x, at.y);
+    rig.Backend().Step();
+    rig.Backend().Step();
+    rig.Backend().Advance(0.5);
+}
+
+TEST(AnalyticsScenarioTest, TheWindowsReportWhatThePlayerDoesInThem) {
+    AnalyticsGame game;
+    ASSERT_TRUE(game.Rig->StartUp());
+    Testing::GameRig& rig = *game.Rig;
+    Game::Scenes::SceneContent& content = rig.Content();
+    rig.Level().UserRevenueCoins()->SetValue(Game::Utils::BigInteger(1'000'000));
+    rig.GetMain()
+        .GetContainer()
+        ->Resolve<Game::Utils::Parameter<Game::Utils::BigInteger>>(Main::UserRevenueBucksField)
+        ->SetValue(Game::Utils::BigInteger(100));
+    game.Events->Clear();
+
+    Tap(rig, *content.Hud.Shop);
+    Game::UI::UIShopItem& row = *content.Shop.Window->Items().front();
+    const Game::Utils::BigInteger price = row.CurrentCost();
+    Tap(rig, *rig.Backend().GetScene().Resolve(row.ButtonBuyEnabled));
+    content.Shop.Window->ClickClose();
+    rig.Backend().Advance(0.5);
+
+    Tap(rig, *content.Hud.SpeedUp);
+    // No video on the desktop yet: the toast says so.
+    Tap(rig, *content.Speed.Video);
+    Tap(rig, *content.Speed.Bucks);
+
+    Tap(rig, *content.Hud.Settings);
+    Tap(rig, *content.Settings.Music);
+    Tap(rig, *content.Settings.Music);
+    Tap(rig, *content.Settings.Sound);
+
+    std::vector<std::string> names;
+    for (const std::string& name : game.Events->Names()) {
+        // The board goes on dropping boxes meanwhile.
+        if (name != "box_dropped") {
+            names.push_back(name);
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"building_shop_shown", "building_bought_shop",
+                                               "speedup_ui_opened", "ad_not_available",
+                                               // The boost's end is reminded before the purchase is reported.
+                                               "push_scheduled", "speedup_bought", "music_off", "music_on",
+                                               "sounds_off"}));
+    const AnalyticsEvent bought = game.Named("building_bought_shop").front();
+    EXPECT_EQ(NamesOf(bought), WithStatistics({"building_level", "building_cost", "currency"}));
+    EXPECT_EQ(bought.Parameters.at(9).Value, (AnalyticsEvent::Parameter{"", std::int64_t{0}}.Value));
+    EXPECT_EQ(bought.Parameters.at(10).Value, (AnalyticsEvent::Parameter{"", price.ToString()}.Value));
+    EXPECT_EQ(bought.Parameters.at(11).Value, (AnalyticsEvent::Parameter{"", std::string("coins")}.Value));
+    const AnalyticsEvent speedup = game.Named("speedup_bought").front();
+    EXPECT_EQ(NamesOf(speedup), WithStatistics({"spent_buks_speedup"}));
+    EXPECT_EQ(speedup.Parameters.at(9).Value, (AnalyticsEvent::Parameter{"", std::int64_t{5}}.Value));
 }
 
 } // namespace
