@@ -13,6 +13,7 @@
 #include "framework/Parameter.h"
 #include "framework/scene/RuntimeBinding.h"
 #include "main/Main.h"
+#include "main/MainSceneReferences.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/analytics/LocalAttributionSdk.h"
@@ -90,12 +91,8 @@ TEST(AnalyticsStartupTest, TheGameStartsOnWhatTheAnalyticsStartupLeftAndAHanging
         const Engine::Resources resources(Testing::SourceResources::Root() + "/resources");
         // Fades and clip loads of the sound player run in this runtime.
         const Game::Utils::RuntimeBinding binding(backend.GetRuntime(), &resources);
-        Game::MainReferences references;
-        references.Device = &backend.GetRuntime().Device();
-        references.Clock = &backend.GetRuntime().GetClock();
-        references.Preferences = &store;
-        references.Resources = &resources;
-        references.Frames = &backend.GetRuntime().Routines();
+        Game::MainReferences references =
+            Game::MainSceneReferences::OfRuntime(backend.GetRuntime(), store, resources);
         // Only the hanging fetch is meant to run into the time-out.
         references.AnalyticsTimeoutSeconds = c.Fetch == F::Hangs ? 2.0 : 10.0;
         references.Analytics = ServiceOver(options, std::make_shared<MemoryEventRecorder>());
