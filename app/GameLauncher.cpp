@@ -59,6 +59,9 @@ bool GameLauncher::Prepare() {
     auto events = std::make_shared<A::JsonLinesEventSink>(mFolders->StatePath() + "/analytics.jsonl");
     A::LocalAnalyticsSdk::Options sdk;
     sdk.RemoteConfigFile = mFolders->SavePath() + "/remote-config.json";
+    // The simulated clock of a headless run does not wait for a real fetch's
+    // latency: there the answers come at once.
+    sdk.Inline = mOptions.Headless;
     mAnalytics = std::make_shared<A::AnalyticsService>(std::make_unique<A::LocalAnalyticsSdk>(sdk, events),
                                                        std::make_shared<A::LocalAttributionSdk>(events));
     const char* attributionKey = std::getenv("QUAYVALE_ATTRIBUTION_KEY");

@@ -8,8 +8,6 @@
 #include "main/Main.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cstdio>
 #include <string>
 
@@ -29,14 +27,6 @@ int HeadlessRunner::Run(double seconds) {
     const GameScene scene(runtime, mLauncher.Preferences(), mLauncher.GameResources(), {}, mLauncher.Analytics(),
                           mLauncher.AttributionKey());
     Game::Main& main = scene.GetMain();
-    // The remote configuration arrives after a real latency, while simulated
-    // frames would run out the start-up's time-out in an instant: until the
-    // start-up has its answer, frames go at about the pace of a window's.
-    while (main.State() != Game::Main::Lifecycle::Running && runtime.GetClock().Time() < 15.0 &&
-           !stop.Requested()) {
-        backend.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
 
     // A second at a time, so a quit the game or a signal asks for ends the run.
     for (double played = 0.0; played < seconds && !scene.QuitRequested() && !stop.Requested();

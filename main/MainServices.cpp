@@ -133,7 +133,7 @@ void Main::PrepareField() {
     plugins.Add(std::make_shared<P::CalculatorExperiencePlugin>());
     plugins.Add(std::make_shared<P::ProcessorFieldsPlugin>());
     plugins.Add(std::make_shared<P::SoundPlayerPlugin>(sounds));
-    plugins.Add(std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, nullptr));
+    plugins.Add(std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, Analytics()));
     plugins.Add(std::make_shared<P::HUDPlugin>(
         mReferences.Hud != nullptr ? std::make_shared<Scenes::FieldHudAdapter>(GetScene(), *mReferences.Hud)
                                    : nullptr));

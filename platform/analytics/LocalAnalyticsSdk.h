@@ -33,7 +33,7 @@ public:
     struct Options {
         DependencyStatus Status = DependencyStatus::Available;
         // Before the dependency check and the fetch each answer.
-        std::chrono::milliseconds Latency{250};
+        std::chrono::milliseconds Latency{40};
         FetchOutcomes Fetch = FetchOutcomes::Succeeds;
         ActivateOutcomes Activate = ActivateOutcomes::Activates;
         // Answer on the calling thread at once instead of on a worker thread
