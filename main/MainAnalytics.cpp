@@ -72,12 +72,15 @@ void Main::PrepareAnalytics() {
         return stat;
     });
     container.Register<GameAnalytics>([](Container& c) {
-        // The ship and the world live for the whole run.
         std::shared_ptr<Services::ServiceTourist> ship = c.Resolve<Services::ServiceTourist>();
         std::shared_ptr<Services::WorldService> world = c.Resolve<Services::WorldService>();
-        GameAnalytics::OfflineTouristCoins touristCoins = [ship, world] {
-            const Models::ModelCity* city = world->ActiveCity();
-            return city != nullptr && city->Tourists
+        // Weakly: the ship reports to the analytics in turn.
+        GameAnalytics::OfflineTouristCoins touristCoins = [weakShip = std::weak_ptr(ship),
+                                                           weakWorld = std::weak_ptr(world)] {
+            const std::shared_ptr<Services::ServiceTourist> ship = weakShip.lock();
+            const std::shared_ptr<Services::WorldService> world = weakWorld.lock();
+            const Models::ModelCity* city = world ? world->ActiveCity() : nullptr;
+            return ship && city != nullptr && city->Tourists
                        ? ship->GetOfflineRevenue(city->Tourists->TouristsCurrentAmount->Value())
                        : Utils::BigInteger(0);
         };

@@ -73,7 +73,7 @@ struct Rig {
 };
 
 struct EventCase {
-    const char* Method;
+    std::string Method;
     std::function<void(AnalyticsIntegration&)> Call;
     // Empty: the method sends no analytics event.
     std::string Event;
