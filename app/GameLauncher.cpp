@@ -5,6 +5,10 @@
 #include "engine/SqlitePreferenceStore.h"
 #include "framework/Log.h"
 #include "framework/NumericsExtension.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/JsonLinesEventSink.h"
+#include "platform/analytics/LocalAnalyticsSdk.h"
+#include "platform/analytics/LocalAttributionSdk.h"
 #include "platform/notifications/LibnotifyDisplay.h"
 
 #include <cstdlib>
@@ -58,7 +62,24 @@ bool GameLauncher::Prepare() {
     mResources = std::make_unique<Engine::Resources>(resourcesDir != nullptr && *resourcesDir != '\0'
                                                          ? std::string(resourcesDir)
                                                          : std::string(QUAYVALE_RESOURCES_DIR));
+
+    // Nothing leaves the machine: both SDKs write beside the log.
+    namespace A = Platform::Analytics;
+    auto events = std::make_shared<A::JsonLinesEventSink>(mFolders->StatePath() + "/analytics.jsonl");
+    A::LocalAnalyticsSdk::Options sdk;
+    sdk.RemoteConfigFile = mFolders->SavePath() + "/remote-config.json";
+    // The simulated clock of a headless run does not wait for a real fetch's
+    // latency: there the answers come at once.
+    sdk.Inline = mOptions.Headless;
+    mAnalytics = std::make_shared<A::AnalyticsService>(std::make_unique<A::LocalAnalyticsSdk>(sdk, events),
+                                                       std::make_shared<A::LocalAttributionSdk>(events));
+    const char* attributionKey = std::getenv("QUAYVALE_ATTRIBUTION_KEY");
+    mAttributionKey = attributionKey != nullptr ? attributionKey : "";
     return true;
+}
+
+ScenePlatform GameLauncher::ForScene(std::weak_ptr<Engine::IAudioDevice> audio) const {
+    return ScenePlatform{std::move(audio), mFolders->CachePath(), mNotifications, mAnalytics, mAttributionKey};
 }
 
 } // namespace App

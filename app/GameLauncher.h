@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameScene.h"
 #include "app/LaunchOptions.h"
 #include "engine/DataFolders.h"
 #include "engine/IPreferenceStore.h"
@@ -10,6 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace Platform::Analytics {
+class AnalyticsService;
+}
 
 namespace App {
 
@@ -32,11 +37,19 @@ public:
     const Engine::Resources& GameResources() const { return *mResources; }
     // The scene registers its templates and art here.
     Engine::Resources& GameResources() { return *mResources; }
+    // What the scene is handed of all this, with `audio` where it plays.
+    ScenePlatform ForScene(std::weak_ptr<Engine::IAudioDevice> audio) const;
     // The desktop's reminders: shown on the desktop from the window, only
     // logged headless.
     std::shared_ptr<Platform::LocalNotification::DesktopNotificationPackage> Notifications() const {
         return mNotifications;
     }
+    // Analytics over the desktop's stand-ins: the events go to
+    // "analytics.jsonl" in the state folder, the remote configuration comes
+    // from "remote-config.json" in the data folder when there is one.
+    const std::shared_ptr<Platform::Analytics::AnalyticsService>& Analytics() const { return mAnalytics; }
+    // $QUAYVALE_ATTRIBUTION_KEY; empty: attribution is not started.
+    const std::string& AttributionKey() const { return mAttributionKey; }
 
 private:
     LaunchOptions mOptions;
@@ -46,6 +59,8 @@ private:
     std::unique_ptr<Engine::IPreferenceStore> mPreferences;
     std::unique_ptr<Engine::Resources> mResources;
     std::shared_ptr<Platform::LocalNotification::DesktopNotificationPackage> mNotifications;
+    std::shared_ptr<Platform::Analytics::AnalyticsService> mAnalytics;
+    std::string mAttributionKey;
 };
 
 } // namespace App

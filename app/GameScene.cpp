@@ -11,15 +11,15 @@
 namespace App {
 
 GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences,
-                     Engine::Resources& resources, std::weak_ptr<Engine::IAudioDevice> audio,
-                     const std::filesystem::path& artCache,
-                     std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications)
+                     Engine::Resources& resources, ScenePlatform platform)
     : mBinding(runtime, &resources), mInput(runtime),
-      mContent(Game::Scenes::SceneContent::Build(runtime, resources, Game::Assets::ArtCache(artCache))) {
+      mContent(Game::Scenes::SceneContent::Build(runtime, resources, Game::Assets::ArtCache(platform.ArtCache))) {
     Game::MainReferences references =
         Game::MainSceneReferences::Of(runtime, mContent, preferences, resources);
-    references.AudioDevice = std::move(audio);
-    references.Notifications = std::move(notifications);
+    references.AudioDevice = std::move(platform.Audio);
+    references.Notifications = std::move(platform.Notifications);
+    references.Analytics = std::move(platform.Analytics);
+    references.AttributionKey = std::move(platform.AttributionKey);
     references.Quit = [this] {
         if (!mQuitRequested) {
             Game::Utils::Log::Info("[GameScene] The player chose to leave");

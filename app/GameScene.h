@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class IAudioDevice;
@@ -22,7 +23,27 @@ namespace Platform::LocalNotification {
 class INotificationPackage;
 }
 
+namespace Platform::Analytics {
+class AnalyticsService;
+}
+
 namespace App {
+
+// What the launcher made for the scene beyond the store and the resources;
+// any of it may be left empty.
+struct ScenePlatform {
+    // Where sounds and music play; none: silent.
+    std::weak_ptr<Engine::IAudioDevice> Audio;
+    // The folder the painted art is kept in between launches
+    // (DataFolders::CachePath); none paints it at every start.
+    std::filesystem::path ArtCache;
+    // The desktop's reminders; none: they are only logged.
+    std::shared_ptr<Platform::LocalNotification::INotificationPackage> Notifications;
+    // None: the game reports nothing and uses its built-in configuration.
+    std::shared_ptr<Platform::Analytics::AnalyticsService> Analytics;
+    // Empty: attribution is not started.
+    std::string AttributionKey;
+};
 
 // The scene both runners play, made the one way: jobs and routines bound to
 // the runtime, the engine's UI input, what the scene holds before start-up
@@ -32,11 +53,8 @@ namespace App {
 // built in; `preferences` and `resources` outlive it.
 class GameScene {
 public:
-    // `artCache` is the folder the painted art is kept in between launches
-    // (DataFolders::CachePath); none paints it at every start.
     GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences, Engine::Resources& resources,
-              std::weak_ptr<Engine::IAudioDevice> audio, const std::filesystem::path& artCache = {},
-              std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications = {});
+              ScenePlatform platform = {});
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 

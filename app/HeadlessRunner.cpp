@@ -24,8 +24,7 @@ int HeadlessRunner::Run(double seconds) {
     // wall clock, so the simulated one starts where the machine's is.
     backend.SetNow(Engine::SystemClock().NowTicks());
     Engine::Runtime& runtime = backend.GetRuntime();
-    const GameScene scene(runtime, mLauncher.Preferences(), mLauncher.GameResources(), {},
-                          mLauncher.Folders().CachePath(), mLauncher.Notifications());
+    const GameScene scene(runtime, mLauncher.Preferences(), mLauncher.GameResources(), mLauncher.ForScene({}));
     Game::Main& main = scene.GetMain();
 
     // A second at a time, so a quit the game or a signal asks for ends the run.

@@ -39,7 +39,7 @@ int WindowRunner::Run() {
     Engine::Sdl2Backend& backend = *opened.Backend;
     // After the backend, so it goes first.
     const GameScene scene(backend.GetRuntime(), mLauncher.Preferences(), mLauncher.GameResources(),
-                          backend.Audio(), mLauncher.Folders().CachePath(), mLauncher.Notifications());
+                          mLauncher.ForScene(backend.Audio()));
 
     const std::uint64_t limit = options.Frames > 0 ? static_cast<std::uint64_t>(options.Frames) : 0;
     std::uint64_t frames = 0;

@@ -136,6 +136,7 @@ void Main::RegisterEntries() {
     PrepareTouristService();
     PrepareTaskService();
     PrepareSpeedUp();
+    PrepareAnalytics();
 }
 
 Services::NamedValues::Now Main::LocalNow() const {
@@ -240,12 +241,12 @@ Utils::Task<void> Main::PrepareServiceConf() {
     }
     mServiceConf = std::move(created.Conf);
 
-    if (mReferences.InitializeAnalytics) {
+    std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> initialize =
+        mReferences.InitializeAnalytics ? mReferences.InitializeAnalytics : AnalyticsStartup();
+    if (initialize) {
         if (mReferences.Frames == nullptr || mReferences.Clock == nullptr) {
             throw std::logic_error("No frame queue or clock to time the analytics start-up by");
         }
-        std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> initialize =
-            mReferences.InitializeAnalytics;
         Utils::Task<bool> startup = initialize(mServiceConf->RemoteConfigParameters());
         Utils::Task<bool> waited = AnalyticsStartupWait::Run(
             std::move(startup), *mReferences.Frames, *mReferences.Clock, mReferences.AnalyticsTimeoutSeconds);
@@ -311,6 +312,8 @@ void Main::ResolvePopups() {
         PrepareConfirmClose();
         mPopups->Add(*mReferences.ConfirmClose);
     }
+    // Before the save loads and the services start, so their first events count.
+    ConnectAnalytics();
     // Before Initialize: the loading window opening the queue is the first top.
     mPopups->AddOnActiveWindowChanged(
         [this](UI::Windows::IWindow* window) { OnActiveWindowChanged(window); });

@@ -11,11 +11,16 @@
 #include "framework/Task.h"
 #include "ui/IShopBoard.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 namespace Game::Services {
 class IOfflinePopups;
+}
+
+namespace Platform::Analytics {
+class RemoteConfigParameters;
 }
 
 namespace Game::Scenes {
@@ -42,6 +47,8 @@ class Popups;
 } // namespace Game::UI::Windows
 
 namespace Game {
+
+class GameAnalytics;
 
 // The composition root: the one scene component that builds the game. When
 // the scene starts it shows the loading window, creates the container,
@@ -151,6 +158,12 @@ private:
     void RegisterCityWindows();
     // The board is frozen unless the HUD is the top window.
     void OnActiveWindowChanged(UI::Windows::IWindow* window);
+    // The analytics service's start-up, the integration and the places that
+    // report to it (MainAnalytics.cpp). None of them without a service.
+    std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> AnalyticsStartup();
+    void PrepareAnalytics();
+    std::shared_ptr<GameAnalytics> Analytics();
+    void ConnectAnalytics();
 
     void SetTargetFrameRate();              // 1
     void RegisterEntries();                 // 2
@@ -180,6 +193,8 @@ private:
     std::shared_ptr<Utils::IDisposable> mBuildingLevelStandIn;
     // The box generator's draws.
     Utils::SystemRandom mRandom;
+    // What every place reports to; none without an analytics service.
+    std::shared_ptr<GameAnalytics> mAnalytics;
 };
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Engine {
 class Clock;
@@ -45,8 +46,9 @@ class ViewLevel;
 } // namespace Game::Views
 
 namespace Platform::Analytics {
+class AnalyticsService;
 class RemoteConfigParameters;
-}
+} // namespace Platform::Analytics
 
 namespace Platform::LocalNotification {
 class INotificationPackage;
@@ -100,6 +102,13 @@ struct MainReferences {
     // AnalyticsTimeoutSeconds; its result is not used. None: nothing to wait for.
     std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> InitializeAnalytics;
     double AnalyticsTimeoutSeconds = 10.0;
+    // The analytics service every game event goes to. Unless
+    // InitializeAnalytics says otherwise, its start-up is the one waited for.
+    // None: the game reports nothing.
+    std::shared_ptr<Platform::Analytics::AnalyticsService> Analytics;
+    // The attribution SDK's developer key, a setting of the build or the
+    // machine, never a literal; empty: attribution is not started.
+    std::string AttributionKey;
     // Seeds the board's box generator, so a run can be played again exactly;
     // none: seeded from the system, as every player's game is.
     std::optional<std::uint32_t> RandomSeed;

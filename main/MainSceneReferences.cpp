@@ -10,12 +10,7 @@ namespace Game {
 MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::SceneContent& content,
                                        Engine::IPreferenceStore& preferences,
                                        const Engine::Resources& resources) {
-    MainReferences references;
-    references.Device = &runtime.Device();
-    references.Clock = &runtime.GetClock();
-    references.Preferences = &preferences;
-    references.Resources = &resources;
-    references.Frames = &runtime.Routines();
+    MainReferences references = OfRuntime(runtime, preferences, resources);
     references.UILoad = content.UILoad;
     references.LoadWindow = content.LoadWindow;
     references.Hud = content.Hud.Window;
@@ -35,6 +30,17 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.ViewLevel = content.Field.Level;
     references.AtlasMega = content.AtlasMega;
     references.DragDrop = content.Field.DragDrop->Control();
+    return references;
+}
+
+MainReferences MainSceneReferences::OfRuntime(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences,
+                                              const Engine::Resources& resources) {
+    MainReferences references;
+    references.Device = &runtime.Device();
+    references.Clock = &runtime.GetClock();
+    references.Preferences = &preferences;
+    references.Resources = &resources;
+    references.Frames = &runtime.Routines();
     return references;
 }
 

@@ -24,6 +24,10 @@ class MainSceneReferences {
 public:
     static MainReferences Of(Engine::Runtime& runtime, const Scenes::SceneContent& content,
                              Engine::IPreferenceStore& preferences, const Engine::Resources& resources);
+    // The runtime's part alone (device, clock, frames) with the save store and
+    // the resources: a game without scene content.
+    static MainReferences OfRuntime(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences,
+                                    const Engine::Resources& resources);
 };
 
 } // namespace Game

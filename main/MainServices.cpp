@@ -1,6 +1,7 @@
 // The composition root's factories for the game services, one each: what it
 // builds, with which collaborators and named values, and the hooks it installs.
 #include "main/Main.h"
+#include "main/GameAnalytics.h"
 #include "core/PauseDetector.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/City.h"
@@ -64,6 +65,11 @@ void Main::PrepareWorldService() {
         world->SetPauseDetector(*c.Resolve<Services::PauseDetector>());
         // OnCityCompleted: the analytics report first, then the city-completed
         // window behind the HUD, each with the service that owns it.
+        world->OnCityCompleted.Subscribe([this](const Models::ModelCity& city) {
+            if (std::shared_ptr<GameAnalytics> analytics = Analytics()) {
+                analytics->OnCityPassed(city);
+            }
+        });
         return world;
     });
 }
@@ -126,7 +132,7 @@ void Main::PrepareField() {
     plugins.Add(std::make_shared<P::CalculatorExperiencePlugin>());
     plugins.Add(std::make_shared<P::ProcessorFieldsPlugin>());
     plugins.Add(std::make_shared<P::SoundPlayerPlugin>(sounds));
-    plugins.Add(std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, nullptr));
+    plugins.Add(std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, Analytics()));
     plugins.Add(std::make_shared<P::HUDPlugin>(
         mReferences.Hud != nullptr ? std::make_shared<Scenes::FieldHudAdapter>(GetScene(), *mReferences.Hud)
                                    : nullptr));

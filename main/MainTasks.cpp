@@ -8,6 +8,7 @@
 #include "framework/Log.h"
 #include "framework/Parameter.h"
 #include "framework/SystemRandom.h"
+#include "main/GameAnalytics.h"
 #include "main/Main.h"
 #include "platform/sound/SoundsPlayer.h"
 #include "scene/TaskCountersAdapter.h"
@@ -32,10 +33,10 @@ void Main::PrepareTaskService() {
             c.Resolve<Services::WorldService>()->GetCurrentUserLevel(), conf.ModelBuildings(),
             conf.ModelTasks(), LocalNow(), std::make_shared<Utils::SystemRandom>());
     });
-    // The analytics hooks join with the analytics service.
+    // Every task step achieved or claimed is reported.
     mContainer->Register<Services::ServiceTasks>([this](Container& c) {
         return std::make_shared<Services::ServiceTasks>(c.Resolve<Services::BasicServiceTasksConfigurator>(),
-                                                        nullptr, LocalNow());
+                                                        Analytics(), LocalNow());
     });
 }
 

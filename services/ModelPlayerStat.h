@@ -3,6 +3,7 @@
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
+#include "platform/analytics/IPlayerStat.h"
 
 #include <memory>
 #include <string>
@@ -15,11 +16,10 @@ class WorldService;
 
 // The live values every analytics event carries about the player. The
 // composition root hands it the named values and the world service; the
-// analytics layer reads Parameters when it sends an event.
-class ModelPlayerStat {
+// analytics layer reads Parameters when it builds an event.
+class ModelPlayerStat final : public Platform::Analytics::IPlayerStat {
 public:
-    // One event parameter: its name as sent, and its value as text.
-    using EventParameter = std::pair<std::string, std::string>;
+    using EventParameter = Platform::Analytics::RemoteConfigParameter;
 
     // "UserRevenueCoins".
     std::shared_ptr<Utils::Parameter<Utils::BigInteger>> CoinsAmount;
@@ -37,11 +37,12 @@ public:
     std::shared_ptr<WorldService> World;
 
     // The nine parameters in the order they are added to an event:
-    // coins_amount, buks_amount, exp_amount, session_num, coins_per_sec,
-    // level_num (the 0-based user level, while the HUD shows it from 1),
-    // free_field_amount, speedup_coefficient, city. A value not wired yet, or
-    // a city value with no active city, is sent as its default.
-    std::vector<EventParameter> Parameters() const;
+    // coins_amount, buks_amount, exp_amount (texts), session_num (int),
+    // coins_per_sec (text), level_num (int: the 0-based user level, while
+    // the HUD shows it from 1), free_field_amount (int), speedup_coefficient
+    // (float), city (text). A value not wired yet, or a city value with no
+    // active city, is sent as its default.
+    std::vector<EventParameter> Parameters() const override;
 };
 
 } // namespace Game::Services

@@ -89,6 +89,10 @@ void UIEarnings::PayAndClose() {
     if (mUserRevenueCoins) {
         mUserRevenueCoins->SetValue(mUserRevenueCoins->Value() + mTotalRevenue.FloorBigInteger());
     }
+    // The coefficient of the band, whether or not the total was tripled.
+    if (mAnalytics) {
+        mAnalytics->OnOfflineEarning(mBuildingsRevenue, mMulCoef);
+    }
     Close();
 }
 
@@ -103,6 +107,9 @@ void UIEarnings::ClickBucks() {
         return;
     }
     Triple();
+    if (mAnalytics) {
+        mAnalytics->OnOfflineEarningX3(CoinsX3CostBucks);
+    }
     PayAndClose();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
 #include "services/OfflineEarningsModel.h"
+#include "ui/IEarningsAnalytics.h"
 #include "ui/OfferWindow.h"
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
     using OfferWindow::OfferWindow;
 
     void SetOfflineEarnings(std::vector<Models::ModelEarnings> bands) { mBands = std::move(bands); }
+    // None: the window reports nothing.
+    void SetAnalytics(std::shared_ptr<IEarningsAnalytics> analytics) { mAnalytics = std::move(analytics); }
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
     }
@@ -73,6 +76,7 @@ private:
     void PayAndClose();
 
     std::vector<Models::ModelEarnings> mBands;
+    std::shared_ptr<IEarningsAnalytics> mAnalytics;
     std::shared_ptr<Utils::Parameter<Utils::BigInteger>> mUserRevenueCoins;
     std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>> mOfflineEarningsReward;
     Services::OfflineEarningsModel mModel;

@@ -27,6 +27,9 @@ void UISettings::OnToggleSound() {
     if (Platform::SoundPlayer::SoundsPlayer* player = GetSoundsPlayer()) {
         player->SetIsMuteSounds(!mSoundEnabled->Value());
     }
+    if (mAnalytics) {
+        mAnalytics->OnSoundsSwitched(mSoundEnabled->Value());
+    }
     Refresh();
 }
 
@@ -37,6 +40,9 @@ void UISettings::OnToggleMusic() {
     mMusicEnabled->SetValue(!mMusicEnabled->Value());
     if (Platform::SoundPlayer::SoundsPlayer* player = GetSoundsPlayer()) {
         player->SetIsMuteMusic(!mMusicEnabled->Value());
+    }
+    if (mAnalytics) {
+        mAnalytics->OnMusicSwitched(mMusicEnabled->Value());
     }
     Refresh();
 }

@@ -3,6 +3,7 @@
 #include "engine/ComponentHandle.h"
 #include "engine/ObjectHandle.h"
 #include "framework/Parameter.h"
+#include "ui/ISettingsAnalytics.h"
 #include "ui/windows/Window.h"
 
 #include <memory>
@@ -22,6 +23,8 @@ public:
 
     void SetSoundEnabled(std::shared_ptr<Utils::Parameter<bool>> value) { mSoundEnabled = std::move(value); }
     void SetMusicEnabled(std::shared_ptr<Utils::Parameter<bool>> value) { mMusicEnabled = std::move(value); }
+    // None: the switches report nothing.
+    void SetAnalytics(std::shared_ptr<ISettingsAnalytics> analytics) { mAnalytics = std::move(analytics); }
 
     // Each switch's two faces, one shown at a time.
     Engine::ObjectHandle SoundOn;
@@ -43,6 +46,7 @@ private:
 
     std::shared_ptr<Utils::Parameter<bool>> mSoundEnabled;
     std::shared_ptr<Utils::Parameter<bool>> mMusicEnabled;
+    std::shared_ptr<ISettingsAnalytics> mAnalytics;
 };
 
 } // namespace Game::UI

@@ -32,6 +32,9 @@ Models::ModelCity* UIShop::ActiveModelCity() const {
 }
 
 void UIShop::OnInitialize(const std::any&) {
+    if (mAnalytics) {
+        mAnalytics->OnBuildingShopShown();
+    }
     InitPaginator();
     Models::ModelCity* city = ActiveModelCity();
     const auto refresh = [this](const auto&) { RefreshItems(); };

@@ -7,6 +7,7 @@
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
 #include "framework/scene/Paginator.h"
+#include "ui/IShopAnalytics.h"
 #include "ui/IHudPlayerStatLevel.h"
 #include "ui/IHudTaskCounters.h"
 #include "ui/UIShopService.h"
@@ -84,6 +85,9 @@ public:
         mUpdatedFields = std::move(fields);
     }
     void SetShopService(UIShopService* service) { mShopService = service; }
+    // None: the shop reports nothing.
+    void SetAnalytics(std::shared_ptr<IShopAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    IShopAnalytics* Analytics() const { return mAnalytics.get(); }
     UIShopService* ShopService() const { return mShopService; }
     void SetShopState(std::shared_ptr<Utils::Parameter<UIShopService::Entries>> state) {
         mShopState = std::move(state);
@@ -121,6 +125,7 @@ private:
     std::shared_ptr<Utils::Parameter<Utils::BigInteger>> mUserRevenueBucks;
     std::shared_ptr<Utils::Parameter<std::vector<Views::ViewField*>>> mUpdatedFields;
     UIShopService* mShopService = nullptr;
+    std::shared_ptr<IShopAnalytics> mAnalytics;
     std::shared_ptr<Utils::Parameter<UIShopService::Entries>> mShopState;
     std::shared_ptr<Utils::Parameter<Config::City>> mActiveCity;
     Services::WorldService* mWorldService = nullptr;

@@ -186,6 +186,9 @@ void UIShopItem::ClickBuy() {
                 mShop->Tasks()->Get(mModel.Level);
                 mShop->Tasks()->Buy();
             }
+            if (mShop->Analytics() != nullptr) {
+                mShop->Analytics()->OnBuildingBoughtShop(mModel.Level, cost);
+            }
         }
     });
 }

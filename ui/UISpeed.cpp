@@ -3,6 +3,9 @@
 namespace Game::UI {
 
 void UISpeed::OnInitialize(const std::any&) {
+    if (mAnalytics) {
+        mAnalytics->OnSpeedUpUIOpened();
+    }
     SetOffersInteractable(!IsVideoRunning());
 }
 
@@ -16,6 +19,9 @@ void UISpeed::ClickBucks() {
     }
     SetOffersInteractable(false);
     ApplyX();
+    if (mAnalytics) {
+        mAnalytics->OnSpeedupBought(SpeedUpCostBucks);
+    }
     Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/Event.h"
 #include "ui/IHudTaskCounters.h"
+#include "ui/ISpeedAnalytics.h"
 #include "ui/OfferWindow.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ public:
 
     // None: no counter advances.
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    // None: the window reports nothing.
+    void SetAnalytics(std::shared_ptr<ISpeedAnalytics> analytics) { mAnalytics = std::move(analytics); }
 
     void ClickClose() override;
     void ClickVideo() override;
@@ -36,6 +39,7 @@ private:
     void ApplyX();
 
     std::shared_ptr<IHudTaskCounters> mTasks;
+    std::shared_ptr<ISpeedAnalytics> mAnalytics;
 };
 
 } // namespace Game::UI

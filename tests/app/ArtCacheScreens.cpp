@@ -67,7 +67,7 @@ bool Launch(const std::filesystem::path& cache, const std::string& shot) {
     bool written = false;
     {
         std::optional<App::GameScene> scene;
-        scene.emplace(backend.GetRuntime(), preferences, resources, backend.Audio(), cache);
+        scene.emplace(backend.GetRuntime(), preferences, resources, App::ScenePlatform{backend.Audio(), cache});
         for (int frame = 0; frame < Frames; ++frame) {
             backend.Step();
             clock.Advance(FrameNs);

@@ -452,7 +452,7 @@ int CheckPicture(const std::string& path, const Merged& merged) {
 int Play(Engine::Sdl2Backend& backend, App::GameLauncher& launcher, const std::string& screenshot) {
     // After the backend, so it goes first.
     const App::GameScene scene(backend.GetRuntime(), launcher.Preferences(), launcher.GameResources(),
-                               backend.Audio());
+                               launcher.ForScene(backend.Audio()));
     Player player(backend, scene);
     if (!player.WaitFor([&] { return player.BoardIsUp(); }, StartUpSeconds, "the board to come up")) {
         return 1;

@@ -16,13 +16,15 @@
 
 namespace Testing {
 
-GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed)
+GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed,
+                 std::shared_ptr<Platform::Analytics::AnalyticsService> analytics)
     : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),
       mInput(mBackend.GetRuntime()),
       mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources)) {
     Game::MainReferences references =
         Game::MainSceneReferences::Of(mBackend.GetRuntime(), mContent, store, mResources);
     references.RandomSeed = seed;
+    references.Analytics = std::move(analytics);
     mMain = &mBackend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
 }
 

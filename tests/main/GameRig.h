@@ -9,6 +9,7 @@
 #include "scene/SceneContent.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Engine {
 class Button;
@@ -17,6 +18,10 @@ class IPreferenceStore;
 
 namespace Game {
 class Main;
+}
+
+namespace Platform::Analytics {
+class AnalyticsService;
 }
 
 namespace Game::Views {
@@ -37,7 +42,9 @@ public:
     // The box generator is seeded, so a scripted run gets the same boxes every time.
     static constexpr std::uint32_t DefaultSeed = 20261227;
 
-    explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed);
+    // With an analytics service, start-up waits for it and the game reports to it.
+    explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed,
+                     std::shared_ptr<Platform::Analytics::AnalyticsService> analytics = nullptr);
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();

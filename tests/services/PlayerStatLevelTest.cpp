@@ -113,10 +113,17 @@ TEST(PlayerStatLevelTest, TheNineEventParametersOfANewGameInTheirOrder) {
     stat.FreeFieldAmount = std::make_shared<Game::Utils::Parameter<int>>(4);
     stat.TimeCoef = std::make_shared<Game::Utils::Parameter<float>>(100.0f);
     stat.World = rig.World;
+    // The counts and the factor go out as numbers, the amounts as their text.
     const std::vector<ModelPlayerStat::EventParameter> expected = {
-        {"coins_amount", "250"},    {"buks_amount", "3"},           {"exp_amount", "0"},
-        {"session_num", "0"},       {"coins_per_sec", "7.5"},       {"level_num", "0"},
-        {"free_field_amount", "4"}, {"speedup_coefficient", "100"}, {"city", "NewYork"},
+        {"coins_amount", BigInteger(250)},
+        {"buks_amount", BigInteger(3)},
+        {"exp_amount", BigInteger(0)},
+        {"session_num", 0},
+        {"coins_per_sec", Platform::Utils::BigDecimal(7.5)},
+        {"level_num", 0},
+        {"free_field_amount", 4},
+        {"speedup_coefficient", 100.0f},
+        {"city", std::string("NewYork")},
     };
     EXPECT_EQ(stat.Parameters(), expected);
 }

@@ -9,6 +9,7 @@
 #include "framework/Task.h"
 #include "framework/TaskCompletionSource.h"
 #include "services/OfflineEarningsModel.h"
+#include "ui/IEarningsAnalytics.h"
 #include "ui/IShopRewardedAd.h"
 #include "ui/UIEarnings.h"
 #include "ui/UISpeed.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -236,6 +239,32 @@ TEST_F(SpeedWindowTest, AVideoWithoutARewardClosesWithNothingApplied) {
     Settle();
     EXPECT_EQ(applied, 0);
     EXPECT_EQ(window.State(), State::Inactive);
+}
+
+// What the offline-income window reports, in order.
+struct EarningsReports final : Game::UI::IEarningsAnalytics {
+    void OnOfflineEarning(const BigDecimal& buildingsRevenue, float coefficient) override {
+        Reports.push_back("offline_earning " + buildingsRevenue.ToString() + " x" +
+                          std::to_string(coefficient));
+    }
+    void OnOfflineEarningX3(int buksSpent) override { Reports.push_back("x3 " + std::to_string(buksSpent)); }
+    std::vector<std::string> Reports;
+};
+
+TEST_F(EarningsWindowTest, EachPayOutIsReportedOnceWithTheUntripledRevenueAndTheBandsCoefficient) {
+    for (const bool tripled : {false, true}) {
+        SCOPED_TRACE(tripled ? "tripled for buks" : "plain");
+        auto reports = std::make_shared<EarningsReports>();
+        window.SetAnalytics(reports);
+        buks->SetValue(BigInteger(5));
+        Open();
+        (tripled ? bucks : &CloseButton(window))->Click();
+        window.ClickClose();
+        Settle();
+        const std::vector<std::string> plain = {"offline_earning 1234.9 x1.000000"};
+        const std::vector<std::string> both = {"x3 5", "offline_earning 1234.9 x1.000000"};
+        EXPECT_EQ(reports->Reports, tripled ? both : plain);
+    }
 }
 
 } // namespace
