@@ -106,7 +106,7 @@ void PlayFiveMinutes(benchmark::State& state, int grownHeight) {
         Engine::Sdl2Backend& backend = *opened.Backend;
         std::optional<App::GameScene> scene;
         scene.emplace(backend.GetRuntime(), launcher.Preferences(), launcher.GameResources(),
-                      backend.Audio());
+                      App::ScenePlatform{backend.Audio()});
         backend.Step();
         state.counters["StartedRssMb"] = StatusMb("VmRSS");
         // The runner's loop ends when the player leaves; the seconds played say

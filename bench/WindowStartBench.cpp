@@ -68,7 +68,7 @@ void BM_WindowColdStartToFirstFrame(benchmark::State& state) {
         const Clock::time_point t2 = Clock::now();
         std::optional<App::GameScene> scene;
         scene.emplace(backend.GetRuntime(), launcher.Preferences(), launcher.GameResources(),
-                      backend.Audio());
+                      App::ScenePlatform{backend.Audio()});
         const Clock::time_point t3 = Clock::now();
         // The window runner's first turn: events, the frame, the present.
         backend.Step();
