@@ -35,6 +35,8 @@ class Popups;
 
 namespace Game {
 
+class MainAds;
+
 // The composition root: the one scene component that builds the game. When
 // the scene starts it shows the loading window, creates the container,
 // prepares the configuration while the analytics start-up runs, then resolves
@@ -128,6 +130,8 @@ private:
     void PrepareEarningsWindow();
     void PrepareSpeedWindow();
     void PrepareSettingsWindow();
+    // The ad service, its mediators and the windows' videos (MainAds.cpp).
+    void PrepareAds();
     // The board is frozen unless the HUD is the top window.
     void OnActiveWindowChanged(UI::Windows::IWindow* window);
 
@@ -157,6 +161,8 @@ private:
     std::shared_ptr<Utils::IDisposable> mDailyTaskBinding;
     // Stands in for the new-building window's write of "BuildingLevel".
     std::shared_ptr<Utils::IDisposable> mBuildingLevelStandIn;
+    // The ads, from step 4 for the whole run.
+    std::unique_ptr<MainAds> mAds;
     // The box generator's draws.
     Utils::SystemRandom mRandom;
 };

@@ -22,6 +22,7 @@ class NextFrameQueue;
 }
 
 namespace Game::UI {
+class AdOverlay;
 class UIConfirmClose;
 class UIEarnings;
 class UIHud;
@@ -40,6 +41,10 @@ class ViewLevel;
 
 namespace Platform::Analytics {
 class RemoteConfigParameters;
+}
+
+namespace Platform::Advertise {
+class StandInAdSdk;
 }
 
 namespace Game {
@@ -69,6 +74,10 @@ struct MainReferences {
     UI::UIConfirmClose* ConfirmClose = nullptr;
     // The toast over every window; none: messages are not shown.
     UI::UIMessage* Messages = nullptr;
+    // Where the desktop's ads play; none: each show plays its script.
+    UI::AdOverlay* AdOverlay = nullptr;
+    // The ad SDK; none: the desktop stand-in, made at start-up.
+    std::shared_ptr<Platform::Advertise::StandInAdSdk> AdSdk;
     // Asks the application to quit; the quit confirmation calls it once the
     // game is saved. None: confirming only saves.
     std::function<void()> Quit;

@@ -1,6 +1,7 @@
 // The composition root's factories for the game services, one each: what it
 // builds, with which collaborators and named values, and the hooks it installs.
 #include "main/Main.h"
+#include "main/MainAds.h"
 #include "core/PauseDetector.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/City.h"
@@ -118,8 +119,7 @@ void Main::PrepareField() {
     // field animator.
 
     // The plugins hear the board's events in this order. The tutorial hints
-    // (8, 10) join in their places when they exist; the interstitials wait
-    // for the ad service.
+    // (8, 10) join in their places when they exist.
     namespace P = Plugins::ViewLevel;
     Plugins::ContainerPlugin& plugins = level->Plugins();
     plugins.Add(std::make_shared<P::GeneratorPlugin>(mRandom));
@@ -127,7 +127,8 @@ void Main::PrepareField() {
     plugins.Add(std::make_shared<P::CalculatorExperiencePlugin>());
     plugins.Add(std::make_shared<P::ProcessorFieldsPlugin>());
     plugins.Add(std::make_shared<P::SoundPlayerPlugin>(sounds));
-    plugins.Add(std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, nullptr));
+    plugins.Add(mAds ? mAds->MakeAdPlugin(c)
+                     : std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, nullptr));
     plugins.Add(std::make_shared<P::HUDPlugin>(
         mReferences.Hud != nullptr ? std::make_shared<Scenes::FieldHudAdapter>(GetScene(), *mReferences.Hud)
                                    : nullptr));

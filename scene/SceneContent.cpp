@@ -56,6 +56,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Tasks = TaskFrame::Build(runtime, content.AtlasMega);
     content.ConfirmClose = ConfirmCloseFrame::Build(runtime, atlas.get());
     content.Toast = ToastFrame::Build(runtime, atlas.get());
+    content.AdOverlay = AdOverlayFrame::Build(runtime, atlas.get());
     content.UILoad = &LoadingScreen::Build(runtime);
     content.LoadWindow = content.UILoad->GetComponent<UI::UILoad>();
 

@@ -2,6 +2,7 @@
 
 #include "assets/AssetManifest.h"
 #include "scene/Board.h"
+#include "scene/AdOverlayFrame.h"
 #include "scene/ConfirmCloseFrame.h"
 #include "scene/EarningsFrame.h"
 #include "scene/SettingsFrame.h"
@@ -45,6 +46,7 @@ public:
     TaskFrame::Widgets Tasks;
     ConfirmCloseFrame::Widgets ConfirmClose;
     ToastFrame::Widgets Toast;
+    AdOverlayFrame::Widgets AdOverlay;
     Engine::GameObject* UILoad = nullptr;
     // Its window component.
     UI::UILoad* LoadWindow = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "framework/DetachedTask.h"
+#include "framework/Log.h"
 #include "ui/IShopRewardedAd.h"
 #include "ui/UIMessageExtensions.h"
 
@@ -48,12 +49,23 @@ Utils::Task<void> OfferWindow::RunVideo(std::function<void(bool rewarded)> onEnd
     mVideoRunning = true;
     SetOffersInteractable(false);
     const std::weak_ptr<OfferWindow*> self = mSelf;
+    const int showing = mShowing;
     const bool rewarded = co_await mRewardedAd->RewardableShow();
     if (self.expired()) {
         co_return;
     }
     mVideoRunning = false;
+    if (showing != mShowing) {
+        Utils::Log::Info("[OfferWindow] A video ended after its window closed; its offer is gone");
+        RefreshOffers();
+        co_return;
+    }
     onEnd(rewarded);
+}
+
+void OfferWindow::Close(const std::any& result) {
+    ++mShowing;
+    Window::Close(result);
 }
 
 } // namespace Game::UI

@@ -3,7 +3,7 @@
 // after some input, which the game's own command line does not script.
 //
 //   window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|settings|earnings|
-//                 ship_dock|ship_sailing|ship_back|quit OUT.png
+//                 ship_dock|ship_sailing|ship_back|video|video_paid|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -14,6 +14,10 @@
 // rain     that offer bought: the coin rain of the boost over the board;
 // settings the settings the Options button opens;
 // earnings the offline income offered after two hours away;
+// video    the shop's video row pressed: the rewarded video's overlay over
+//          the shop, its countdown running;
+// video_paid    that video watched to its end: the shop again, the two
+//          buildings it paid on the board behind it;
 // tasks    the task window from the HUD's button: the day's quests, one of
 //          them ready to claim, under the login track with day 1 claimed;
 // achievements  the same window on its achievements tab;
@@ -48,7 +52,9 @@
 #include "engine/Toggle.h"
 #include "services/tasks/ServiceTasks.h"
 #include "ui/UISettings.h"
+#include "ui/AdOverlay.h"
 #include "ui/UIShop.h"
+#include "ui/UIShopItem.h"
 #include "ui/UISpeed.h"
 #include "ui/UITask.h"
 #include "ui/windows/Popups.h"
@@ -98,12 +104,49 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
     return done();
 }
 
+// Presses the video row of the open shop; for the paid picture, waits for
+// the video's end and the buildings it pays. Empty when all went as a
+// player would see it.
+std::string PlayShopVideo(Engine::Sdl2Backend& backend, const Game::Scenes::SceneContent& content,
+                          Game::Views::ViewLevel& level, bool toTheEnd) {
+    const Engine::Button* row = nullptr;
+    for (Game::UI::UIShopItem* item : content.Shop.Window->Items()) {
+        if (item->State() == Game::UI::UIShopItem::States::EnabledVideo) {
+            row = backend.GetScene().Resolve(item->ButtonBuyVideo);
+        }
+    }
+    if (row == nullptr) {
+        return "no video row in the shop";
+    }
+    const std::size_t before = level.GetState().size();
+    Tap(backend, *row);
+    const Game::UI::AdOverlay& overlay = *content.AdOverlay.Overlay;
+    if (!overlay.IsPlaying()) {
+        return "no video after the row was pressed";
+    }
+    if (!toTheEnd) {
+        // A second into the countdown.
+        Frames(backend, 60);
+        std::printf("window_driver: video playing, %d seconds left\n", overlay.SecondsLeft());
+        return overlay.IsPlaying() ? "" : "the video ended too soon";
+    }
+    if (!FramesUntil(backend, 900, [&] { return !overlay.IsPlaying(); })) {
+        return "the video never ended";
+    }
+    // The buildings land and the window settles.
+    Frames(backend, 90);
+    const std::size_t after = level.GetState().size();
+    std::printf("window_driver: video paid, buildings on the board %zu -> %zu\n", before, after);
+    return after == before + 2 ? "" : "the video did not pay its two buildings";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|"
-                             "settings|earnings|ship_dock|ship_sailing|ship_back|quit OUT.png\n");
+        std::fprintf(stderr,
+                     "usage: window_driver hud|shop|confirm|toast|tasks|achievements|bubble|speed|rain|"
+                     "settings|earnings|ship_dock|ship_sailing|ship_back|video|video_paid|quit OUT.png\n");
         return 2;
     }
     const std::string scenario = argv[1];
@@ -111,7 +154,8 @@ int main(int argc, char** argv) {
     if (scenario != "hud" && scenario != "shop" && scenario != "confirm" && scenario != "toast" &&
         scenario != "tasks" && scenario != "achievements" && scenario != "bubble" &&
         scenario != "speed" && scenario != "rain" && scenario != "settings" && scenario != "earnings" &&
-        scenario != "ship_dock" && scenario != "ship_sailing" && scenario != "ship_back" && scenario != "quit") {
+        scenario != "ship_dock" && scenario != "ship_sailing" && scenario != "ship_back" &&
+        scenario != "quit" && scenario != "video" && scenario != "video_paid") {
         std::fprintf(stderr, "window_driver: no scenario '%s'\n", scenario.c_str());
         return 2;
     }
@@ -158,13 +202,18 @@ int main(int argc, char** argv) {
         backend.Close();
         return scene.QuitRequested() && saved ? 0 : 1;
     }
-    if (scenario == "shop") {
+    const bool video = scenario == "video" || scenario == "video_paid";
+    std::string videoFault;
+    if (scenario == "shop" || video) {
         level.UserRevenueCoins()->SetValue(Game::Utils::BigInteger(25'000));
         if (Game::Models::ModelCity* city = content.Hud.Window->City()) {
             city->UserBuildingLevelMax->SetValue(4);
         }
         Tap(backend, *content.Hud.Shop);
         Frames(backend, 40);
+        if (video) {
+            videoFault = PlayShopVideo(backend, content, level, scenario == "video_paid");
+        }
     } else if (scenario == "confirm") {
         backend.GetRuntime().Back().QueuePress();
         Frames(backend, 40);
@@ -242,7 +291,7 @@ int main(int argc, char** argv) {
     // The input reached the screen it was meant for.
     const Game::UI::Windows::IWindow* top = scene.GetMain().GetPopups()->TopWindow();
     const Game::UI::Windows::IWindow* expected = content.Hud.Window;
-    if (scenario == "shop") {
+    if (scenario == "shop" || video) {
         expected = content.Shop.Window;
     } else if (scenario == "confirm") {
         expected = content.ConfirmClose.Window;
@@ -257,8 +306,8 @@ int main(int argc, char** argv) {
     }
     std::string error;
     int code = 0;
-    if (!shipFault.empty()) {
-        std::fprintf(stderr, "window_driver: %s\n", shipFault.c_str());
+    if (!shipFault.empty() || !videoFault.empty()) {
+        std::fprintf(stderr, "window_driver: %s\n", (shipFault + videoFault).c_str());
         code = 1;
     } else if (top != expected) {
         std::fprintf(stderr, "window_driver: another window is on top after the input\n");
