@@ -125,10 +125,11 @@ std::string PlayShopVideo(Engine::Sdl2Backend& backend, const Game::Scenes::Scen
         return "no video after the row was pressed";
     }
     if (!toTheEnd) {
-        // A second into the countdown.
-        Frames(backend, 60);
+        // Into the countdown: the overlay counts the window's real time.
+        const int full = static_cast<int>(Game::UI::AdOverlay::RewardedSeconds);
+        FramesUntil(backend, 600, [&] { return overlay.SecondsLeft() < full || !overlay.IsPlaying(); });
         std::printf("window_driver: video playing, %d seconds left\n", overlay.SecondsLeft());
-        return overlay.IsPlaying() ? "" : "the video ended too soon";
+        return overlay.IsPlaying() ? "" : "the video ended before its picture";
     }
     if (!FramesUntil(backend, 900, [&] { return !overlay.IsPlaying(); })) {
         return "the video never ended";
