@@ -14,37 +14,47 @@ bool AdMediator::IsRewardedCanShow() const {
 }
 
 Game::Utils::Task<bool> AdMediator::InterstitialShow() {
-    if (!mBlocker.IsAllowed()) {
-        co_return false;
-    }
-    AdvertiseService* service = mParts.Service;
-    if (service == nullptr || service->IsInterstitialPending() || service->IsRewardedPending()) {
-        co_return false;
-    }
-    if (mParts.IsEditor) {
-        Game::Utils::Log::Info("Interstitial shown!");
-        StampLastAd();
-        co_return true;
-    }
-    if (mParts.Analytics) {
-        mParts.Analytics->OnInterstitialStarted();
-    }
-    const bool shown = co_await service->InterstitialShow();
-    service->InterstitialLoad();
-    StampLastAd();
-    co_return shown;
+    return RunInterstitial(shared_from_this());
 }
 
 Game::Utils::Task<std::vector<RewardInfo>> AdMediator::RewardableShow() {
-    AdvertiseService* service = mParts.Service;
+    return RunRewardable(shared_from_this());
+}
+
+Game::Utils::Task<bool> AdMediator::RunInterstitial(std::shared_ptr<AdMediator> self) {
+    const Parts& parts = self->mParts;
+    if (!self->mBlocker.IsAllowed()) {
+        co_return false;
+    }
+    AdvertiseService* service = parts.Service;
+    if (service == nullptr || service->IsInterstitialPending() || service->IsRewardedPending()) {
+        co_return false;
+    }
+    if (parts.IsEditor) {
+        Game::Utils::Log::Info("Interstitial shown!");
+        self->StampLastAd();
+        co_return true;
+    }
+    if (parts.Analytics) {
+        parts.Analytics->OnInterstitialStarted();
+    }
+    const bool shown = co_await service->InterstitialShow();
+    service->InterstitialLoad();
+    self->StampLastAd();
+    co_return shown;
+}
+
+Game::Utils::Task<std::vector<RewardInfo>> AdMediator::RunRewardable(std::shared_ptr<AdMediator> self) {
+    const Parts& parts = self->mParts;
+    AdvertiseService* service = parts.Service;
     if (service == nullptr || service->IsRewardedPending() || service->IsInterstitialPending()) {
         co_return std::vector<RewardInfo>{RewardInfo(RewardInfoType::Error)};
     }
-    if (mParts.Analytics) {
-        mParts.Analytics->OnRewardedStarted();
+    if (parts.Analytics) {
+        parts.Analytics->OnRewardedStarted();
     }
     std::vector<RewardInfo> results = co_await service->RewardableShow();
-    StampLastAd();
+    self->StampLastAd();
     service->InterstitialLoad();
     co_return results;
 }

@@ -18,8 +18,9 @@ class IAdAnalytics;
 // One placement's way to the ads: the ad service, the placement's rules
 // (none for a rewarded one), the analytics, and the shared "LastAdWatchedAt"
 // it stamps after every ad, so one time-out spaces interstitials and the
-// upgrade offer alike. Built by AdMediatorFactory.
-class AdMediator {
+// upgrade offer alike. Built by AdMediatorFactory, always shared: a show
+// keeps its mediator alive until it has ended.
+class AdMediator : public std::enable_shared_from_this<AdMediator> {
 public:
     struct Parts {
         AdvertiseService* Service = nullptr;
@@ -45,6 +46,8 @@ public:
     Game::Utils::Task<std::vector<RewardInfo>> RewardableShow();
 
 private:
+    static Game::Utils::Task<bool> RunInterstitial(std::shared_ptr<AdMediator> self);
+    static Game::Utils::Task<std::vector<RewardInfo>> RunRewardable(std::shared_ptr<AdMediator> self);
     void StampLastAd();
 
     Parts mParts;

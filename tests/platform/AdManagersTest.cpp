@@ -9,6 +9,7 @@
 #include "platform/ads/RewardInfo.h"
 #include "platform/ads/StandInAdSdk.h"
 #include "support/AdRig.h"
+#include "support/MainThreadContext.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>
@@ -58,6 +59,8 @@ protected:
         return types;
     }
 
+    // Owns the shows still waiting when a test ends, and ends them.
+    Testing::MainThreadContext context;
     Engine::HeadlessBackend backend;
     Testing::AdRig rig{backend};
     int frame = 0;
@@ -203,6 +206,7 @@ TEST_F(AdManagersTest, AnInterstitialShowWhileOneIsOnIsRefusedAtOnce) {
 
 class AdServiceStartTest : public ::testing::Test {
 protected:
+    Testing::MainThreadContext context;
     AdvertiseService& MakeService(Engine::DevicePlatform platform) {
         return backend.GetScene()
             .CreateGameObject("Integration")

@@ -10,6 +10,7 @@
 #include "platform/ads/AdBlocker.h"
 #include "platform/ads/RewardInfo.h"
 #include "support/AdRig.h"
+#include "support/MainThreadContext.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ protected:
         return AdBlocker::Stamp(Now() - TimeSpan::FromSeconds(seconds));
     }
 
+    // Owns the shows still waiting when a test ends, and ends them.
+    Testing::MainThreadContext context;
     Engine::HeadlessBackend backend;
     Testing::AdRig rig{backend};
     Testing::ScriptedRandom random;
