@@ -106,6 +106,22 @@ void GameAnalytics::OnInterstitialWatched(std::string_view source) {
     mIntegration->OnInterstitialWatched(source);
 }
 
+void GameAnalytics::OnInterstitialStarted() {
+    mIntegration->OnInterstitialStarted();
+}
+
+void GameAnalytics::OnRewardedStarted() {
+    mIntegration->OnRewardedStarted();
+}
+
+void GameAnalytics::OnRewardedWatched(std::string_view source) {
+    mIntegration->OnRewardedWatched(source);
+}
+
+void GameAnalytics::OnRewardedWatchEnd() {
+    mIntegration->OnRewardedWatchEnd();
+}
+
 void GameAnalytics::OnTutorialTourist9IconClicked() {
     mIntegration->OnTutorialTourist9IconClicked();
 }

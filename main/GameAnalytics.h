@@ -2,6 +2,7 @@
 
 #include "field/IFieldAnalytics.h"
 #include "field/plugins/IInterstitialAnalytics.h"
+#include "platform/ads/IAdAnalytics.h"
 #include "services/INotificationAnalytics.h"
 #include "services/ITouristAnalytics.h"
 #include "services/tasks/IServiceTaskHooks.h"
@@ -39,6 +40,7 @@ class GameAnalytics final : public UI::IHudAnalytics,
                             public UI::IEarningsAnalytics,
                             public Views::IFieldAnalytics,
                             public Plugins::ViewLevel::IInterstitialAnalytics,
+                            public Platform::Advertise::IAdAnalytics,
                             public Services::ITouristAnalytics,
                             public Services::INotificationAnalytics,
                             public Services::IServiceTaskHooks {
@@ -76,7 +78,12 @@ public:
 
     void OnBoxDropped() override;
     void OnBuildingRemoved(int buildingLevel) override;
+    // The board's interstitials and the ad mediators report the same event.
     void OnInterstitialWatched(std::string_view source) override;
+    void OnInterstitialStarted() override;
+    void OnRewardedStarted() override;
+    void OnRewardedWatched(std::string_view source) override;
+    void OnRewardedWatchEnd() override;
 
     void OnTutorialTourist9IconClicked() override;
     void OnPushScheduled(std::string_view alias) override;

@@ -1,6 +1,7 @@
 #include "main/Main.h"
 
 #include "main/AnalyticsStartupWait.h"
+#include "main/MainAds.h"
 #include "core/PauseDetector.h"
 #include "core/models/MusicType.h"
 #include "core/storage/ServiceStorage.h"
@@ -267,14 +268,17 @@ void Main::ResolvePopups() {
     // Pause subscriber 1: the world service's factory subscribes it.
     mContainer->Resolve<Services::WorldService>();
     // Pause subscriber 2: the ad session restart on resume, by the ad mediator factory.
+    PrepareAds();
     // Pause subscriber 3: the opened-notification report on resume, by the notification plan.
     // Pause subscriber 4: the offline catch-up on resume.
     mContainer->Resolve<Services::ServiceOfflineEarning>();
     mContainer->Resolve<Services::ServiceStorage>();
 
     // The back key does nothing while a tutorial panel explains a window.
-    mPopups = std::make_unique<UI::Windows::Popups>(std::make_shared<UI::Windows::EscTutorialBlockStrategy>(
-        mContainer->Resolve<Utils::Parameter<bool>>(TutorialActiveField)));
+    // Nor while an ad plays over the windows.
+    mPopups = std::make_unique<UI::Windows::Popups>(
+        mAds->EscBlocker(std::make_shared<UI::Windows::EscTutorialBlockStrategy>(
+            mContainer->Resolve<Utils::Parameter<bool>>(TutorialActiveField))));
     if (mReferences.LoadWindow != nullptr) {
         mPopups->Add(*mReferences.LoadWindow);
     }

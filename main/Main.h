@@ -49,6 +49,7 @@ class Popups;
 namespace Game {
 
 class GameAnalytics;
+class MainAds;
 
 // The composition root: the one scene component that builds the game. When
 // the scene starts it shows the loading window, creates the container,
@@ -156,6 +157,8 @@ private:
     // The city map, the city windows and the two offers, each registered
     // at its place in the window order, and the city-completed hook.
     void RegisterCityWindows();
+    // The ad service, its mediators and the windows' videos (MainAds.cpp).
+    void PrepareAds();
     // The board is frozen unless the HUD is the top window.
     void OnActiveWindowChanged(UI::Windows::IWindow* window);
     // The analytics service's start-up, the integration and the places that
@@ -191,6 +194,8 @@ private:
     std::shared_ptr<Utils::IDisposable> mDailyTaskBinding;
     // Stands in for the new-building window's write of "BuildingLevel".
     std::shared_ptr<Utils::IDisposable> mBuildingLevelStandIn;
+    // The ads, from step 4 for the whole run.
+    std::unique_ptr<MainAds> mAds;
     // The box generator's draws.
     Utils::SystemRandom mRandom;
     // What every place reports to; none without an analytics service.

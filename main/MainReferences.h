@@ -25,6 +25,7 @@ class NextFrameQueue;
 namespace Game::UI {
 class UIClaim;
 class UICityCompleted;
+class AdOverlay;
 class UIConfirmClose;
 class UIEarnings;
 class UIHud;
@@ -52,6 +53,10 @@ class RemoteConfigParameters;
 
 namespace Platform::LocalNotification {
 class INotificationPackage;
+}
+
+namespace Platform::Advertise {
+class StandInAdSdk;
 }
 
 namespace Game {
@@ -87,6 +92,10 @@ struct MainReferences {
     UI::UIConfirmClose* ConfirmClose = nullptr;
     // The toast over every window; none: messages are not shown.
     UI::UIMessage* Messages = nullptr;
+    // Where the desktop's ads play; none: each show plays its script.
+    UI::AdOverlay* AdOverlay = nullptr;
+    // The ad SDK; none: the desktop stand-in, made at start-up.
+    std::shared_ptr<Platform::Advertise::StandInAdSdk> AdSdk;
     // Asks the application to quit; the quit confirmation calls it once the
     // game is saved. None: confirming only saves.
     std::function<void()> Quit;

@@ -27,6 +27,7 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.CityCompleted = content.CityCompleted.Window;
     references.ConfirmClose = content.ConfirmClose.Window;
     references.Messages = content.Toast.Messages;
+    references.AdOverlay = content.AdOverlay.Overlay;
     references.ViewLevel = content.Field.Level;
     references.AtlasMega = content.AtlasMega;
     references.DragDrop = content.Field.DragDrop->Control();

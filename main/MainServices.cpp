@@ -2,6 +2,7 @@
 // builds, with which collaborators and named values, and the hooks it installs.
 #include "main/Main.h"
 #include "main/GameAnalytics.h"
+#include "main/MainAds.h"
 #include "core/PauseDetector.h"
 #include "core/config/ServiceConf.h"
 #include "core/models/City.h"
@@ -123,8 +124,7 @@ void Main::PrepareField() {
     // Still to come with their services: the task counters, the windows, the
     // speed-up timer, analytics, the upgrade offer and the tutorial.
 
-    // The plugins hear the board's events in this order. The interstitials
-    // wait for the ad service.
+    // The plugins hear the board's events in this order.
     namespace P = Plugins::ViewLevel;
     Plugins::ContainerPlugin& plugins = level->Plugins();
     plugins.Add(std::make_shared<P::GeneratorPlugin>(mRandom));
@@ -132,7 +132,8 @@ void Main::PrepareField() {
     plugins.Add(std::make_shared<P::CalculatorExperiencePlugin>());
     plugins.Add(std::make_shared<P::ProcessorFieldsPlugin>());
     plugins.Add(std::make_shared<P::SoundPlayerPlugin>(sounds));
-    plugins.Add(std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, Analytics()));
+    plugins.Add(mAds ? mAds->MakeAdPlugin(c)
+                     : std::make_shared<P::AdPlugin>(nullptr, nullptr, nullptr, nullptr));
     plugins.Add(std::make_shared<P::HUDPlugin>(
         mReferences.Hud != nullptr ? std::make_shared<Scenes::FieldHudAdapter>(GetScene(), *mReferences.Hud)
                                    : nullptr));

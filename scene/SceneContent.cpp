@@ -64,6 +64,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.CityCompleted = CityCompletedFrame::Build(runtime, atlas.get());
     content.ConfirmClose = ConfirmCloseFrame::Build(runtime, atlas.get());
     content.Toast = ToastFrame::Build(runtime, atlas.get());
+    content.AdOverlay = AdOverlayFrame::Build(runtime, atlas.get());
     content.UILoad = &LoadingScreen::Build(runtime);
     content.LoadWindow = content.UILoad->GetComponent<UI::UILoad>();
 

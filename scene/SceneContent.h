@@ -5,6 +5,7 @@
 #include "scene/Board.h"
 #include "scene/ClaimFrame.h"
 #include "scene/CityCompletedFrame.h"
+#include "scene/AdOverlayFrame.h"
 #include "scene/ConfirmCloseFrame.h"
 #include "scene/EarningsFrame.h"
 #include "scene/SettingsFrame.h"
@@ -58,6 +59,7 @@ public:
     CityCompletedFrame::Widgets CityCompleted;
     ConfirmCloseFrame::Widgets ConfirmClose;
     ToastFrame::Widgets Toast;
+    AdOverlayFrame::Widgets AdOverlay;
     Engine::GameObject* UILoad = nullptr;
     // Its window component.
     UI::UILoad* LoadWindow = nullptr;

@@ -6,6 +6,7 @@
 #include "framework/Binding.h"
 #include "framework/DetachedTask.h"
 #include "framework/NumericsExtension.h"
+#include "framework/Log.h"
 #include "ui/IShopRewardedAd.h"
 #include "ui/UIMessageExtensions.h"
 
@@ -72,12 +73,23 @@ Utils::Task<void> OfferWindow::RunVideo(std::function<void(bool rewarded)> onEnd
     mVideoRunning = true;
     SetOffersInteractable(false);
     const std::weak_ptr<OfferWindow*> self = mSelf;
+    const int showing = mShowing;
     const bool rewarded = co_await mRewardedAd->RewardableShow();
     if (self.expired()) {
         co_return;
     }
     mVideoRunning = false;
+    if (showing != mShowing) {
+        Utils::Log::Info("[OfferWindow] A video ended after its window closed; its offer is gone");
+        RefreshOffers();
+        co_return;
+    }
     onEnd(rewarded);
+}
+
+void OfferWindow::Close(const std::any& result) {
+    ++mShowing;
+    Window::Close(result);
 }
 
 } // namespace Game::UI

@@ -22,7 +22,9 @@ class UIMessage;
 // A window with two offers for the same thing: a rewarded video and a price
 // in buks. While a video plays neither offer can be pressed, so the player
 // never pays twice for one thing, nor watches a video for what the buks
-// already bought.
+// already bought. A video's end reaches only the showing it began in: once
+// the window has closed, what it offered is settled (the offline income paid
+// plain, the speed-up left), and a later showing has an offer of its own.
 class OfferWindow : public Windows::Window {
 public:
     using Window::Window;
@@ -47,6 +49,8 @@ public:
     virtual void ClickVideo() = 0;
     virtual void ClickBucks() = 0;
 
+    void Close(const std::any& result = {}) override;
+
 protected:
     const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueBucks() const {
         return mUserRevenueBucks;
@@ -60,6 +64,8 @@ protected:
     void BindBalances(const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& coins,
                       Engine::ComponentHandle<Engine::Label> coinsLabel,
                       Engine::ComponentHandle<Engine::Label> bucksLabel);
+    // Both offers as the window stands: pressable unless a video plays.
+    virtual void RefreshOffers() { SetOffersInteractable(!mVideoRunning); }
     // Plays a rewarded video and then runs `onEnd` with whether it rewarded;
     // without one to show, the toast says so and nothing runs. Nothing runs
     // either once the window is gone.
@@ -72,6 +78,8 @@ private:
     UIMessage* mMessages = nullptr;
     IShopRewardedAd* mRewardedAd = nullptr;
     bool mVideoRunning = false;
+    // Moves on with every close.
+    int mShowing = 0;
     // Lets a video outlive the window harmlessly.
     std::shared_ptr<OfferWindow*> mSelf = std::make_shared<OfferWindow*>(this);
 };

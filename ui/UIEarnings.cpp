@@ -119,6 +119,9 @@ void UIEarnings::ClickVideo() {
     }
     PlayVideo([this](bool rewarded) {
         if (rewarded && !mPaid) {
+            if (mTasks) {
+                mTasks->Video();
+            }
             Triple();
         }
         // Without a reward the plain total is paid.

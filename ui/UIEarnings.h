@@ -7,6 +7,7 @@
 #include "framework/Parameter.h"
 #include "services/OfflineEarningsModel.h"
 #include "ui/IEarningsAnalytics.h"
+#include "ui/IHudTaskCounters.h"
 #include "ui/OfferWindow.h"
 
 #include <memory>
@@ -36,6 +37,8 @@ public:
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
     }
+    // A video that tripled the total counts "video"; none: nothing is counted.
+    void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
     // "OfflineEarningsReward": the untripled total, which spreads the city's
     // tourists over the buildings.
     void SetOfflineEarningsReward(std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>> reward) {
@@ -71,13 +74,14 @@ private:
                const Platform::Utils::BigDecimal& buildingsRevenue);
     void Triple();
     // Both offers, while neither the tripling nor the payment was taken.
-    void RefreshOffers();
+    void RefreshOffers() override;
     void ShowReward();
     void PayAndClose();
 
     std::vector<Models::ModelEarnings> mBands;
     std::shared_ptr<IEarningsAnalytics> mAnalytics;
     std::shared_ptr<Utils::Parameter<Utils::BigInteger>> mUserRevenueCoins;
+    std::shared_ptr<IHudTaskCounters> mTasks;
     std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>> mOfflineEarningsReward;
     Services::OfflineEarningsModel mModel;
     float mMulCoef = 1.f;

@@ -4,7 +4,7 @@
 //
 //   window_driver hud|shop|confirm|toast|tasks|achievements|claim|bubble|bubble_quest|bubble_daily|
 //                 speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|bus|merge_hint|trash_hint|
-//                 payout|map|city_completed|london|premium|quit OUT.png
+//                 payout|map|city_completed|london|premium|video|video_paid|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -15,6 +15,10 @@
 // rain     that offer bought: the coin rain of the boost over the board;
 // settings the settings the Options button opens;
 // earnings the offline income offered after two hours away;
+// video    the shop's video row pressed: the rewarded video's overlay over
+//          the shop, its countdown running;
+// video_paid    that video watched to its end: the shop again, the two
+//          buildings it paid on the board behind it;
 // tasks    the task window from the HUD's button: the day's quests, one of
 //          them ready to claim, under the login track with day 1 claimed;
 // achievements  the same window on its achievements tab;
@@ -74,7 +78,9 @@
 #include "ui/UIMapCity.h"
 #include "ui/UIPremiumTourists.h"
 #include "ui/UISettings.h"
+#include "ui/AdOverlay.h"
 #include "ui/UIShop.h"
+#include "ui/UIShopItem.h"
 #include "ui/UISpeed.h"
 #include "ui/UITask.h"
 #include "ui/UITaskItemQuest.h"
@@ -134,11 +140,11 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
 }
 
 // Every screen the driver can bring up, as the command line names them.
-constexpr std::array<std::string_view, 26> Scenarios{
+constexpr std::array<std::string_view, 28> Scenarios{
     "hud",       "shop",         "confirm",      "toast",      "tasks",      "achievements", "claim",
     "bubble",    "bubble_quest", "bubble_daily", "speed",      "rain",       "settings",     "earnings",
     "ship_dock", "ship_sailing", "ship_back",    "bus",        "merge_hint", "trash_hint",   "payout",
-    "map",       "city_completed", "london",     "premium",    "quit"};
+    "map",       "city_completed", "london",     "premium",    "video",      "video_paid",   "quit"};
 
 std::string ScenarioList() {
     std::string list;
@@ -180,6 +186,43 @@ bool PayoutShown(const Game::Views::ViewLevel& level) {
         }
     }
     return false;
+}
+
+// Presses the video row of the open shop; for the paid picture, waits for
+// the video's end and the buildings it pays. Empty when all went as a
+// player would see it.
+std::string PlayShopVideo(Engine::Sdl2Backend& backend, const Game::Scenes::SceneContent& content,
+                          Game::Views::ViewLevel& level, bool toTheEnd) {
+    const Engine::Button* row = nullptr;
+    for (Game::UI::UIShopItem* item : content.Shop.Window->Items()) {
+        if (item->State() == Game::UI::UIShopItem::States::EnabledVideo) {
+            row = backend.GetScene().Resolve(item->ButtonBuyVideo);
+        }
+    }
+    if (row == nullptr) {
+        return "no video row in the shop";
+    }
+    const std::size_t before = level.GetState().size();
+    Tap(backend, *row);
+    const Game::UI::AdOverlay& overlay = *content.AdOverlay.Overlay;
+    if (!overlay.IsPlaying()) {
+        return "no video after the row was pressed";
+    }
+    if (!toTheEnd) {
+        // Into the countdown: the overlay counts the window's real time.
+        const int full = static_cast<int>(Game::UI::AdOverlay::RewardedSeconds);
+        FramesUntil(backend, 600, [&] { return overlay.SecondsLeft() < full || !overlay.IsPlaying(); });
+        std::printf("window_driver: video playing, %d seconds left\n", overlay.SecondsLeft());
+        return overlay.IsPlaying() ? "" : "the video ended before its picture";
+    }
+    if (!FramesUntil(backend, 900, [&] { return !overlay.IsPlaying(); })) {
+        return "the video never ended";
+    }
+    // The buildings land and the window settles.
+    Frames(backend, 90);
+    const std::size_t after = level.GetState().size();
+    std::printf("window_driver: video paid, buildings on the board %zu -> %zu\n", before, after);
+    return after == before + 2 ? "" : "the video did not pay its two buildings";
 }
 
 } // namespace
@@ -249,13 +292,18 @@ int main(int argc, char** argv) {
         backend.Close();
         return scene.QuitRequested() && saved ? 0 : 1;
     }
-    if (scenario == "shop") {
+    const bool video = scenario == "video" || scenario == "video_paid";
+    std::string videoFault;
+    if (scenario == "shop" || video) {
         level.UserRevenueCoins()->SetValue(Game::Utils::BigInteger(25'000));
         if (Game::Models::ModelCity* city = content.Hud.Window->City()) {
             city->UserBuildingLevelMax->SetValue(4);
         }
         Tap(backend, *content.Hud.Shop);
         Frames(backend, 40);
+        if (video) {
+            videoFault = PlayShopVideo(backend, content, level, scenario == "video_paid");
+        }
     } else if (scenario == "confirm") {
         backend.GetRuntime().Back().QueuePress();
         Frames(backend, 40);
@@ -449,7 +497,7 @@ int main(int argc, char** argv) {
     // The input reached the screen it was meant for.
     const Game::UI::Windows::IWindow* top = scene.GetMain().GetPopups()->TopWindow();
     const Game::UI::Windows::IWindow* expected = content.Hud.Window;
-    if (scenario == "shop") {
+    if (scenario == "shop" || video) {
         expected = content.Shop.Window;
     } else if (scenario == "confirm") {
         expected = content.ConfirmClose.Window;
@@ -472,8 +520,8 @@ int main(int argc, char** argv) {
     }
     std::string error;
     int code = 0;
-    if (!shipFault.empty() || !fieldFault.empty()) {
-        std::fprintf(stderr, "window_driver: %s\n", (shipFault + fieldFault).c_str());
+    if (!shipFault.empty() || !fieldFault.empty() || !videoFault.empty()) {
+        std::fprintf(stderr, "window_driver: %s\n", (shipFault + fieldFault + videoFault).c_str());
         code = 1;
     } else if (top != expected) {
         std::fprintf(stderr, "window_driver: another window is on top after the input\n");

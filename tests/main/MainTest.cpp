@@ -147,9 +147,9 @@ TEST_F(MainTest, AColdStartSavesNothingUntilThePauseWhichWritesTheGameAndEndsThe
         backend.GetScene().FindComponent<Game::Services::PauseDetector>();
     ASSERT_NE(detector, nullptr);
     EXPECT_EQ(detector->GetGameObject().Name(), "PauseDetector");
-    // The world service first, the offline catch-up, then save on pause; the
-    // other services join later.
-    EXPECT_EQ(detector->HandlerCount(), 3u);
+    // The world service first, the ad session's restart, the offline
+    // catch-up, then save on pause; the other services join later.
+    EXPECT_EQ(detector->HandlerCount(), 4u);
     // The detector's first run: a resume, which saves nothing.
     backend.Step();
     EXPECT_FALSE(store.HasKey(Main::SaveTimeField));

@@ -27,6 +27,7 @@
 #include "scene/SceneContent.h"
 #include "support/LogCapture.h"
 #include "support/SourceResources.h"
+#include "ui/AdOverlay.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIHud.h"
 #include "ui/UIMessageExtensions.h"
@@ -324,7 +325,9 @@ TEST_F(SceneWindowsTest, TheSettingsSwitchesMuteTheMixerAtOnceAndAreSaved) {
     EXPECT_EQ(Top(), content.Hud.Window);
 }
 
-TEST_F(SceneWindowsTest, TheSpeedUpOpensFromTheHudAndSaysNoVideoIsAvailable) {
+// The video plays over every window on the ad's overlay, which keeps the taps
+// and the back key until it has ended.
+TEST_F(SceneWindowsTest, TheSpeedUpsVideoPlaysOverTheWindowAndAppliesTheBoostAtItsEnd) {
     StartGame();
     Tap(*content.Hud.SpeedUp);
     Settle();
@@ -333,12 +336,58 @@ TEST_F(SceneWindowsTest, TheSpeedUpOpensFromTheHudAndSaysNoVideoIsAvailable) {
     EXPECT_TRUE(content.Hud.Window->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Frozen());
     Tap(*content.Speed.Video);
-    EXPECT_TRUE(ToastShows("Ad not available now"));
+    const Game::UI::AdOverlay& overlay = *content.AdOverlay.Overlay;
+    ASSERT_TRUE(overlay.IsPlaying());
+    EXPECT_TRUE(content.AdOverlay.Root->ActiveSelf());
+    Back();
+    Tap(*content.Speed.Bucks);
+    Settle();
+    EXPECT_TRUE(overlay.IsPlaying());
     EXPECT_EQ(Top(), content.Speed.Window);
     EXPECT_FALSE(Level().TimerX() && Level().TimerX()->IsCounting());
-    Back();
+
+    backend.Advance(Game::UI::AdOverlay::RewardedSeconds + Game::UI::AdOverlay::EndedSeconds);
     Settle();
+    EXPECT_FALSE(overlay.IsPlaying());
+    EXPECT_TRUE(Level().TimerX() && Level().TimerX()->IsCounting());
     EXPECT_EQ(Top(), content.Hud.Window);
+    EXPECT_TRUE(log.Contains("[AdAnalytics] rewarded_watched rewarded_source=x100"));
+}
+
+// Closed before its end the video pays nothing, and the window stays.
+TEST_F(SceneWindowsTest, TheShopsVideoRowPaysTwoBuildingsOnlyForAVideoWatchedToItsEnd) {
+    StartGame();
+    // The row after the highest building reached is offered for a video.
+    content.Hud.Window->City()->UserBuildingLevelMax->SetValue(4);
+    Tap(*content.Hud.Shop);
+    Settle();
+    Game::UI::UIShopItem* videoRow = nullptr;
+    for (Game::UI::UIShopItem* item : content.Shop.Window->Items()) {
+        if (item->State() == States::EnabledVideo) {
+            videoRow = item;
+        }
+    }
+    ASSERT_NE(videoRow, nullptr);
+    const int before = Buildings();
+    const Game::UI::AdOverlay& overlay = *content.AdOverlay.Overlay;
+
+    Tap(*backend.GetScene().Resolve(videoRow->ButtonBuyVideo));
+    ASSERT_TRUE(overlay.IsPlaying());
+    backend.Advance(1.0);
+    Tap(*content.AdOverlay.Close);
+    Settle();
+    backend.Advance(1.5);
+    EXPECT_FALSE(overlay.IsPlaying());
+    EXPECT_EQ(Buildings(), before);
+    EXPECT_EQ(Top(), content.Shop.Window);
+
+    // The next video comes back in stock a moment later.
+    Tap(*backend.GetScene().Resolve(videoRow->ButtonBuyVideo));
+    ASSERT_TRUE(overlay.IsPlaying());
+    backend.Advance(Game::UI::AdOverlay::RewardedSeconds + Game::UI::AdOverlay::EndedSeconds);
+    Settle();
+    EXPECT_EQ(Buildings(), before + 2);
+    EXPECT_EQ(Top(), content.Shop.Window);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The offline-income and speed-up windows: what each exit pays, exactly
 // once, and that no offer can be pressed while a video plays.
 
+#include "support/AdRig.h"
 #include "WindowFixture.h"
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
@@ -10,7 +11,9 @@
 #include "framework/TaskCompletionSource.h"
 #include "services/OfflineEarningsModel.h"
 #include "ui/IEarningsAnalytics.h"
+#include "ui/IHudTaskCounters.h"
 #include "ui/IShopRewardedAd.h"
+#include "ui/RewardedPlacement.h"
 #include "ui/UIEarnings.h"
 #include "ui/UISpeed.h"
 
@@ -178,6 +181,108 @@ TEST_F(EarningsWindowTest, NoVideoAvailableKeepsTheWindowAndPaysNothing) {
     EXPECT_EQ(ad.Shown, 0);
     EXPECT_EQ(window.State(), State::OnScreen);
     EXPECT_EQ(coins->Value(), BigInteger(0));
+}
+
+struct CountedVideos final : Game::UI::IHudTaskCounters {
+    void Get(int) override {}
+    void Buy() override {}
+    void Video() override { ++Videos; }
+    int Videos = 0;
+};
+
+// The offline income's video through the real ad path: its placement over a
+// rewarded mediator, the ad service and the stand-in SDK with its scripts.
+class EarningsVideoTest : public EarningsWindowTest {
+protected:
+    EarningsVideoTest() {
+        window.SetRewardedAd(&placement);
+        window.SetTasks(tasks);
+    }
+
+    Testing::AdRig ads{backend};
+    Game::UI::RewardedPlacement placement{ads.Factory.RewardedAdMediator(), ads.Analytics, "offline_erning"};
+    std::shared_ptr<CountedVideos> tasks = std::make_shared<CountedVideos>();
+};
+
+using Outcome = Platform::Advertise::StandInAdSdk::Outcome;
+
+struct ContractCase {
+    const char* Name;
+    std::optional<Outcome> Script;
+    // The total paid, in times the plain one; 0: nothing paid, the window stays.
+    int Times;
+    std::vector<std::string> Events;
+};
+
+// The rewarded contract over every script: the reward is paid once, only
+// when a Reward came back, and "video" counts it once.
+TEST_F(EarningsVideoTest, EachScriptPaysTheRewardOnlyWhenOneCameAndOnce) {
+    const std::vector<std::string> watched = {"rewarded_started", "rewarded_watched:offline_erning"};
+    const std::vector<std::string> paid = {"rewarded_started", "rewarded_watched:offline_erning",
+                                           "ce_watchend"};
+    const std::vector<ContractCase> cases = {
+        {"completed", Outcome::Completed, 3, paid},
+        {"closed early", Outcome::ClosedEarly, 1, watched},
+        {"failed", Outcome::Failed, 1, watched},
+        {"late reward", Outcome::LateReward, 3, paid},
+        {"not available", std::nullopt, 0, {}},
+    };
+    for (const ContractCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        coins->SetValue(BigInteger(0));
+        ads.Analytics->Events.clear();
+        tasks->Videos = 0;
+        ads.Sdk->SetRewardedInStock(c.Script.has_value());
+        if (c.Script) {
+            ads.Sdk->QueueRewarded(*c.Script);
+        }
+        Open();
+        const BigInteger plain = window.TotalRevenue().FloorBigInteger();
+        const BigInteger tripled = (window.TotalRevenue() * BigDecimal(3)).FloorBigInteger();
+        video->Click();
+        video->Click();
+        Steps(120);
+        Settle();
+        EXPECT_EQ(coins->Value(), c.Times == 3 ? tripled : plain * BigInteger(c.Times));
+        EXPECT_EQ(ads.Analytics->Events, c.Events);
+        EXPECT_EQ(tasks->Videos, c.Times == 3 ? 1 : 0);
+        EXPECT_EQ(window.State(), c.Times == 0 ? State::OnScreen : State::Inactive);
+        if (c.Times == 0) {
+            CloseButton(window).Click();
+            Settle();
+        }
+        ads.Sdk->SetRewardedInStock(true);
+        Steps(5);
+    }
+}
+
+// Closed while its video plays (only the back key can, and only headless:
+// the overlay keeps it in the window), the window pays its plain total; the
+// video's reward reaches neither that showing nor the next one.
+TEST_F(EarningsVideoTest, AWindowClosedDuringAVideoNeverPaysTwice) {
+    ads.Sdk->QueueRewarded(Outcome::LateReward);
+    Open();
+    const BigInteger plain = window.TotalRevenue().FloorBigInteger();
+    const BigInteger tripled = (window.TotalRevenue() * BigDecimal(3)).FloorBigInteger();
+    video->Click();
+    PressBack();
+    Settle();
+    EXPECT_EQ(coins->Value(), plain);
+
+    // Back again before the video ended: a new offer, of its own.
+    window.Show(Away());
+    Steps(120);
+    Settle();
+    EXPECT_EQ(coins->Value(), plain);
+    EXPECT_EQ(window.State(), State::OnScreen);
+    EXPECT_EQ(tasks->Videos, 0);
+    EXPECT_TRUE(video->IsInteractable());
+    // And its own video pays it.
+    video->Click();
+    Steps(5);
+    Settle();
+    EXPECT_EQ(coins->Value(), plain + tripled);
+    EXPECT_EQ(tasks->Videos, 1);
 }
 
 class SpeedWindowTest : public OfferWindowsTest {
