@@ -122,6 +122,46 @@ void GameAnalytics::OnRewardedWatchEnd() {
     mIntegration->OnRewardedWatchEnd();
 }
 
+void GameAnalytics::OnAchievementUiOpened() {
+    mIntegration->OnAchievementUiOpened();
+}
+
+void GameAnalytics::OnMapOpened() {
+    mIntegration->OnMapOpened();
+}
+
+void GameAnalytics::OnCityOpened(Config::City city) {
+    if (city == Config::City::London) {
+        mIntegration->OnLondonOpened();
+    } else if (city == Config::City::Tokyo) {
+        mIntegration->OnTokyoOpened();
+    }
+}
+
+void GameAnalytics::OnCityCompletePopupShown() {
+    mIntegration->OnCityCompletePopupShown();
+}
+
+void GameAnalytics::OnNewCityTimerShown(Config::City city) {
+    if (city == Config::City::London) {
+        mIntegration->OnLondonTimerUIShown();
+    } else if (city == Config::City::Tokyo) {
+        mIntegration->OnTokyoTimerUIShown();
+    }
+}
+
+void GameAnalytics::OnNotEnoughCoins() {
+    mIntegration->OnNotEnoughCoins();
+}
+
+void GameAnalytics::OnBoxPurchasedNotEnoughCoins(int buksSpent) {
+    mIntegration->OnBoxPurchasedNotEnoughCoins(buksSpent);
+}
+
+void GameAnalytics::OnPremiumTouristsPopupShown() {
+    mIntegration->OnPremiumTouristsPopupShown();
+}
+
 void GameAnalytics::OnTutorialTourist9IconClicked() {
     mIntegration->OnTutorialTourist9IconClicked();
 }

@@ -3,6 +3,8 @@
 #include "field/IFieldAnalytics.h"
 #include "field/plugins/IInterstitialAnalytics.h"
 #include "platform/ads/IAdAnalytics.h"
+#include "ui/ICityAnalytics.h"
+#include "ui/ITaskWindowAnalytics.h"
 #include "services/INotificationAnalytics.h"
 #include "services/ITouristAnalytics.h"
 #include "services/tasks/IServiceTaskHooks.h"
@@ -43,7 +45,9 @@ class GameAnalytics final : public UI::IHudAnalytics,
                             public Platform::Advertise::IAdAnalytics,
                             public Services::ITouristAnalytics,
                             public Services::INotificationAnalytics,
-                            public Services::IServiceTaskHooks {
+                            public Services::IServiceTaskHooks,
+                            public UI::ITaskWindowAnalytics,
+                            public UI::ICityAnalytics {
 public:
     // What the offline tourists of the active city pay now, for the
     // offline-income event.
@@ -84,6 +88,14 @@ public:
     void OnRewardedStarted() override;
     void OnRewardedWatched(std::string_view source) override;
     void OnRewardedWatchEnd() override;
+    void OnAchievementUiOpened() override;
+    void OnMapOpened() override;
+    void OnCityOpened(Config::City city) override;
+    void OnCityCompletePopupShown() override;
+    void OnNewCityTimerShown(Config::City city) override;
+    void OnNotEnoughCoins() override;
+    void OnBoxPurchasedNotEnoughCoins(int buksSpent) override;
+    void OnPremiumTouristsPopupShown() override;
 
     void OnTutorialTourist9IconClicked() override;
     void OnPushScheduled(std::string_view alias) override;

@@ -1,6 +1,10 @@
 // The composition root's ads: the service and its SDK, the mediators of every
 // placement, and the windows' rewarded videos.
 #include "main/MainAds.h"
+#include "main/GameAnalytics.h"
+#include "ui/UIPremiumTourists.h"
+#include "ui/UINotEnoughCoins.h"
+#include "ui/UINewCityReward.h"
 
 #include "core/Container.h"
 #include "core/MainFields.h"
@@ -139,6 +143,15 @@ void Main::PrepareAds() {
     if (mReferences.Earnings != nullptr) {
         mReferences.Earnings->SetRewardedAd(mAds->Rewarded("offline_erning"));
         mReferences.Earnings->SetTasks(TaskCounters());
+    }
+    if (mReferences.NewCityReward != nullptr) {
+        mReferences.NewCityReward->SetRewardedAd(mAds->Rewarded("london_timer"));
+    }
+    if (mReferences.NotEnoughCoins != nullptr) {
+        mReferences.NotEnoughCoins->SetRewardedAd(mAds->Rewarded("not_enough_coins"));
+    }
+    if (mReferences.PremiumTourists != nullptr) {
+        mReferences.PremiumTourists->SetRewardedAd(mAds->Rewarded("tourist_boat"));
     }
 }
 

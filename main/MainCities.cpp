@@ -11,6 +11,8 @@
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
 #include "main/Main.h"
+#include "main/GameAnalytics.h"
+#include "ui/ICityAnalytics.h"
 #include "platform/haptics/VibrationService.h"
 #include "platform/sound/SoundsPlayer.h"
 #include "scene/TaskCountersAdapter.h"
@@ -72,11 +74,12 @@ void Main::RegisterCityWindows() {
     std::shared_ptr<const Engine::SpriteAtlas> atlas =
         mReferences.AtlasMega ? c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField) : nullptr;
     Services::WorldService* world = c.Resolve<Services::WorldService>().get();
-    // Analytics and the rewarded video join with their services; until then
-    // the video offers say none is available.
+    // None without an analytics service: the windows report nothing.
+    const std::shared_ptr<UI::ICityAnalytics> analytics = Analytics();
 
     if (UI::UINotEnoughCoins* offer = mReferences.NotEnoughCoins) {
         offer->SetSoundsPlayer(sounds);
+        offer->SetAnalytics(analytics);
         offer->SetUserRevenueCoins(coins);
         offer->SetUserRevenueBucks(bucks);
         offer->SetMessages(mReferences.Messages);
@@ -103,6 +106,7 @@ void Main::RegisterCityWindows() {
     }
     if (UI::UIMap* map = mReferences.Map) {
         map->SetSoundsPlayer(sounds);
+        map->SetAnalytics(analytics);
         map->SetWorldService(world);
         map->SetFirstTimeLondonOpened(c.Resolve<Utils::Parameter<bool>>(FirstTimeLondonOpenedField));
         map->SetFirstTimeTokyoOpened(c.Resolve<Utils::Parameter<bool>>(FirstTimeTokyoOpenedField));
@@ -114,6 +118,7 @@ void Main::RegisterCityWindows() {
     }
     if (UI::UINewCityReward* reward = mReferences.NewCityReward) {
         reward->SetSoundsPlayer(sounds);
+        reward->SetAnalytics(analytics);
         reward->SetUserRevenueCoins(coins);
         reward->SetUserRevenueBucks(bucks);
         reward->SetMessages(mReferences.Messages);
@@ -124,6 +129,7 @@ void Main::RegisterCityWindows() {
     }
     if (UI::UIPremiumTourists* premium = mReferences.PremiumTourists) {
         premium->SetSoundsPlayer(sounds);
+        premium->SetAnalytics(analytics);
         premium->SetUserRevenueBucks(bucks);
         premium->SetMessages(mReferences.Messages);
         premium->SetShip(std::make_shared<PremiumShip>(c.Resolve<Services::ServiceTourist>()));
@@ -137,6 +143,7 @@ void Main::RegisterCityWindows() {
     }
     if (UI::UICityCompleted* completed = mReferences.CityCompleted) {
         completed->SetSoundsPlayer(sounds);
+        completed->SetAnalytics(analytics);
         completed->SetWorldService(world);
         completed->SetPopups(mPopups.get());
         completed->SetMap(mReferences.Map);

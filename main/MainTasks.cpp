@@ -64,8 +64,8 @@ void Main::PrepareTaskWindow() {
     window.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
     // The claim dialog opens through the manager, made in this same step.
     window.SetPopups(mPopups.get());
-    // Still to come with their services: analytics (SetAnalytics, a
-    // UI::ITaskWindowAnalytics); until then the window reports nothing.
+    // Without an analytics service the window reports nothing.
+    window.SetAnalytics(Analytics());
 }
 
 void Main::PrepareClaimWindow() {
