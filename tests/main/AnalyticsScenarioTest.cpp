@@ -250,9 +250,9 @@ TEST(AnalyticsScenarioTest, TheWindowsReportWhatThePlayerDoesInThem) {
     content.Shop.Window->ClickClose();
     rig.Backend().Advance(0.5);
 
+    // The video's own events are the ads' tests' (the overlay would take
+    // the taps that follow).
     Tap(rig, *content.Hud.SpeedUp);
-    // No video on the desktop yet: the toast says so.
-    Tap(rig, *content.Speed.Video);
     Tap(rig, *content.Speed.Bucks);
 
     Tap(rig, *content.Hud.Settings);
@@ -268,7 +268,7 @@ TEST(AnalyticsScenarioTest, TheWindowsReportWhatThePlayerDoesInThem) {
         }
     }
     EXPECT_EQ(names, (std::vector<std::string>{"building_shop_shown", "building_bought_shop",
-                                               "speedup_ui_opened", "ad_not_available",
+                                               "speedup_ui_opened",
                                                // The boost's end is reminded before the purchase is reported.
                                                "push_scheduled", "speedup_bought", "music_off", "music_on",
                                                "sounds_off"}));
