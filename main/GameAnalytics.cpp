@@ -170,6 +170,10 @@ void GameAnalytics::OnPushScheduled(std::string_view alias) {
     mIntegration->OnPushScheduled(alias);
 }
 
+void GameAnalytics::OnPushOpened(std::string_view alias) {
+    mIntegration->OnPushOpened(alias);
+}
+
 void GameAnalytics::OnAchieved(Services::ServiceTask& task) {
     if (const Services::ModelTask* row = CurrentRow(task)) {
         mIntegration->OnAchieved(row->Id);

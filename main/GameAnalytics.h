@@ -99,6 +99,7 @@ public:
 
     void OnTutorialTourist9IconClicked() override;
     void OnPushScheduled(std::string_view alias) override;
+    void OnPushOpened(std::string_view alias) override;
 
     // A step's catalogue row is read from the task's current step; a task
     // without one (made by hand, or past its last step) reports nothing.

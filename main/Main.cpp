@@ -270,6 +270,7 @@ void Main::ResolvePopups() {
     // Pause subscriber 2: the ad session restart on resume, by the ad mediator factory.
     PrepareAds();
     // Pause subscriber 3: the opened-notification report on resume, by the notification plan.
+    ReportNotificationOpenings();
     // Pause subscriber 4: the offline catch-up on resume.
     mContainer->Resolve<Services::ServiceOfflineEarning>();
     mContainer->Resolve<Services::ServiceStorage>();

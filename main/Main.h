@@ -6,6 +6,7 @@
 #include "core/NamedValues.h"
 #include "core/config/ServiceConf.h"
 #include "engine/Component.h"
+#include "engine/HookConnection.h"
 #include "framework/IDisposable.h"
 #include "framework/SystemRandom.h"
 #include "framework/Task.h"
@@ -120,6 +121,8 @@ private:
     void PrepareShopService();
     // The ship, its reminder plan and the level statistics it pays into (MainTourists.cpp).
     void PrepareNotificationService();
+    // Every resume outside the editor reports the reminder the game was opened from.
+    void ReportNotificationOpenings();
     void PreparePlayerStats();
     void PrepareTouristService();
     // The speed-up timer and the offline catch-up; the board joins them in
@@ -196,6 +199,8 @@ private:
     std::shared_ptr<Utils::IDisposable> mBuildingLevelStandIn;
     // The ads, from step 4 for the whole run.
     std::unique_ptr<MainAds> mAds;
+    // Pause subscriber 3, for the whole run.
+    Engine::HookConnection mNotificationOpenings;
     // The box generator's draws.
     Utils::SystemRandom mRandom;
     // What every place reports to; none without an analytics service.

@@ -15,6 +15,8 @@
 #include "platform/notifications/PushSender.h"
 #include "scene/HudShipAdapter.h"
 #include "scene/PlayerStatLevelAdapter.h"
+#include "core/PauseDetector.h"
+#include "engine/DeviceInfo.h"
 #include "services/ModelPlayerStatLevel.h"
 #include "services/ServiceNotification.h"
 #include "services/ServiceTourist.h"
@@ -35,6 +37,18 @@ void Main::PrepareNotificationService() {
                       std::make_unique<Platform::LocalNotification::DesktopNotificator>(mReferences.Notifications))
                 : std::make_unique<Platform::LocalNotification::LoggingNotificator>());
         return plan;
+    });
+}
+
+void Main::ReportNotificationOpenings() {
+    if (mReferences.Device != nullptr && mReferences.Device->IsEditor()) {
+        return;
+    }
+    std::shared_ptr<Services::ServiceNotification> plan = mContainer->Resolve<Services::ServiceNotification>();
+    mNotificationOpenings = mContainer->Resolve<Services::PauseDetector>()->OnPausedChanged([plan](bool isPaused) {
+        if (!isPaused) {
+            plan->ReportOpening();
+        }
     });
 }
 

@@ -11,6 +11,8 @@ public:
 
     // "push_scheduled": a reminder was scheduled; its alias name.
     virtual void OnPushScheduled(std::string_view alias) = 0;
+    // "push_opened": the player opened the game from the reminder with this alias name.
+    virtual void OnPushOpened(std::string_view alias) = 0;
 };
 
 } // namespace Game::Services

@@ -76,6 +76,16 @@ void ServiceNotification::OnStart() {
     AddToSchedule(NotificationAlias::FirstStart2, 0);
 }
 
+void ServiceNotification::ReportOpening() {
+    if (!Sender || !Analytics) {
+        return;
+    }
+    const std::optional<std::string> alias = Sender->GetNotificationCallback();
+    if (alias && !alias->empty()) {
+        Analytics->OnPushOpened(*alias);
+    }
+}
+
 void ServiceNotification::OnOffline() {
     Reschedule(NotificationAlias::Offline);
 }

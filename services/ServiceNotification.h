@@ -72,6 +72,8 @@ public:
     // not at all from 23:50 on or when less than a second is left.
     void OnDailyTaskAchieved();
     void OnDailyTaskClaimed();
+    // A resume: reports the reminder the game was opened from, if any.
+    void ReportOpening();
 
     State GetState() const { return {ScheduledNotifications}; }
     // Replaces the scheduled list (the load, before any plan operation).

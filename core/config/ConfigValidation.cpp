@@ -357,6 +357,15 @@ Problems ConfigValidation::CheckNewCityRewards(const Tables& tables) {
         CheckNotNegative(problems, Field(Table, i, "LevelUpRewardCoins"), rows[i].LevelUpRewardCoins);
         CheckNotNegative(problems, Field(Table, i, "LevelUpRewardBucks"), rows[i].LevelUpRewardBucks);
     }
+    // Every city after the first that can be opened is opened with its reward.
+    for (std::size_t c = 1; c < tables.Cities.size(); ++c) {
+        const Models::ModelCity& city = *tables.Cities[c];
+        if (city.CityAvailableState != Config::CityAvailableState::InDevelopment &&
+            std::none_of(rows.begin(), rows.end(),
+                         [&](const Models::ModelNewCityReward& row) { return row.City == city.CityAlias; })) {
+            problems.push_back("no new-city reward for " + CityName(city.CityAlias));
+        }
+    }
     return problems;
 }
 

@@ -73,7 +73,8 @@ public:
     // least 1, building levels on the ladder; rewards of coins or buks, at
     // least 0.
     static Problems CheckTasks(const Tables& tables);
-    // Not empty; rewards at least 0.
+    // Not empty; a row for every city after the first that can be opened;
+    // rewards at least 0.
     static Problems CheckNewCityRewards(const Tables& tables);
     // Every check above, in that order; while the ladder fails its check, the
     // tables that name its levels are not judged.

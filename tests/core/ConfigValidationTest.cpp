@@ -281,6 +281,11 @@ TEST(ConfigValidationTest, EveryCheckFindsItsOneProblemAtItsBoundary) {
         {"new-city buks negative", [](Config& c) { c.Rewards.Rewards[1].LevelUpRewardBucks = -1; },
          "Rewards[1].LevelUpRewardBucks is -1"},
         {"new-city reward 0", [](Config& c) { c.Rewards.Rewards[1].LevelUpRewardCoins = 0; }, ""},
+        {"a city opened without its reward",
+         [](Config& c) {
+             std::erase_if(c.Rewards.Rewards, [](const auto& row) { return row.City == City::Tokyo; });
+         },
+         "no new-city reward for Tokyo"},
     };
     const std::unique_ptr<Game::Services::ServiceConf> conf = Testing::SmallConfig::Make();
     ASSERT_TRUE(conf);

@@ -151,9 +151,13 @@ std::vector<RemoteKey> RemoteKeys() {
         {"buks_golden_boxes_cost", "9", "x",
          [](const ServiceConf& c) { return c.BuksGoldenBoxesCost() == 9; }},
         {"new_city_rewards",
-         R"({"Rewards":[{"City":"Tokyo","LevelUpRewardCoins":"7","LevelUpRewardBucks":"1"}]})",
+         R"({"Rewards":[{"City":"London","LevelUpRewardCoins":"7","LevelUpRewardBucks":"1"},)"
+         R"({"City":"Tokyo","LevelUpRewardCoins":"9","LevelUpRewardBucks":"2"}]})",
          R"({"Rewards":[{"City":"Paris"}]})",
-         [](const ServiceConf& c) { return c.NewCityRewards().Rewards.size() == 1; }},
+         [](const ServiceConf& c) {
+             return c.NewCityRewards().Rewards.size() == 2 &&
+                    c.NewCityRewards().Rewards[1].LevelUpRewardCoins == Game::Utils::BigInteger(9);
+         }},
         {"tasks",
          R"({"TasksList":[{"Id":1,"Param":"day","TaskType":4,"TaskSubtype":40,"AcceptLevel":1,"CompleteCondition":"1","Reward":"2|1"}]})",
          "[", [](const ServiceConf& c) { return c.ModelTasks().size() == 1; }},
@@ -406,8 +410,12 @@ TEST(ServiceConfTest, UnfitRemoteTablesAreRejectedAndTheBuiltInOnesStay) {
         {"no new-city rewards", "new_city_rewards", R"({"Rewards":[]})", "the new-city reward list is empty",
          Table::Rewards},
         {"a negative new-city reward", "new_city_rewards",
-         R"({"Rewards":[{"City":"London","LevelUpRewardCoins":"-5","LevelUpRewardBucks":"1"}]})",
+         R"({"Rewards":[{"City":"London","LevelUpRewardCoins":"-5","LevelUpRewardBucks":"1"},)"
+         R"({"City":"Tokyo","LevelUpRewardCoins":"5","LevelUpRewardBucks":"1"}]})",
          "Rewards[0].LevelUpRewardCoins is -5; it must be at least 0", Table::Rewards},
+        {"a city that opens without its reward", "new_city_rewards",
+         R"({"Rewards":[{"City":"Tokyo","LevelUpRewardCoins":"5","LevelUpRewardBucks":"1"}]})",
+         "no new-city reward for London", Table::Rewards},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

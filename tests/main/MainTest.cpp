@@ -147,9 +147,10 @@ TEST_F(MainTest, AColdStartSavesNothingUntilThePauseWhichWritesTheGameAndEndsThe
         backend.GetScene().FindComponent<Game::Services::PauseDetector>();
     ASSERT_NE(detector, nullptr);
     EXPECT_EQ(detector->GetGameObject().Name(), "PauseDetector");
-    // The world service first, the ad session's restart, the offline
-    // catch-up, then save on pause; the other services join later.
-    EXPECT_EQ(detector->HandlerCount(), 4u);
+    // The world service first, the ad session's restart, the report of the
+    // reminder the game was opened from, the offline catch-up, then save on
+    // pause: all five of the game.
+    EXPECT_EQ(detector->HandlerCount(), 5u);
     // The detector's first run: a resume, which saves nothing.
     backend.Step();
     EXPECT_FALSE(store.HasKey(Main::SaveTimeField));

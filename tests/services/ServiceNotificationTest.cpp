@@ -26,7 +26,9 @@ using Platform::LocalNotification::NotificationAlias;
 class RecordingAnalytics final : public Game::Services::INotificationAnalytics {
 public:
     void OnPushScheduled(std::string_view alias) override { Scheduled.emplace_back(alias); }
+    void OnPushOpened(std::string_view alias) override { Opened.emplace_back(alias); }
     std::vector<std::string> Scheduled;
+    std::vector<std::string> Opened;
 };
 
 // The plan over the built-in reminder table, a recording sender with ids from
@@ -191,6 +193,15 @@ TEST(ServiceNotificationTest, TheScheduleWithItsIdsAndEmojiSurvivesARelaunch) {
 
     second.Service->ShipDepartured(1200);
     EXPECT_EQ(second.Sender->Cancelled(), (std::vector<std::int32_t>{4}));
+}
+
+TEST(ServiceNotificationTest, AResumeReportsTheReminderTheGameWasOpenedFrom) {
+    Plan plan;
+    plan.Service->ReportOpening();
+    EXPECT_TRUE(plan.Analytics->Opened.empty());
+    plan.Sender->SetOpenedFrom("DailyTask");
+    plan.Service->ReportOpening();
+    EXPECT_EQ(plan.Analytics->Opened, (std::vector<std::string>{"DailyTask"}));
 }
 
 } // namespace
