@@ -2,6 +2,7 @@
 // placement, and the windows' rewarded videos.
 #include "main/MainAds.h"
 #include "main/GameAnalytics.h"
+#include "ui/UIShop.h"
 #include "ui/UIPremiumTourists.h"
 #include "ui/UINotEnoughCoins.h"
 #include "ui/UINewCityReward.h"
@@ -115,15 +116,16 @@ UI::IShopRewardedAd* MainAds::Rewarded(std::string_view source) {
     return found->second.get();
 }
 
+std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> MainAds::Interstitial(Container& c,
+                                                                                 const char* chanceField) {
+    const std::shared_ptr<Utils::Parameter<float>> chance = c.Resolve<Utils::Parameter<float>>(chanceField);
+    return std::make_shared<Scenes::FieldInterstitialMediator>(mFactory->InterstitialAdMediator(*chance));
+}
+
 std::shared_ptr<Plugins::ViewLevel::AdPlugin> MainAds::MakeAdPlugin(Container& c) {
-    const auto interstitial = [this, &c](const char* chanceField) {
-        const std::shared_ptr<Utils::Parameter<float>> chance =
-            c.Resolve<Utils::Parameter<float>>(chanceField);
-        return std::make_shared<Scenes::FieldInterstitialMediator>(mFactory->InterstitialAdMediator(*chance));
-    };
     return std::make_shared<Plugins::ViewLevel::AdPlugin>(
-        interstitial(MainFields::InterBoxOpenChanceField), interstitial(MainFields::InterMergeChanceField),
-        interstitial(MainFields::InterDeleteChanceField),
+        Interstitial(c, MainFields::InterBoxOpenChanceField), Interstitial(c, MainFields::InterMergeChanceField),
+        Interstitial(c, MainFields::InterDeleteChanceField),
         std::make_shared<Scenes::FieldInterstitialAnalytics>(mAnalytics));
 }
 
@@ -143,6 +145,9 @@ void Main::PrepareAds() {
     if (mReferences.Earnings != nullptr) {
         mReferences.Earnings->SetRewardedAd(mAds->Rewarded("offline_erning"));
         mReferences.Earnings->SetTasks(TaskCounters());
+    }
+    if (mReferences.Shop != nullptr) {
+        mReferences.Shop->SetAdMediator(mAds->Interstitial(c, InterShopChanceField));
     }
     if (mReferences.NewCityReward != nullptr) {
         mReferences.NewCityReward->SetRewardedAd(mAds->Rewarded("london_timer"));

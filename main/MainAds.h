@@ -22,6 +22,7 @@ class StandInAdSdk;
 
 namespace Game::Plugins::ViewLevel {
 class AdPlugin;
+class IInterstitialMediator;
 }
 
 namespace Game::UI {
@@ -56,6 +57,9 @@ public:
     UI::IShopRewardedAd* Rewarded(std::string_view source);
     // The board's interstitials: on opening a box, a merge and a trash.
     std::shared_ptr<Plugins::ViewLevel::AdPlugin> MakeAdPlugin(Container& container);
+    // An interstitial placement with the chance of the named value `chanceField`.
+    std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> Interstitial(Container& container,
+                                                                            const char* chanceField);
     // The back key waits while an ad plays, and while `inner` holds it.
     std::shared_ptr<UI::Windows::IEscBlockStrategy>
     EscBlocker(std::shared_ptr<UI::Windows::IEscBlockStrategy> inner) const;

@@ -2,6 +2,8 @@
 
 #include "framework/BigInteger.h"
 
+#include <string_view>
+
 namespace Game::UI {
 
 // The analytics events of the building shop.
@@ -14,6 +16,9 @@ public:
     // "building_bought_shop": a row bought for coins; the building's global
     // level counted from 0 and the price paid.
     virtual void OnBuildingBoughtShop(int level, const Utils::BigInteger& cost) = 0;
+    // "interstitial_watched" with "shop": the interstitial of the shop's
+    // opening was shown.
+    virtual void OnInterstitialWatched(std::string_view source) = 0;
 };
 
 } // namespace Game::UI

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "framework/Binding.h"
+#include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/NumericsExtension.h"
 #include "services/WorldService.h"
@@ -65,6 +66,16 @@ void UIShop::OnInitialize(const std::any&) {
             BuildList();
             RefreshItems();
         }));
+    }
+    if (mAdMediator) {
+        Utils::RunDetached(ShowInterstitial(mAdMediator, mAnalytics), "UIShop");
+    }
+}
+
+Utils::Task<void> UIShop::ShowInterstitial(std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> mediator,
+                                           std::shared_ptr<IShopAnalytics> analytics) {
+    if (co_await mediator->InterstitialShow() && analytics) {
+        analytics->OnInterstitialWatched("shop");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
 #include "framework/scene/Paginator.h"
+#include "field/plugins/IInterstitialMediator.h"
 #include "ui/IShopAnalytics.h"
 #include "ui/IHudPlayerStatLevel.h"
 #include "ui/IHudTaskCounters.h"
@@ -87,6 +88,14 @@ public:
     void SetShopService(UIShopService* service) { mShopService = service; }
     // None: the shop reports nothing.
     void SetAnalytics(std::shared_ptr<IShopAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    // Asked for an interstitial at every opening; none: no interstitial.
+    void SetAdMediator(std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> mediator) {
+        mAdMediator = std::move(mediator);
+    }
+    // The opening's interstitial, asked for once the list is built so the
+    // shop is ready under it; reported with the shop as its source.
+    static Utils::Task<void> ShowInterstitial(std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> mediator,
+                                              std::shared_ptr<IShopAnalytics> analytics);
     IShopAnalytics* Analytics() const { return mAnalytics.get(); }
     UIShopService* ShopService() const { return mShopService; }
     void SetShopState(std::shared_ptr<Utils::Parameter<UIShopService::Entries>> state) {
@@ -126,6 +135,7 @@ private:
     std::shared_ptr<Utils::Parameter<std::vector<Views::ViewField*>>> mUpdatedFields;
     UIShopService* mShopService = nullptr;
     std::shared_ptr<IShopAnalytics> mAnalytics;
+    std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> mAdMediator;
     std::shared_ptr<Utils::Parameter<UIShopService::Entries>> mShopState;
     std::shared_ptr<Utils::Parameter<Config::City>> mActiveCity;
     Services::WorldService* mWorldService = nullptr;
