@@ -5,7 +5,6 @@
 #include "engine/Scene.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "framework/Binding.h"
-#include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/NumericsExtension.h"
 #include "services/WorldService.h"
@@ -68,13 +67,18 @@ void UIShop::OnInitialize(const std::any&) {
         }));
     }
     if (mAdMediator) {
-        Utils::RunDetached(ShowInterstitial(mAdMediator, mAnalytics), "UIShop");
+        std::erase_if(mInterstitials, [](const Utils::Task<void>& flow) { return flow.IsDone(); });
+        Utils::Task<void> flow = ShowInterstitial(mAdMediator, mAnalytics);
+        if (!flow.IsDone()) {
+            mInterstitials.push_back(std::move(flow));
+        }
     }
 }
 
 Utils::Task<void> UIShop::ShowInterstitial(std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> mediator,
                                            std::shared_ptr<IShopAnalytics> analytics) {
-    if (co_await mediator->InterstitialShow() && analytics) {
+    const bool shown = co_await mediator->InterstitialShow();
+    if (shown && analytics) {
         analytics->OnInterstitialWatched("shop");
     }
 }

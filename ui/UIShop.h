@@ -136,6 +136,8 @@ private:
     UIShopService* mShopService = nullptr;
     std::shared_ptr<IShopAnalytics> mAnalytics;
     std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> mAdMediator;
+    // The openings' interstitials still under way.
+    std::vector<Utils::Task<void>> mInterstitials;
     std::shared_ptr<Utils::Parameter<UIShopService::Entries>> mShopState;
     std::shared_ptr<Utils::Parameter<Config::City>> mActiveCity;
     Services::WorldService* mWorldService = nullptr;

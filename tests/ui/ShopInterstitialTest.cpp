@@ -1,5 +1,5 @@
 #include "field/plugins/IInterstitialMediator.h"
-#include "framework/DetachedTask.h"
+#include "support/MainThreadContext.h"
 #include "ui/IShopAnalytics.h"
 #include "ui/UIShop.h"
 
@@ -35,13 +35,16 @@ TEST(ShopInterstitialTest, AnInterstitialShownAtTheOpeningIsReportedWithTheShopA
     for (const bool shows : {true, false}) {
         auto mediator = std::make_shared<ScriptedMediator>(shows);
         auto analytics = std::make_shared<RecordingShopAnalytics>();
-        Game::Utils::RunDetached(Game::UI::UIShop::ShowInterstitial(mediator, analytics), "Shop");
+        Testing::MainThreadContext context;
+        Game::Utils::Task<void> opening = Game::UI::UIShop::ShowInterstitial(mediator, analytics);
+        ASSERT_TRUE(opening.IsDone());
         EXPECT_EQ(mediator->Asked, 1);
         EXPECT_EQ(analytics->Watched, shows ? std::vector<std::string>{"shop"} : std::vector<std::string>{});
     }
     // Without analytics the interstitial is still asked for.
     auto mediator = std::make_shared<ScriptedMediator>(true);
-    Game::Utils::RunDetached(Game::UI::UIShop::ShowInterstitial(mediator, nullptr), "Shop");
+    Testing::MainThreadContext context;
+    EXPECT_TRUE(Game::UI::UIShop::ShowInterstitial(mediator, nullptr).IsDone());
     EXPECT_EQ(mediator->Asked, 1);
 }
 
