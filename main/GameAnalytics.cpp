@@ -56,6 +56,10 @@ void GameAnalytics::OnBuildingShopShown() {
     mIntegration->OnBuildingShopShown();
 }
 
+void GameAnalytics::OnBuildingBoughtShopByVideo(int level) {
+    mIntegration->OnBuildingBoughtShop(Platform::Analytics::AnalyticsEvents::BuildingBoughtShop::CreateForVideo(level));
+}
+
 void GameAnalytics::OnBuildingBoughtShop(int level, const Utils::BigInteger& cost) {
     mIntegration->OnBuildingBoughtShop(
         {level, cost, Platform::Analytics::AnalyticsEvents::BuildingBoughtShop::Currencies::Coins});

@@ -73,6 +73,7 @@ public:
 
     void OnBuildingShopShown() override;
     void OnBuildingBoughtShop(int level, const Utils::BigInteger& cost) override;
+    void OnBuildingBoughtShopByVideo(int level) override;
     void OnSpeedUpUIOpened() override;
     void OnSpeedupBought(int buksSpent) override;
     void OnMusicSwitched(bool on) override;

@@ -211,18 +211,25 @@ void UIShopItem::ClickBuyVideo() {
 }
 
 Utils::Task<void> UIShopItem::GrantByVideo(UIShopService& service, Models::ModelBuilding model) {
-    // The grant itself is the service's; the video analytics count it here
-    // once they exist. The window's counters are read after the video, from
-    // a shop that lives for the whole run.
+    // The grant itself is the service's; the row counts and reports it. The
+    // window's counters are read after the video, from a shop that lives for
+    // the whole run.
     const int level = model.Level;
     UIShop* shop = mShop;
     const bool granted =
         co_await service.CreateBuildingByVideo(std::move(model), false, BUILDINGS_COUNT_BY_VIDEO);
-    if (granted && shop != nullptr && shop->Tasks() != nullptr) {
-        shop->Tasks()->Video();
-        for (int i = 0; i < BUILDINGS_COUNT_BY_VIDEO; ++i) {
+    if (!granted || shop == nullptr) {
+        co_return;
+    }
+    // Each building the video grants counts as a purchase of its own.
+    for (int i = 0; i < BUILDINGS_COUNT_BY_VIDEO; ++i) {
+        if (shop->Tasks() != nullptr) {
             shop->Tasks()->Get(level);
             shop->Tasks()->Buy();
+            shop->Tasks()->Video();
+        }
+        if (shop->Analytics() != nullptr) {
+            shop->Analytics()->OnBuildingBoughtShopByVideo(level);
         }
     }
 }

@@ -27,6 +27,7 @@
 #include "scene/SceneContent.h"
 #include "support/LogCapture.h"
 #include "support/SourceResources.h"
+#include "services/tasks/ServiceTasks.h"
 #include "ui/AdOverlay.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIHud.h"
@@ -382,12 +383,19 @@ TEST_F(SceneWindowsTest, TheShopsVideoRowPaysTwoBuildingsOnlyForAVideoWatchedToI
     EXPECT_EQ(Top(), content.Shop.Window);
 
     // The next video comes back in stock a moment later.
+    Game::Services::ServiceTasks& tasks = *main->GetContainer()->Resolve<Game::Services::ServiceTasks>();
+    const auto counted = [&](std::string_view name) { return tasks.FindParameter(name)->Value(); };
+    const BigInteger videos = counted("video");
+    const BigInteger bought = counted("buy");
     Tap(*backend.GetScene().Resolve(videoRow->ButtonBuyVideo));
     ASSERT_TRUE(overlay.IsPlaying());
     backend.Advance(Game::UI::AdOverlay::RewardedSeconds + Game::UI::AdOverlay::EndedSeconds);
     Settle();
     EXPECT_EQ(Buildings(), before + 2);
     EXPECT_EQ(Top(), content.Shop.Window);
+    // Each building counts as a purchase of its own, by video.
+    EXPECT_EQ(counted("video"), videos + BigInteger(2));
+    EXPECT_EQ(counted("buy"), bought + BigInteger(2));
 }
 
 } // namespace

@@ -27,6 +27,7 @@ class RecordingShopAnalytics final : public Game::UI::IShopAnalytics {
 public:
     void OnBuildingShopShown() override {}
     void OnBuildingBoughtShop(int, const Game::Utils::BigInteger&) override {}
+    void OnBuildingBoughtShopByVideo(int) override {}
     void OnInterstitialWatched(std::string_view source) override { Watched.emplace_back(source); }
     std::vector<std::string> Watched;
 };
