@@ -58,6 +58,11 @@ public:
         return dynamic_cast<T*>(ResolveComponent(handle.Id));
     }
     template <class T> static ComponentHandle<T> HandleOf(const T& component) { return {component.Handle()}; }
+    // No handle for no component, so a scene field left empty stays empty.
+    template <class T> static ComponentHandle<std::remove_const_t<T>> HandleOf(T* component) {
+        return component != nullptr ? HandleOf<std::remove_const_t<T>>(*component)
+                                    : ComponentHandle<std::remove_const_t<T>>{};
+    }
 
     int RootCount() const { return static_cast<int>(mRoots.size()); }
     // Throws std::out_of_range for a bad index.

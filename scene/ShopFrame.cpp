@@ -35,10 +35,6 @@ constexpr Engine::Vector2 BuyButtonSize{300.0f, 130.0f};
 constexpr float ListTop = 250.0f;
 constexpr float ListMargin = 50.0f;
 
-template <class T> Engine::ComponentHandle<T> HandleOf(T& component) {
-    return Engine::Scene::HandleOf(component);
-}
-
 // A buy button at the row's right end: its frame, an icon, and a caption.
 Engine::Button& BuyButton(Engine::Scene& scene, const char* name, Engine::GameObject& row,
                           const Engine::SpriteAtlas* atlas, std::string_view frame, Engine::Color fallback,
@@ -68,36 +64,42 @@ UI::UIShopItem& ShopFrame::MakeRow(Engine::GameObject& content, const Engine::Sp
         W::Icon(scene, "ImageBuilding", row, atlas, "", Left, {36.0f, 0.0f}, {176.0f, 176.0f}, White);
     Engine::Image& locked =
         W::Icon(scene, "ImageInactive", row, atlas, "", Left, {36.0f, 0.0f}, {176.0f, 176.0f}, White);
-    item.ImageBuilding = HandleOf(building);
-    item.ImageInactive = HandleOf(locked);
+    item.ImageBuilding = Engine::Scene::HandleOf(building);
+    item.ImageInactive = Engine::Scene::HandleOf(locked);
     Engine::Image& badge =
         W::Icon(scene, "Badge", row, atlas, Names::Badge, TopLeft, {14.0f, -8.0f}, {76.0f, 76.0f}, W::Blue);
-    item.TextBadgeLevel = HandleOf(UiParts::Text(scene, "TextBadgeLevel", badge.GetGameObject(), Center,
-                                                 {0.0f, 0.0f}, {76.0f, 76.0f}, "1", 38.0f, White));
-    item.ImageShipUpgrade = HandleOf(W::Icon(scene, "ImageShipUpgrade", row, atlas, Names::Ship, BottomLeft,
-                                             {160.0f, 8.0f}, {70.0f, 70.0f}, W::Blue));
+    item.TextBadgeLevel =
+        Engine::Scene::HandleOf(UiParts::Text(scene, "TextBadgeLevel", badge.GetGameObject(), Center,
+                                              {0.0f, 0.0f}, {76.0f, 76.0f}, "1", 38.0f, White));
+    item.ImageShipUpgrade =
+        Engine::Scene::HandleOf(W::Icon(scene, "ImageShipUpgrade", row, atlas, Names::Ship, BottomLeft,
+                                        {160.0f, 8.0f}, {70.0f, 70.0f}, W::Blue));
 
     // The name over the income.
-    item.TextTitle =
-        HandleOf(UiParts::Text(scene, "TextTitle", row, TopLeft, {250.0f, -26.0f}, {420.0f, 70.0f}, "", 48.0f,
-                               W::Ink, Engine::TextAlignment::MiddleLeft));
+    item.TextTitle = Engine::Scene::HandleOf(UiParts::Text(scene, "TextTitle", row, TopLeft, {250.0f, -26.0f},
+                                                           {420.0f, 70.0f}, "", 48.0f, W::Ink,
+                                                           Engine::TextAlignment::MiddleLeft));
     W::Icon(scene, "IncomeIcon", row, atlas, Names::Coin, BottomLeft, {250.0f, 42.0f}, {52.0f, 52.0f},
             W::Gold);
-    item.TextRevenueSec =
-        HandleOf(UiParts::Text(scene, "TextRevenueSec", row, BottomLeft, {312.0f, 36.0f}, {360.0f, 64.0f}, "",
-                               42.0f, Income, Engine::TextAlignment::MiddleLeft));
+    item.TextRevenueSec = Engine::Scene::HandleOf(UiParts::Text(scene, "TextRevenueSec", row, BottomLeft,
+                                                                {312.0f, 36.0f}, {360.0f, 64.0f}, "", 42.0f,
+                                                                Income, Engine::TextAlignment::MiddleLeft));
 
     Engine::Label* caption = nullptr;
-    item.ButtonBuyEnabled = HandleOf(BuyButton(scene, "ButtonBuyEnabled", row, atlas, Names::ButtonGreen,
-                                               W::Green, Names::Coin, W::Gold, caption, ""));
-    item.TextCostEnabled = HandleOf(*caption);
-    item.ButtonBuyDisabled = HandleOf(BuyButton(scene, "ButtonBuyDisabled", row, atlas, Names::ButtonGrey,
-                                                W::Grey, Names::Coin, W::Gold, caption, ""));
-    item.TextCostDisabled = HandleOf(*caption);
-    item.ButtonBuyLocked = HandleOf(BuyButton(scene, "ButtonBuyLocked", row, atlas, Names::ButtonGrey,
-                                              W::Grey, Names::Lock, W::Ink, caption, "Locked"));
-    item.ButtonBuyVideo = HandleOf(BuyButton(scene, "ButtonBuyVideo", row, atlas, Names::ButtonOrange,
-                                             W::Orange, Names::Video, White, caption, "Free"));
+    item.ButtonBuyEnabled =
+        Engine::Scene::HandleOf(BuyButton(scene, "ButtonBuyEnabled", row, atlas, Names::ButtonGreen, W::Green,
+                                          Names::Coin, W::Gold, caption, ""));
+    item.TextCostEnabled = Engine::Scene::HandleOf(*caption);
+    item.ButtonBuyDisabled =
+        Engine::Scene::HandleOf(BuyButton(scene, "ButtonBuyDisabled", row, atlas, Names::ButtonGrey, W::Grey,
+                                          Names::Coin, W::Gold, caption, ""));
+    item.TextCostDisabled = Engine::Scene::HandleOf(*caption);
+    item.ButtonBuyLocked =
+        Engine::Scene::HandleOf(BuyButton(scene, "ButtonBuyLocked", row, atlas, Names::ButtonGrey, W::Grey,
+                                          Names::Lock, W::Ink, caption, "Locked"));
+    item.ButtonBuyVideo =
+        Engine::Scene::HandleOf(BuyButton(scene, "ButtonBuyVideo", row, atlas, Names::ButtonOrange, W::Orange,
+                                          Names::Video, White, caption, "Free"));
     item.BindButtons();
     row.SetActive(false);
     return item;
@@ -128,9 +130,9 @@ ShopFrame::Widgets ShopFrame::Build(Engine::Runtime& runtime,
     object.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());
     w.Window = &object.AddComponent<UI::UIShop>(runtime.Back());
     UI::UIShop& shop = *w.Window;
-    shop.RevenueCoins = HandleOf(*w.Coins);
-    shop.RevenueBucks = HandleOf(*w.Bucks);
-    shop.Item = HandleOf(first);
+    shop.RevenueCoins = Engine::Scene::HandleOf(*w.Coins);
+    shop.RevenueBucks = Engine::Scene::HandleOf(*w.Bucks);
+    shop.Item = Engine::Scene::HandleOf(first);
     shop.SetItemFactory(
         [atlas = std::move(atlas)](Engine::GameObject& parent) { return &MakeRow(parent, atlas.get()); });
     shop.AddCloseButton(*w.Close);

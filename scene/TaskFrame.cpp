@@ -49,10 +49,6 @@ constexpr Engine::Vector2 TabsSize{1060.0f, 120.0f};
 constexpr float ListTop = TabsTop + 130.0f;
 constexpr float DaySpacing = 10.0f;
 
-template <class T> Engine::ComponentHandle<T> HandleOf(T& component) {
-    return Engine::Scene::HandleOf(component);
-}
-
 // The fourth day is medium and the last big: the days the run builds up to.
 Sizes SizeOfDay(int day) {
     return day == TaskFrame::LoginDays - 1 ? Sizes::Big : day == 3 ? Sizes::Med : Sizes::Sml;
@@ -74,14 +70,14 @@ UI::UITaskItemReward& Day(Engine::Scene& scene, Engine::GameObject& track, const
     UI::UITaskItemReward& item = object.AddComponent<UI::UITaskItemReward>();
     item.Id = day;
     item.Size = SizeOfDay(day);
-    item.Alpha = HandleOf(group);
+    item.Alpha = Engine::Scene::HandleOf(group);
     item.BackPrev = back("BackPrev", DayPast);
     item.BackCurr = back("BackCurr", DayToday);
     item.BackNext = back("BackNext", DayAhead);
     UiParts::Text(scene, "TextDay", object, Top, {0.0f, -8.0f}, {width, 50.0f},
                   "Day " + std::to_string(day + 1), 36.0f, W::Ink);
     const float icon = std::min(width - 20.0f, 130.0f);
-    item.IconReward = HandleOf(
+    item.IconReward = Engine::Scene::HandleOf(
         W::Icon(scene, "IconReward", object, atlas, "", Center, {0.0f, -10.0f}, {icon, icon}, White));
     item.DonePrev = W::Icon(scene, "DonePrev", object, atlas, Names::Check, Bottom, {0.0f, 10.0f},
                             {60.0f, 60.0f}, W::Green)
@@ -93,7 +89,7 @@ UI::UITaskItemReward& Day(Engine::Scene& scene, Engine::GameObject& track, const
                         .Handle();
     Engine::Button& claim = W::TextButton(scene, "ButtonClaim", object, atlas, Names::ButtonGreen, W::Green,
                                           Bottom, {0.0f, 6.0f}, {width - 12.0f, 64.0f}, "Claim", 30.0f);
-    item.ButtonClaim = HandleOf(claim);
+    item.ButtonClaim = Engine::Scene::HandleOf(claim);
     for (Engine::ObjectHandle handle :
          {item.BackPrev, item.DonePrev, item.DoneCurr, claim.GetGameObject().Handle()}) {
         scene.Resolve(handle)->SetActive(false);
@@ -109,7 +105,7 @@ Engine::ScrollRect& TaskList(Engine::Scene& scene, Engine::GameObject& page, con
     const ScrollList::Parts list = ScrollList::Build(
         scene, "Scroll", page, Top, {0.0f, 0.0f}, size,
         {.Spacing = 14.0f, .Padding = {.Left = 20.0f, .Right = 20.0f, .Top = 10.0f, .Bottom = 10.0f}});
-    templ = HandleOf(TaskFrame::MakeRow(*list.Content, atlas));
+    templ = Engine::Scene::HandleOf(TaskFrame::MakeRow(*list.Content, atlas));
     return *list.Scroll;
 }
 
@@ -123,30 +119,30 @@ UI::UITaskItemQuest& TaskFrame::MakeRow(Engine::GameObject& content, const Engin
 
     // The reward on the left: its picture over its amount, or the check
     // mark once the task is done.
-    item.IconGift =
-        HandleOf(W::Icon(scene, "IconGift", row, atlas, "", Left, {40.0f, 20.0f}, {130.0f, 130.0f}, White));
-    item.TextReward = HandleOf(UiParts::Text(scene, "TextReward", row, BottomLeft, {20.0f, 14.0f},
-                                             {170.0f, 56.0f}, "", 44.0f, W::Ink));
+    item.IconGift = Engine::Scene::HandleOf(
+        W::Icon(scene, "IconGift", row, atlas, "", Left, {40.0f, 20.0f}, {130.0f, 130.0f}, White));
+    item.TextReward = Engine::Scene::HandleOf(UiParts::Text(
+        scene, "TextReward", row, BottomLeft, {20.0f, 14.0f}, {170.0f, 56.0f}, "", 44.0f, W::Ink));
     item.IconDone =
         W::Icon(scene, "IconDone", row, atlas, Names::Check, Left, {45.0f, 0.0f}, {120.0f, 120.0f}, W::Green)
             .GetGameObject()
             .Handle();
     scene.Resolve(item.IconDone)->SetActive(false);
 
-    item.TextTitle =
-        HandleOf(UiParts::Text(scene, "TextTitle", row, TopLeft, {210.0f, -18.0f}, {520.0f, 60.0f}, "", 46.0f,
-                               W::Ink, Engine::TextAlignment::MiddleLeft));
-    item.TextDescription =
-        HandleOf(UiParts::Text(scene, "TextDescription", row, TopLeft, {210.0f, -80.0f}, {520.0f, 50.0f}, "",
-                               36.0f, W::Ink, Engine::TextAlignment::MiddleLeft));
+    item.TextTitle = Engine::Scene::HandleOf(UiParts::Text(scene, "TextTitle", row, TopLeft, {210.0f, -18.0f},
+                                                           {520.0f, 60.0f}, "", 46.0f, W::Ink,
+                                                           Engine::TextAlignment::MiddleLeft));
+    item.TextDescription = Engine::Scene::HandleOf(UiParts::Text(scene, "TextDescription", row, TopLeft,
+                                                                 {210.0f, -80.0f}, {520.0f, 50.0f}, "", 36.0f,
+                                                                 W::Ink, Engine::TextAlignment::MiddleLeft));
     const ProgressBar::Parts bar = ProgressBar::Build(scene, "SliderProgress", row, atlas, BottomLeft,
                                                       {210.0f, 24.0f}, {520.0f, 64.0f}, ProgressBar::Green());
-    item.SliderProgress = HandleOf(*bar.Slider);
-    item.TextProgress = HandleOf(*bar.Caption);
+    item.SliderProgress = Engine::Scene::HandleOf(*bar.Slider);
+    item.TextProgress = Engine::Scene::HandleOf(*bar.Caption);
 
     Engine::Button& claim = W::TextButton(scene, "ButtonClaim", row, atlas, Names::ButtonGreen, W::Green,
                                           Right, {-24.0f, 0.0f}, {240.0f, 120.0f}, "Claim", 48.0f);
-    item.ButtonClaim = HandleOf(claim);
+    item.ButtonClaim = Engine::Scene::HandleOf(claim);
     claim.GetGameObject().SetActive(false);
     item.BindButtons();
     row.SetActive(false);
@@ -194,15 +190,15 @@ TaskFrame::Widgets TaskFrame::Build(Engine::Runtime& runtime,
     object.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());
     w.Window = &object.AddComponent<UI::UITask>(runtime.Back());
     UI::UITask& window = *w.Window;
-    window.RevenueCoins = HandleOf(*w.Coins);
-    window.RevenueBucks = HandleOf(*w.Bucks);
+    window.RevenueCoins = Engine::Scene::HandleOf(*w.Coins);
+    window.RevenueBucks = Engine::Scene::HandleOf(*w.Bucks);
     window.ItemQuest = quest;
     window.ItemAchievement = achievement;
     for (UI::UITaskItemReward* day : w.Days) {
-        window.Rewards.push_back(HandleOf(*day));
+        window.Rewards.push_back(Engine::Scene::HandleOf(*day));
     }
-    window.ToggleDaily = HandleOf(*w.TabDaily);
-    window.ToggleAchievements = HandleOf(*w.TabAchievements);
+    window.ToggleDaily = Engine::Scene::HandleOf(*w.TabDaily);
+    window.ToggleAchievements = Engine::Scene::HandleOf(*w.TabAchievements);
     window.DailyTaskRewardSign = tabs.Tabs[0].Badge->Handle();
     window.AchievementRewardSign = tabs.Tabs[1].Badge->Handle();
     window.SetItemFactory(

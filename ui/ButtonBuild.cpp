@@ -13,23 +13,15 @@
 
 namespace Game::UI {
 
-namespace {
-
-template <class T> Engine::ComponentHandle<T> HandleOf(const T* component) {
-    return component != nullptr ? Engine::Scene::HandleOf(*component) : Engine::ComponentHandle<T>{};
-}
-
-} // namespace
-
 template <class T> T* ButtonBuild::Resolve(Engine::ComponentHandle<T> handle) const {
     return mScene != nullptr && handle.IsSet() ? mScene->Resolve(handle) : nullptr;
 }
 
 void ButtonBuild::SetWidgets(const Widgets& widgets) {
-    mButton = HandleOf(widgets.Button);
-    mIconBuilding = HandleOf(widgets.IconBuilding);
-    mTextLevel = HandleOf(widgets.TextLevel);
-    mTextPrice = HandleOf(widgets.TextPrice);
+    mButton = Engine::Scene::HandleOf(widgets.Button);
+    mIconBuilding = Engine::Scene::HandleOf(widgets.IconBuilding);
+    mTextLevel = Engine::Scene::HandleOf(widgets.TextLevel);
+    mTextPrice = Engine::Scene::HandleOf(widgets.TextPrice);
     mScene = nullptr;
     for (const Engine::Component* widget : {static_cast<const Engine::Component*>(widgets.Button),
                                             static_cast<const Engine::Component*>(widgets.IconBuilding),

@@ -35,10 +35,6 @@ namespace Game::UI {
 
 namespace {
 
-template <class T> Engine::ComponentHandle<T> HandleOf(const T* component) {
-    return component != nullptr ? Engine::Scene::HandleOf(*component) : Engine::ComponentHandle<T>{};
-}
-
 Engine::ObjectHandle HandleOf(const Engine::GameObject* object) {
     return object != nullptr ? object->Handle() : Engine::ObjectHandle{};
 }
@@ -88,14 +84,14 @@ Engine::Label* HudShipControls::TextTouristsRevenue() const {
 
 void HudShipControls::SetWidgets(Windows::Window& hud, const Widgets& widgets) {
     mHud = &hud;
-    mButtonShip = HandleOf(widgets.ButtonShip);
-    mShipTimer = HandleOf(widgets.ShipTimer);
-    mTextShipTimer = HandleOf(widgets.TextShipTimer);
-    mButtonTourists = HandleOf(widgets.ButtonTourists);
-    mTextTouristsRevenue = HandleOf(widgets.TextTouristsRevenue);
+    mButtonShip = Engine::Scene::HandleOf(widgets.ButtonShip);
+    mShipTimer = Engine::Scene::HandleOf(widgets.ShipTimer);
+    mTextShipTimer = Engine::Scene::HandleOf(widgets.TextShipTimer);
+    mButtonTourists = Engine::Scene::HandleOf(widgets.ButtonTourists);
+    mTextTouristsRevenue = Engine::Scene::HandleOf(widgets.TextTouristsRevenue);
     mButtonShipProgress = HandleOf(widgets.ButtonShipProgress);
     mButtonTouristsCount = HandleOf(widgets.ButtonTouristsCount);
-    mImageShipFrom = HandleOf(widgets.ImageShipFrom);
+    mImageShipFrom = Engine::Scene::HandleOf(widgets.ImageShipFrom);
     mBoxes.clear();
     for (const Engine::Image* image :
          {widgets.ImageShipFrom, widgets.ImageShipTo, widgets.ImageShipCurrent}) {
@@ -103,13 +99,13 @@ void HudShipControls::SetWidgets(Windows::Window& hud, const Widgets& widgets) {
             mBoxes.emplace_back(image->Handle(), image->GetRectTransform()->SizeDelta());
         }
     }
-    mImageShipTo = HandleOf(widgets.ImageShipTo);
-    mImageShipCurrent = HandleOf(widgets.ImageShipCurrent);
-    mTextUpgradeProgress = HandleOf(widgets.TextUpgradeProgress);
-    mSliderUpgradeProgress = HandleOf(widgets.SliderUpgradeProgress);
-    mShipAnimator = HandleOf(widgets.ShipAnimator);
-    mReminder = HandleOf(widgets.Reminder);
-    mReminderAnimator = HandleOf(widgets.ReminderAnimator);
+    mImageShipTo = Engine::Scene::HandleOf(widgets.ImageShipTo);
+    mImageShipCurrent = Engine::Scene::HandleOf(widgets.ImageShipCurrent);
+    mTextUpgradeProgress = Engine::Scene::HandleOf(widgets.TextUpgradeProgress);
+    mSliderUpgradeProgress = Engine::Scene::HandleOf(widgets.SliderUpgradeProgress);
+    mShipAnimator = Engine::Scene::HandleOf(widgets.ShipAnimator);
+    mReminder = Engine::Scene::HandleOf(widgets.Reminder);
+    mReminderAnimator = Engine::Scene::HandleOf(widgets.ReminderAnimator);
     // The send button sounds the ship's horn instead of the click.
     if (widgets.ButtonShip != nullptr) {
         hud.AddClickHandler(

@@ -27,17 +27,15 @@ namespace {
 
 using Scripts::Utils::NumericsExtension;
 
-template <class T> Engine::ComponentHandle<T> HandleOf(const T* component) {
-    return component != nullptr ? Engine::Scene::HandleOf(*component) : Engine::ComponentHandle<T>{};
-}
-
 } // namespace
 
 template <class T> T* UIHud::Resolve(Engine::ComponentHandle<T> handle) const {
     return handle.IsSet() ? GetScene().Resolve(handle) : nullptr;
 }
 
-UITrash* UIHud::ButtonTrash() const { return Resolve(mButtonTrash); }
+UITrash* UIHud::ButtonTrash() const {
+    return Resolve(mButtonTrash);
+}
 
 void UIHud::Write(Engine::Label* label, std::string text) {
     if (label != nullptr) {
@@ -46,16 +44,16 @@ void UIHud::Write(Engine::Label* label, std::string text) {
 }
 
 void UIHud::SetWidgets(const Widgets& widgets) {
-    mTextLevel = HandleOf(widgets.TextLevel);
-    mTextExperience = HandleOf(widgets.TextExperience);
-    mTextBucks = HandleOf(widgets.TextBucks);
-    mTextCoins = HandleOf(widgets.TextCoins);
-    mTextCoinsSec = HandleOf(widgets.TextCoinsSec);
-    mSliderExperience = HandleOf(widgets.SliderExperience);
-    mButtonTrash = HandleOf(widgets.ButtonTrash);
-    mBubbleDaily = HandleOf(widgets.BubbleDaily);
-    mBubbleQuest = HandleOf(widgets.BubbleQuest);
-    mBubbleAchievement = HandleOf(widgets.BubbleAchievement);
+    mTextLevel = Engine::Scene::HandleOf(widgets.TextLevel);
+    mTextExperience = Engine::Scene::HandleOf(widgets.TextExperience);
+    mTextBucks = Engine::Scene::HandleOf(widgets.TextBucks);
+    mTextCoins = Engine::Scene::HandleOf(widgets.TextCoins);
+    mTextCoinsSec = Engine::Scene::HandleOf(widgets.TextCoinsSec);
+    mSliderExperience = Engine::Scene::HandleOf(widgets.SliderExperience);
+    mButtonTrash = Engine::Scene::HandleOf(widgets.ButtonTrash);
+    mBubbleDaily = Engine::Scene::HandleOf(widgets.BubbleDaily);
+    mBubbleQuest = Engine::Scene::HandleOf(widgets.BubbleQuest);
+    mBubbleAchievement = Engine::Scene::HandleOf(widgets.BubbleAchievement);
     Build.SetWidgets(widgets.Build);
     Ship.SetWidgets(*this, widgets.Ship);
     if (widgets.Build.Button != nullptr) {
