@@ -15,6 +15,7 @@
 #include "engine/TextAsset.h"
 #include "field/ViewLevel.h"
 #include "field/plugins/IGeneratorPlugin.h"
+#include "scene/FieldWindows.h"
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/Parameter.h"
@@ -126,6 +127,7 @@ void Main::SetTargetFrameRate() {
 void Main::RegisterEntries() {
     Step(2, "RegisterEntries");
     mContainer = std::make_shared<Container>();
+    mFieldWindows = std::make_shared<Scenes::FieldWindows>();
     // The named values and the services, windows and tables register here;
     // nothing is resolved yet, factories run on first resolve.
     RegisterNamedValues();

@@ -26,6 +26,7 @@ class RemoteConfigParameters;
 
 namespace Game::Scenes {
 class FieldLevelAdapter;
+class FieldWindows;
 class PlayerStatLevelAdapter;
 class TaskCountersAdapter;
 }
@@ -185,6 +186,9 @@ private:
     std::unique_ptr<UI::Windows::Popups> mPopups;
     // The world's view of the board, kept for the whole run.
     std::shared_ptr<Scenes::FieldLevelAdapter> mFieldLevel;
+    // The windows the board opens, given by the parts that register them;
+    // from the start of registering for the whole run.
+    std::shared_ptr<Scenes::FieldWindows> mFieldWindows;
     // What the shop sees of the board.
     std::unique_ptr<UI::IShopBoard> mShopBoard;
     // The offline-income window as the offline catch-up opens it.

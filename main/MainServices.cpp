@@ -32,6 +32,7 @@
 #include "platform/sound/SoundsPlayer.h"
 #include "scene/FieldHudAdapter.h"
 #include "scene/FieldLevelAdapter.h"
+#include "scene/FieldWindows.h"
 #include "scene/FieldWorldAdapter.h"
 #include "scene/HudShopAdapter.h"
 #include "scene/HudWindows.h"
@@ -120,6 +121,7 @@ void Main::PrepareField() {
     level->SetSoundsPlayer(sounds);
     level->SetPlayerStatLevel(PlayerStatLevel());
     level->SetTasks(TaskCounters());
+    level->SetPopups(mFieldWindows);
     PrepareFieldAnimations(*level);
     // Still to come with their services: the task counters, the windows, the
     // speed-up timer, analytics, the upgrade offer and the tutorial.

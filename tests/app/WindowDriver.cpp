@@ -272,7 +272,7 @@ int main(int argc, char** argv) {
     if (scenario == "bubble_quest") {
         preferences.SetInt(Game::Main::TutorialPassedField, 1);
     }
-    const App::GameScene scene(backend.GetRuntime(), preferences, resources, {backend.Audio()});
+    const App::GameScene scene(backend.GetRuntime(), preferences, resources, {.Audio = backend.Audio(), .ArtCache = {}, .Notifications = {}, .Analytics = {}, .AttributionKey = {}});
     const Game::Scenes::SceneContent& content = scene.Content();
 
     // Start-up and the HUD's entrance.

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     Engine::Sdl2Backend& backend = *opened.Backend;
     Engine::MemoryPreferenceStore preferences;
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
-    const App::GameScene scene(backend.GetRuntime(), preferences, resources, {backend.Audio()});
+    const App::GameScene scene(backend.GetRuntime(), preferences, resources, {.Audio = backend.Audio(), .ArtCache = {}, .Notifications = {}, .Analytics = {}, .AttributionKey = {}});
     Frames(backend, 60);
     if (scene.GetMain().State() != Game::Main::Lifecycle::Running) {
         return Fail("the game did not start");
