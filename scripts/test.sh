@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
-jobs=$(nproc)
+jobs=${QUAYVALE_JOBS:-$(nproc)}
 
 echo "== Build and test (RelWithDebInfo) =="
 "$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo
