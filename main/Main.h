@@ -141,7 +141,7 @@ private:
     // The board's animator and the HUD's bus; the hint plugins (MainFieldHints.cpp).
     void PrepareFieldAnimations(Views::ViewLevel& level);
     std::shared_ptr<Plugins::IPlugin> MakeTutorialPlugin() const;
-    std::shared_ptr<Plugins::IPlugin> MakeTutorialTrashPlugin() const;
+    std::shared_ptr<Plugins::IPlugin> MakeTutorialTrashPlugin();
     // The windows' named values and collaborators, each before it is
     // registered (MainServices.cpp).
     void PrepareHud();

@@ -81,7 +81,7 @@ void Main::PrepareTouristService() {
         ship->Notification = c.Resolve<Services::ServiceNotification>();
         ship->World = c.Resolve<Services::WorldService>();
         ship->PlayerStatLevel = c.Resolve<Services::ModelPlayerStatLevel>();
-        // Analytics joins with the analytics service.
+        // Analytics joins in ConnectAnalytics, with the analytics service.
         return ship;
     });
 }
@@ -124,9 +124,8 @@ void Main::PrepareHudShip(UI::HudShipControls& ship) {
     // The container holds it for the whole run.
     ship.SetVibration(c.Resolve<Platform::VibrationService>().get());
     ship.SetPlayerStatLevel(PlayerStatLevel());
-    // Still to come with their windows and services: the premium tourists'
-    // offer (the countdown button says none is available meanwhile), the
-    // bus into town, the new-visitors hint and analytics.
+    // The premium tourists' offer joins in RegisterCityWindows, the bus in
+    // PrepareFieldAnimations, analytics in ConnectAnalytics.
 }
 
 } // namespace Game
