@@ -17,7 +17,7 @@ class IAdAnalytics;
 namespace Game::Plugins::ViewLevel {
 class AdPlugin;
 class IInterstitialMediator;
-} // namespace Game::Plugins::ViewLevel
+}
 
 namespace Game::UI {
 class IShopRewardedAd;
@@ -32,9 +32,9 @@ class Container;
 struct MainReferences;
 
 // The composition root's ads: the platform hub's ad service, started here
-// (the keys come from the
-// environment: QUAYVALE_AD_KEY_ANDROID, QUAYVALE_AD_KEY_IOS and, on the
-// desktop, QUAYVALE_AD_KEY, none needed), the mediator factory over the
+// (the keys come from the environment: QUAYVALE_AD_KEY_ANDROID,
+// QUAYVALE_AD_KEY_IOS and, on the desktop, QUAYVALE_AD_KEY, none needed),
+// the mediator factory over the
 // remote configuration's values, and every placement's mediator, kept for
 // the whole run. Built in step 4, after the world service, so the session's
 // restart on every resume is the second pause subscriber.

@@ -26,7 +26,7 @@ constexpr Engine::Color SendFace{0.30f, 0.58f, 0.33f, 1.0f};
 constexpr Engine::Color FieldFace{0.93f, 0.93f, 0.90f, 1.0f};
 constexpr Engine::Color LogFace{0.05f, 0.05f, 0.07f, 1.0f};
 constexpr Engine::Color Ink{0.12f, 0.12f, 0.14f, 1.0f};
-constexpr Engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Engine::Color White = Engine::Color::White();
 
 constexpr float ButtonWidth = 580.0f;
 constexpr float RowHeight = 120.0f;
