@@ -20,6 +20,10 @@ namespace Game::Services {
 class IOfflinePopups;
 }
 
+namespace Platform {
+class Integration;
+}
+
 namespace Platform::Analytics {
 class RemoteConfigParameters;
 }
@@ -117,6 +121,10 @@ private:
     void RegisterNamedValues();
     void RegisterConfiguration();
     void RegisterPauseAndStorage();
+    // The platform services, all from the hub, made on its first use from
+    // what the scene handed over (MainIntegration.cpp).
+    Platform::Integration& Hub();
+    void RegisterPlatformEntries();
     // The services' factories, one each (MainServices.cpp).
     void PrepareWorldService();
     void PrepareShopService();

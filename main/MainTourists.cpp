@@ -10,8 +10,7 @@
 #include "framework/TimeSpan.h"
 #include "engine/SpriteAtlas.h"
 #include "platform/haptics/VibrationService.h"
-#include "platform/notifications/DesktopNotificator.h"
-#include "platform/notifications/LoggingNotificator.h"
+#include "platform/Integration.h"
 #include "platform/notifications/PushSender.h"
 #include "scene/HudShipAdapter.h"
 #include "scene/PlayerStatLevelAdapter.h"
@@ -31,11 +30,7 @@ void Main::PrepareNotificationService() {
     mContainer->Register<Services::ServiceNotification>([this](Container& c) {
         auto plan = std::make_shared<Services::ServiceNotification>(LocalNow());
         plan->AvailableNotification = c.Resolve<Services::ServiceConf>()->Notifications();
-        plan->Sender = std::make_shared<Platform::LocalNotification::PushSender>(
-            mReferences.Notifications
-                ? std::unique_ptr<Platform::LocalNotification::INotificator>(
-                      std::make_unique<Platform::LocalNotification::DesktopNotificator>(mReferences.Notifications))
-                : std::make_unique<Platform::LocalNotification::LoggingNotificator>());
+        plan->Sender = Hub().LocalNotifications();
         return plan;
     });
 }

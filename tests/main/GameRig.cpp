@@ -17,7 +17,7 @@
 namespace Testing {
 
 GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed,
-                 std::shared_ptr<Platform::Analytics::AnalyticsService> analytics)
+                 std::function<Platform::Integration::AnalyticsSdks()> analytics)
     : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),
       mInput(mBackend.GetRuntime()),
       mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources)) {

@@ -6,9 +6,11 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "framework/BigInteger.h"
 #include "framework/scene/RuntimeBinding.h"
+#include "platform/Integration.h"
 #include "scene/SceneContent.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -18,10 +20,6 @@ class IPreferenceStore;
 
 namespace Game {
 class Main;
-}
-
-namespace Platform::Analytics {
-class AnalyticsService;
 }
 
 namespace Game::Views {
@@ -42,9 +40,10 @@ public:
     // The box generator is seeded, so a scripted run gets the same boxes every time.
     static constexpr std::uint32_t DefaultSeed = 20261227;
 
-    // With an analytics service, start-up waits for it and the game reports to it.
+    // With analytics SDKs, start-up waits for the hub's analytics over them
+    // and the game reports to it.
     explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed,
-                     std::shared_ptr<Platform::Analytics::AnalyticsService> analytics = nullptr);
+                     std::function<Platform::Integration::AnalyticsSdks()> analytics = {});
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();
