@@ -15,6 +15,8 @@
 #include "ui/ISettingsAnalytics.h"
 #include "ui/IShopAnalytics.h"
 #include "ui/ISpeedAnalytics.h"
+#include "ui/ILevelUpAnalytics.h"
+#include "ui/IUpgradeAnalytics.h"
 
 #include <functional>
 #include <memory>
@@ -47,7 +49,9 @@ class GameAnalytics final : public UI::IHudAnalytics,
                             public Services::INotificationAnalytics,
                             public Services::IServiceTaskHooks,
                             public UI::ITaskWindowAnalytics,
-                            public UI::ICityAnalytics {
+                            public UI::ICityAnalytics,
+                            public UI::ILevelUpAnalytics,
+                            public UI::IUpgradeAnalytics {
 public:
     // What the offline tourists of the active city pay now, for the
     // offline-income event.
@@ -97,6 +101,10 @@ public:
     void OnNotEnoughCoins() override;
     void OnBoxPurchasedNotEnoughCoins(int buksSpent) override;
     void OnPremiumTouristsPopupShown() override;
+    void OnLevelUp(const Services::ModelPlayerStatLevel& stats, int level) override;
+    void OnLevelUpX2() override;
+    void OnTutorialTourist1() override;
+    void OnUpgradeAvailableShown(int buildingLevel) override;
 
     void OnTutorialTourist9IconClicked() override;
     void OnPushScheduled(std::string_view alias) override;

@@ -294,6 +294,7 @@ void Main::ResolvePopups() {
         PrepareEarningsWindow();
         mPopups->Add(*mReferences.Earnings);
     }
+    RegisterLevelUpWindow();
     if (mReferences.Shop != nullptr) {
         PrepareShopWindow();
         mPopups->Add(*mReferences.Shop);
@@ -314,6 +315,7 @@ void Main::ResolvePopups() {
         PrepareClaimWindow();
         mPopups->Add(*mReferences.Claim);
     }
+    RegisterUpgradeWindow();
     RegisterCityWindows();
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();

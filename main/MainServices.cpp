@@ -122,6 +122,7 @@ void Main::PrepareField() {
     level->SetPlayerStatLevel(PlayerStatLevel());
     level->SetTasks(TaskCounters());
     level->SetPopups(mFieldWindows);
+    PrepareUpgradeOffer(*level);
     PrepareFieldAnimations(*level);
     // Still to come with their services: the task counters, the windows, the
     // speed-up timer, analytics, the upgrade offer and the tutorial.
