@@ -4,8 +4,10 @@
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -33,10 +35,10 @@ constexpr int ConfettiFlakes = 90;
 
 // One reward: its icon and amount on a dark pill, hidden when the level
 // brings none of it.
-UI::UIExperience::Reward MakeReward(Engine::Scene& scene, const std::string& name, Engine::GameObject& frame,
+UI::UIExperience::Reward MakeReward(Engine::Scene& scene, const std::string& name, Engine::GameObject& row,
                                     const Engine::SpriteAtlas* atlas, std::string_view icon, Engine::Color iconColor,
-                                    float x, const std::string& text) {
-    Engine::Image& pill = UiParts::Panel(scene, name, frame, Top, {x, -700.0f}, RewardSize, W::Ink);
+                                    const std::string& text) {
+    Engine::Image& pill = UiParts::Panel(scene, name, row, TopLeft, {0.0f, 0.0f}, RewardSize, W::Ink);
     W::Tint(pill, atlas, Names::WhiteRounded, W::Ink);
     pill.SetRaycastTarget(false);
     Engine::GameObject& panel = pill.GetGameObject();
@@ -72,21 +74,31 @@ LevelUpFrame::Widgets LevelUpFrame::Build(Engine::Runtime& runtime, const Engine
 
     Engine::Label& reward = UiParts::Text(scene, "TextReward", frame, Top, {0.0f, -560.0f},
                                           {PanelSize.x - 100.0f, 90.0f}, "Your reward", 60.0f, W::Ink);
+    // The rewards the level brings, side by side and centred together: a
+    // reward it does not bring leaves no gap.
+    Engine::GameObject& rewards =
+        UiParts::Place(scene, "Rewards", frame, Top, {0.0f, -640.0f}, {3.0f * RewardSize.x, RewardSize.y});
+    rewards.GetRectTransform()->SetPivot({0.5f, 1.0f});
+    Engine::HorizontalLayoutGroup& row = rewards.AddComponent<Engine::HorizontalLayoutGroup>();
+    row.SetSpacing(24.0f);
+    row.SetFitWidth(true);
     const UI::UIExperience::Reward coins =
-        MakeReward(scene, "RewardCoins", frame, atlas, Names::Coin, W::Gold, -320.0f, "0");
+        MakeReward(scene, "RewardCoins", rewards, atlas, Names::Coin, W::Gold, "0");
     const UI::UIExperience::Reward bucks =
-        MakeReward(scene, "RewardBucks", frame, atlas, Names::Buks, W::Green, 0.0f, "0");
+        MakeReward(scene, "RewardBucks", rewards, atlas, Names::Buks, W::Green, "0");
     const UI::UIExperience::Reward field =
-        MakeReward(scene, "RewardField", frame, atlas, Names::Build, W::Blue, 320.0f, "Plots");
+        MakeReward(scene, "RewardField", rewards, atlas, Names::Build, W::Blue, "Plots");
 
     // The tourist capacity: the old one with a plus, and the increase.
     Engine::GameObject& tourists =
         UiParts::Place(scene, "IconTourists", frame, Top, {0.0f, -850.0f}, {700.0f, 110.0f});
-    W::Icon(scene, "Icon", tourists, atlas, Names::Tourist, Left, {60.0f, 0.0f}, {100.0f, 100.0f}, W::Blue);
+    // The old capacity ends just left of the middle and the increase starts
+    // just right of it, so the two read as one sum whatever their lengths.
+    W::Icon(scene, "Icon", tourists, atlas, Names::Tourist, Left, {40.0f, 0.0f}, {100.0f, 100.0f}, W::Blue);
     Engine::Label& maxTourists =
-        UiParts::Text(scene, "TextMaxTouristCount", tourists, Left, {180.0f, 0.0f}, {250.0f, 100.0f}, "0+", 60.0f,
+        UiParts::Text(scene, "TextMaxTouristCount", tourists, Left, {150.0f, 0.0f}, {190.0f, 100.0f}, "0+", 60.0f,
                       W::Ink, Engine::TextAlignment::MiddleRight);
-    Engine::Label& addon = UiParts::Text(scene, "TextTouristCountAddon", tourists, Left, {445.0f, 0.0f},
+    Engine::Label& addon = UiParts::Text(scene, "TextTouristCountAddon", tourists, Left, {355.0f, 0.0f},
                                          {250.0f, 100.0f}, "0", 60.0f, W::Green, Engine::TextAlignment::MiddleLeft);
 
     // One of the three, in the same place.

@@ -23,7 +23,7 @@ namespace {
 using Names = Assets::SpriteNames;
 using W = WindowParts;
 using namespace Anchors;
-constexpr Engine::Vector2 PanelSize{1000.0f, 1000.0f};
+constexpr Engine::Vector2 PanelSize{1000.0f, 1100.0f};
 constexpr Engine::Vector2 PictureSize{340.0f, 340.0f};
 
 struct Side {
@@ -70,7 +70,7 @@ UpgradeFrame::Widgets UpgradeFrame::Build(Engine::Runtime& runtime, const Engine
     const Side current = MakeSide(scene, "CurrentBuilding", frame, atlas, -240.0f);
     const Side upgraded = MakeSide(scene, "NewBuilding", frame, atlas, 240.0f);
     UiParts::Text(scene, "Arrow", frame, Top, {0.0f, -330.0f}, {100.0f, 100.0f}, ">", 90.0f, W::Green);
-    UiParts::Text(scene, "Offer", frame, Top, {0.0f, -730.0f}, {PanelSize.x - 100.0f, 80.0f},
+    UiParts::Text(scene, "Offer", frame, Top, {0.0f, -750.0f}, {PanelSize.x - 100.0f, 80.0f},
                   "Open it as a better building!", 48.0f, W::Ink);
     w.Video = &W::TextButton(scene, "ButtonVideo", frame, atlas, Names::ButtonOrange, W::Orange, Bottom,
                              {0.0f, 60.0f}, {560.0f, 150.0f}, "     Upgrade", 60.0f);

@@ -388,6 +388,11 @@ int main(int argc, char** argv) {
         if (Game::Models::ModelCity* city = content.Hud.Window->City()) {
             city->ExpAmount->SetValue(Game::Utils::BigInteger(20));
         }
+        // The new level's window first, its reward taken.
+        Frames(backend, 40);
+        if (Shown(content.LevelUp.Close)) {
+            Tap(backend, *content.LevelUp.Close);
+        }
         Frames(backend, 90);
     } else if (scenario == "bubble") {
         scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>()->SetParameter(

@@ -519,6 +519,8 @@ TEST_F(CityScenarioTest, NewYorkCompletedLondonOpensAndEachCityKeepsItsBoard) {
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->Level + 1, topLevel);
     Settle();
+    // The levels the merge reached are celebrated first.
+    Testing::ScriptedPlayer(*rig).TakeRewards();
     ASSERT_EQ(Top(), AsWindow(Content().CityCompleted.Window));
     EXPECT_EQ(CityOf(City::London).CityAvailableState, CityAvailableState::Pending);
     EXPECT_GT(CityOf(City::London).TimeSpan->Value(), CityOf(City::London).ActivateTimeSpan - TimeSpan::FromSeconds(5.0));
