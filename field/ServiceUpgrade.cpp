@@ -25,8 +25,9 @@ std::optional<Models::ModelBuilding> ServiceUpgrade::GetUpgrade() {
     }
     const int level = std::min(city->UserBuildingLevelMax->Value(), city->ModelBuildings.back().Level - 1);
     const std::vector<Models::ModelBuilding>& ladder = mWorld->ModelBuildings();
-    const auto found = std::find_if(ladder.begin(), ladder.end(),
-                                    [level](const Models::ModelBuilding& building) { return building.Level == level; });
+    const auto found =
+        std::find_if(ladder.begin(), ladder.end(),
+                     [level](const Models::ModelBuilding& building) { return building.Level == level; });
     if (found == ladder.end()) {
         return std::nullopt;
     }

@@ -11,11 +11,11 @@
 #include "ui/IEarningsAnalytics.h"
 #include "ui/IHudAnalytics.h"
 #include "ui/IHudShipAnalytics.h"
+#include "ui/ILevelUpAnalytics.h"
 #include "ui/IMessageHook.h"
 #include "ui/ISettingsAnalytics.h"
 #include "ui/IShopAnalytics.h"
 #include "ui/ISpeedAnalytics.h"
-#include "ui/ILevelUpAnalytics.h"
 #include "ui/IUpgradeAnalytics.h"
 
 #include <functional>

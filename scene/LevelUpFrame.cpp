@@ -36,15 +36,16 @@ constexpr int ConfettiFlakes = 90;
 // One reward: its icon and amount on a dark pill, hidden when the level
 // brings none of it.
 UI::UIExperience::Reward MakeReward(Engine::Scene& scene, const std::string& name, Engine::GameObject& row,
-                                    const Engine::SpriteAtlas* atlas, std::string_view icon, Engine::Color iconColor,
-                                    const std::string& text) {
+                                    const Engine::SpriteAtlas* atlas, std::string_view icon,
+                                    Engine::Color iconColor, const std::string& text) {
     Engine::Image& pill = UiParts::Panel(scene, name, row, TopLeft, {0.0f, 0.0f}, RewardSize, W::Ink);
     W::Tint(pill, atlas, Names::WhiteRounded, W::Ink);
     pill.SetRaycastTarget(false);
     Engine::GameObject& panel = pill.GetGameObject();
     W::Icon(scene, "Icon", panel, atlas, icon, Left, {10.0f, 0.0f}, {90.0f, 90.0f}, iconColor);
-    Engine::Label& label = UiParts::Text(scene, "Text", panel, Left, {105.0f, 0.0f}, {RewardSize.x - 115.0f, 96.0f},
-                                         text, 52.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
+    Engine::Label& label =
+        UiParts::Text(scene, "Text", panel, Left, {105.0f, 0.0f}, {RewardSize.x - 115.0f, 96.0f}, text, 52.0f,
+                      Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
     return {panel.Handle(), Engine::Scene::HandleOf(label)};
 }
 
@@ -67,10 +68,11 @@ LevelUpFrame::Widgets LevelUpFrame::Build(Engine::Runtime& runtime, const Engine
     const W::Balances money = W::Balance(scene, frame, atlas);
 
     // The new level on a big star.
-    Engine::GameObject& level = UiParts::Place(scene, "PanelLevel", frame, Top, {0.0f, -215.0f}, {320.0f, 320.0f});
+    Engine::GameObject& level =
+        UiParts::Place(scene, "PanelLevel", frame, Top, {0.0f, -215.0f}, {320.0f, 320.0f});
     W::Icon(scene, "Star", level, atlas, Names::Star, Center, {0.0f, 0.0f}, {320.0f, 320.0f}, W::Gold);
-    Engine::Label& levelText = UiParts::Text(scene, "LevelText", level, Center, {0.0f, -8.0f}, {220.0f, 130.0f}, "2",
-                                             110.0f, Engine::Color::White());
+    Engine::Label& levelText = UiParts::Text(scene, "LevelText", level, Center, {0.0f, -8.0f},
+                                             {220.0f, 130.0f}, "2", 110.0f, Engine::Color::White());
 
     Engine::Label& reward = UiParts::Text(scene, "TextReward", frame, Top, {0.0f, -560.0f},
                                           {PanelSize.x - 100.0f, 90.0f}, "Your reward", 60.0f, W::Ink);
@@ -96,20 +98,21 @@ LevelUpFrame::Widgets LevelUpFrame::Build(Engine::Runtime& runtime, const Engine
     // just right of it, so the two read as one sum whatever their lengths.
     W::Icon(scene, "Icon", tourists, atlas, Names::Tourist, Left, {40.0f, 0.0f}, {100.0f, 100.0f}, W::Blue);
     Engine::Label& maxTourists =
-        UiParts::Text(scene, "TextMaxTouristCount", tourists, Left, {150.0f, 0.0f}, {190.0f, 100.0f}, "0+", 60.0f,
-                      W::Ink, Engine::TextAlignment::MiddleRight);
-    Engine::Label& addon = UiParts::Text(scene, "TextTouristCountAddon", tourists, Left, {355.0f, 0.0f},
-                                         {250.0f, 100.0f}, "0", 60.0f, W::Green, Engine::TextAlignment::MiddleLeft);
+        UiParts::Text(scene, "TextMaxTouristCount", tourists, Left, {150.0f, 0.0f}, {190.0f, 100.0f}, "0+",
+                      60.0f, W::Ink, Engine::TextAlignment::MiddleRight);
+    Engine::Label& addon =
+        UiParts::Text(scene, "TextTouristCountAddon", tourists, Left, {355.0f, 0.0f}, {250.0f, 100.0f}, "0",
+                      60.0f, W::Green, Engine::TextAlignment::MiddleLeft);
 
     // One of the three, in the same place.
     w.Video = &W::TextButton(scene, "ButtonVideo", frame, atlas, Names::ButtonOrange, W::Orange, Bottom,
                              {0.0f, 70.0f}, ButtonSize, "     Get x5", 60.0f);
-    W::Icon(scene, "Icon", w.Video->GetGameObject(), atlas, Names::Video, Left, {50.0f, 6.0f}, {100.0f, 100.0f},
-            Engine::Color::White());
-    w.X2 = &W::TextButton(scene, "ButtonX2", frame, atlas, Names::ButtonGreen, W::Green, Bottom, {0.0f, 70.0f},
-                          ButtonSize, "Get x5", 60.0f);
-    w.Ok = &W::TextButton(scene, "ButtonOk", frame, atlas, Names::ButtonGreen, W::Green, Bottom, {0.0f, 70.0f},
-                          {400.0f, 150.0f}, "OK", 64.0f);
+    W::Icon(scene, "Icon", w.Video->GetGameObject(), atlas, Names::Video, Left, {50.0f, 6.0f},
+            {100.0f, 100.0f}, Engine::Color::White());
+    w.X2 = &W::TextButton(scene, "ButtonX2", frame, atlas, Names::ButtonGreen, W::Green, Bottom,
+                          {0.0f, 70.0f}, ButtonSize, "Get x5", 60.0f);
+    w.Ok = &W::TextButton(scene, "ButtonOk", frame, atlas, Names::ButtonGreen, W::Green, Bottom,
+                          {0.0f, 70.0f}, {400.0f, 150.0f}, "OK", 64.0f);
 
     Engine::GameObject& object = *root.Object;
     object.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());

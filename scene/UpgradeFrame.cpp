@@ -44,13 +44,12 @@ Side MakeSide(Engine::Scene& scene, const std::string& prefix, Engine::GameObjec
     Side side;
     side.Picture = &W::Icon(scene, prefix, object, atlas, "", Center, {0.0f, 10.0f}, PictureSize,
                             Engine::Color::White());
-    Engine::Image& badge =
-        W::Icon(scene, prefix + "Badge", object, atlas, Names::Badge, TopLeft, {-20.0f, 20.0f}, {110.0f, 110.0f},
-                W::Blue);
+    Engine::Image& badge = W::Icon(scene, prefix + "Badge", object, atlas, Names::Badge, TopLeft,
+                                   {-20.0f, 20.0f}, {110.0f, 110.0f}, W::Blue);
     side.Badge = &UiParts::Text(scene, prefix + "TextBadgeLevel", badge.GetGameObject(), Center, {0.0f, 2.0f},
                                 {100.0f, 80.0f}, "1", 54.0f, Engine::Color::White());
-    side.Title = &UiParts::Text(scene, prefix + "Title", frame, Top, {x, -610.0f}, {420.0f, 120.0f}, "", 48.0f,
-                                W::Ink);
+    side.Title = &UiParts::Text(scene, prefix + "Title", frame, Top, {x, -610.0f}, {420.0f, 120.0f}, "",
+                                48.0f, W::Ink);
     side.Title->SetWordWrap(true);
     return side;
 }
@@ -74,8 +73,8 @@ UpgradeFrame::Widgets UpgradeFrame::Build(Engine::Runtime& runtime, const Engine
                   "Open it as a better building!", 48.0f, W::Ink);
     w.Video = &W::TextButton(scene, "ButtonVideo", frame, atlas, Names::ButtonOrange, W::Orange, Bottom,
                              {0.0f, 60.0f}, {560.0f, 150.0f}, "     Upgrade", 60.0f);
-    W::Icon(scene, "Icon", w.Video->GetGameObject(), atlas, Names::Video, Left, {50.0f, 6.0f}, {100.0f, 100.0f},
-            Engine::Color::White());
+    W::Icon(scene, "Icon", w.Video->GetGameObject(), atlas, Names::Video, Left, {50.0f, 6.0f},
+            {100.0f, 100.0f}, Engine::Color::White());
 
     Engine::GameObject& object = *root.Object;
     object.AddComponent<Engine::Animator>(UI::Windows::WindowAnimatorController::Create());

@@ -176,7 +176,8 @@ bool UIExperience::CreditAndClose() {
     if (UserRevenueBucks()) {
         UserRevenueBucks()->SetValue(UserRevenueBucks()->Value() + mRewardBucksValue);
     }
-    if (const std::shared_ptr<Utils::Parameter<int>> capacity = mWorld ? mWorld->GetBuildingCountMax() : nullptr) {
+    if (const std::shared_ptr<Utils::Parameter<int>> capacity =
+            mWorld ? mWorld->GetBuildingCountMax() : nullptr) {
         capacity->SetValue(mMaxBuildings);
     }
     ShowReward(RewardCoins, mRewardCoinsValue);
@@ -227,7 +228,8 @@ void UIExperience::OnDisappeared() {
     if (mReward) {
         const int level = mReward->Index + 1;
         if (mAnalytics) {
-            mAnalytics->OnLevelUp(mPlayerStatLevel ? *mPlayerStatLevel : Services::ModelPlayerStatLevel{}, level);
+            mAnalytics->OnLevelUp(mPlayerStatLevel ? *mPlayerStatLevel : Services::ModelPlayerStatLevel{},
+                                  level);
         }
         if (mPlayerStatLevel) {
             // The new level's statistics start with the reward just paid,

@@ -33,7 +33,8 @@ void UIUpgrade::OnInitialize(const std::any& data) {
     const Models::ModelCity* city = mWorld ? mWorld->ActiveCity() : nullptr;
     const int shift = city ? city->BuildingLevelShift : 0;
     Engine::Scene& scene = GetScene();
-    const auto show = [&](Engine::ComponentHandle<Engine::Image> image, Engine::ComponentHandle<Engine::Label> title,
+    const auto show = [&](Engine::ComponentHandle<Engine::Image> image,
+                          Engine::ComponentHandle<Engine::Label> title,
                           Engine::ComponentHandle<Engine::Label> badge, const Models::ModelBuilding& model) {
         AtlasPicture::Show(scene.Resolve(image), mAtlasMega, model.SpriteBuildingUI);
         if (Engine::Label* label = scene.Resolve(title)) {

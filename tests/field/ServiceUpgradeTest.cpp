@@ -2,6 +2,7 @@
 // order, and the building it offers.
 
 #include "field/ServiceUpgrade.h"
+
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
 #include "framework/TimeSpan.h"
@@ -100,14 +101,17 @@ TEST_F(ServiceUpgradeTest, OffersTheActiveCitysBuildingByGlobalLevel) {
 TEST_F(ServiceUpgradeTest, NoOfferWithinTheTimeBetweenAdsOfTheLastOneWatched) {
     auto lastAd = std::make_shared<Game::Utils::Parameter<std::string>>(std::string());
     Platform::Advertise::AdBlocker blocker;
-    blocker.Rules.push_back(Platform::Advertise::AdBlocker::WatchAdTimeout(lastAd, 60, [this] { return world.Now; }));
+    blocker.Rules.push_back(
+        Platform::Advertise::AdBlocker::WatchAdTimeout(lastAd, 60, [this] { return world.Now; }));
     offer.SetAdBlocker(std::move(blocker));
     NewYork().UserLevel->SetValue(5);
     NewYork().UserBuildingLevelMax->SetValue(4);
 
-    lastAd->SetValue(Platform::Advertise::AdBlocker::Stamp(world.Now - Game::Utils::TimeSpan::FromSeconds(30)));
+    lastAd->SetValue(
+        Platform::Advertise::AdBlocker::Stamp(world.Now - Game::Utils::TimeSpan::FromSeconds(30)));
     EXPECT_FALSE(offer.GetUpgrade().has_value());
-    lastAd->SetValue(Platform::Advertise::AdBlocker::Stamp(world.Now - Game::Utils::TimeSpan::FromSeconds(61)));
+    lastAd->SetValue(
+        Platform::Advertise::AdBlocker::Stamp(world.Now - Game::Utils::TimeSpan::FromSeconds(61)));
     random->PushValue(0.0f);
     EXPECT_TRUE(offer.GetUpgrade().has_value());
 }

@@ -65,8 +65,9 @@ struct FixedOffer final : Game::Views::IUpgradeOffer {
     std::optional<ModelBuilding> Offer;
 };
 
-const Game::UI::Windows::IWindow* AsWindow(const Game::UI::Windows::IWindow* window) { return window; }
-
+const Game::UI::Windows::IWindow* AsWindow(const Game::UI::Windows::IWindow* window) {
+    return window;
+}
 
 class LevelUpWindowsTest : public ::testing::Test {
 protected:
@@ -96,7 +97,9 @@ protected:
         return Services().Resolve<Game::Utils::Parameter<BigInteger>>(field);
     }
     BigDecimal CoinsPerSecond() {
-        return Services().Resolve<Game::Utils::Parameter<BigDecimal>>(Game::MainFields::UserRevenueCoinsSecField)->Value();
+        return Services()
+            .Resolve<Game::Utils::Parameter<BigDecimal>>(Game::MainFields::UserRevenueCoinsSecField)
+            ->Value();
     }
     BigInteger Counter(const char* name) {
         return Services().Resolve<Game::Services::ServiceTasks>()->FindParameter(name)->Value();
@@ -117,7 +120,9 @@ protected:
         const Engine::Label* label = rig->Backend().GetScene().Resolve(handle);
         return label != nullptr ? label->Text() : "?";
     }
-    const ModelBuilding& Ladder(int level) { return World().ModelBuildings().at(static_cast<std::size_t>(level)); }
+    const ModelBuilding& Ladder(int level) {
+        return World().ModelBuildings().at(static_cast<std::size_t>(level));
+    }
     // A box of `level` on the board, tapped open with `offered` on offer.
     Game::Views::ViewBuilding& TapBox(int level, int offered) {
         offer->Offer = Ladder(offered);
@@ -213,7 +218,8 @@ struct VideoCase {
 };
 
 TEST_F(LevelUpWindowsTest, OnlyARewardedVideoOpensTheBoxAsTheBetterBuilding) {
-    const VideoCase cases[] = {{"rewarded", true, true}, {"not rewarded", true, false}, {"no video", false, false}};
+    const VideoCase cases[] = {
+        {"rewarded", true, true}, {"not rewarded", true, false}, {"no video", false, false}};
     for (const VideoCase& c : cases) {
         SCOPED_TRACE(c.Name);
         ad.Available = c.Available;

@@ -94,8 +94,10 @@ TEST(SpeedUpScenarioTest, BoughtWithBuksItPaysAtX100ThenTwoHoursAwayArePaidOnceA
         ASSERT_NE(boosts, nullptr);
         const BigInteger boostsBefore = boosts->Value();
         // The 12 buks and what the levels reached on the way paid.
-        const BigInteger buks =
-            rig.GetMain().GetContainer()->Resolve<Game::Utils::Parameter<BigInteger>>(Main::UserRevenueBucksField)->Value();
+        const BigInteger buks = rig.GetMain()
+                                    .GetContainer()
+                                    ->Resolve<Game::Utils::Parameter<BigInteger>>(Main::UserRevenueBucksField)
+                                    ->Value();
         Tap(rig, *content.Speed.Bucks);
         EXPECT_EQ(content.Hud.BuksText->Text(), (buks - BigInteger(5)).ToString());
         // The purchase counts for the tasks and reminds the player when the boost ends.

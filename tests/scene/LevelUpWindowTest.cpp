@@ -42,8 +42,9 @@ using Testing::City;
 // The window's events and the tutorial's start, in one list with the ads'.
 struct Recorder final : Game::UI::ILevelUpAnalytics, Game::UI::ILevelUpTutorial, Game::UI::IHudTaskCounters {
     void OnLevelUp(const Game::Services::ModelPlayerStatLevel& stats, int level) override {
-        Events->push_back("level_up:" + std::to_string(level) + " buildings " + stats.ReceivedCoinsBuilding.ToString() +
-                          " level " + stats.ReceivedCoinsLevel.ToString());
+        Events->push_back("level_up:" + std::to_string(level) + " buildings " +
+                          stats.ReceivedCoinsBuilding.ToString() + " level " +
+                          stats.ReceivedCoinsLevel.ToString());
     }
     void OnLevelUpX2() override { Events->push_back("level_up_x2"); }
     void OnTutorialTourist1() override { Events->push_back("tutorial_tourist_1"); }
@@ -176,13 +177,26 @@ TEST_F(LevelUpWindowTest, EachExitPaysTheRewardAndThePlotsOnce) {
         {"close button", "close", std::nullopt, 1, {levelUp}},
         {"back key", "back", std::nullopt, 1, {levelUp}},
         {"free x5", "x2", std::nullopt, 5, {"level_up_x2", levelUp}},
-        {"video rewarded", "video", Outcome::Completed, 5,
+        {"video rewarded",
+         "video",
+         Outcome::Completed,
+         5,
          {"rewarded_started", "rewarded_watched:levle_up", "ce_watchend", "video", levelUp}},
-        {"video rewarded late", "video", Outcome::LateReward, 5,
+        {"video rewarded late",
+         "video",
+         Outcome::LateReward,
+         5,
          {"rewarded_started", "rewarded_watched:levle_up", "ce_watchend", "video", levelUp}},
-        {"video closed early", "video", Outcome::ClosedEarly, 1,
+        {"video closed early",
+         "video",
+         Outcome::ClosedEarly,
+         1,
          {"rewarded_started", "rewarded_watched:levle_up", levelUp}},
-        {"video failed", "video", Outcome::Failed, 1, {"rewarded_started", "rewarded_watched:levle_up", levelUp}},
+        {"video failed",
+         "video",
+         Outcome::Failed,
+         1,
+         {"rewarded_started", "rewarded_watched:levle_up", levelUp}},
         {"no video", "video", std::nullopt, 0, {}},
     };
     for (const ExitCase& c : cases) {
@@ -349,7 +363,8 @@ TEST_F(LevelUpWindowTest, TheSecondLevelInNewYorkStartsTheVisitorsTutorial) {
         window.Show(Row(c.ShownLevel));
         Settle();
         const std::vector<std::string> expected =
-            c.Starts ? std::vector<std::string>{"tutorial_tourist_1", "RunTutorialLevel2"} : std::vector<std::string>{};
+            c.Starts ? std::vector<std::string>{"tutorial_tourist_1", "RunTutorialLevel2"}
+                     : std::vector<std::string>{};
         EXPECT_EQ(ads.Analytics->Events, expected);
         w.Close->Click();
         Settle();
