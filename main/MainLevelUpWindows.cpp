@@ -28,8 +28,26 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Game {
+
+namespace {
+
+// What both windows take as windows with a video: the sounds, the buks, the
+// toast and their video with its source.
+void PrepareVideoWindow(UI::OfferWindow& window, Container& c, const MainReferences& references, MainAds* ads,
+                        std::string_view source) {
+    window.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
+    window.SetUserRevenueBucks(
+        c.Resolve<Utils::Parameter<Utils::BigInteger>>(MainFields::UserRevenueBucksField));
+    window.SetMessages(references.Messages);
+    if (ads != nullptr) {
+        window.SetRewardedAd(ads->Rewarded(source));
+    }
+}
+
+} // namespace
 
 void Main::RegisterLevelUpWindow() {
     UI::UIExperience* window = mReferences.LevelUp;
@@ -37,18 +55,13 @@ void Main::RegisterLevelUpWindow() {
         return;
     }
     Container& c = *mContainer;
-    window->SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
+    PrepareVideoWindow(*window, c, mReferences, mAds.get(), "levle_up");
     window->SetAnalytics(Analytics());
     window->SetUserRevenueCoins(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField));
-    window->SetUserRevenueBucks(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField));
     window->SetWorldService(c.Resolve<Services::WorldService>().get());
     window->SetPlayerStatLevel(c.Resolve<Services::ModelPlayerStatLevel>());
     window->SetRewLevelUpStartLevel(c.Resolve<Utils::Parameter<int>>(RewLevelUpStartLevelField));
-    window->SetMessages(mReferences.Messages);
     window->SetTasks(TaskCounters());
-    if (mAds) {
-        window->SetRewardedAd(mAds->Rewarded("levle_up"));
-    }
     // Still to come with the tutorial director: the visitors' tutorial at level 2.
     mPopups->Add(*window);
     UI::Windows::Popups* popups = mPopups.get();
@@ -63,18 +76,13 @@ void Main::RegisterUpgradeWindow() {
         return;
     }
     Container& c = *mContainer;
-    window->SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
+    PrepareVideoWindow(*window, c, mReferences, mAds.get(), "building_upgrade");
     window->SetAnalytics(Analytics());
-    window->SetUserRevenueBucks(c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField));
     window->SetWorldService(c.Resolve<Services::WorldService>().get());
     if (mReferences.AtlasMega) {
         window->SetAtlasMega(c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField));
     }
-    window->SetMessages(mReferences.Messages);
     window->SetTasks(TaskCounters());
-    if (mAds) {
-        window->SetRewardedAd(mAds->Rewarded("building_upgrade"));
-    }
     mPopups->Add(*window);
     UI::Windows::Popups* popups = mPopups.get();
     // By handle: the window outlives the call, and the box may be pooled

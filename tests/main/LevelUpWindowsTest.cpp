@@ -17,13 +17,11 @@
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
-#include "framework/Task.h"
-#include "framework/TaskCompletionSource.h"
 #include "main/Main.h"
 #include "services/WorldService.h"
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/TaskCounter.h"
-#include "ui/IShopRewardedAd.h"
+#include "support/PendingRewardedAd.h"
 #include "ui/UIExperience.h"
 #include "ui/UIHud.h"
 #include "ui/UIUpgrade.h"
@@ -42,22 +40,6 @@ using Game::Models::ModelCity;
 using Game::Utils::BigInteger;
 using Platform::Utils::BigDecimal;
 using Testing::GameRig;
-
-// A video that plays until the test ends it, or none at all.
-struct PendingAd final : Game::UI::IShopRewardedAd {
-    bool IsRewardedCanShow() const override { return Available; }
-    Game::Utils::Task<bool> RewardableShow() override {
-        End.emplace();
-        return End->GetTask();
-    }
-    void Finish(bool rewarded) {
-        Game::Utils::TaskCompletionSource<bool> end = *End;
-        End.reset();
-        end.SetResult(rewarded);
-    }
-    bool Available = true;
-    std::optional<Game::Utils::TaskCompletionSource<bool>> End;
-};
 
 // Always offers the same building.
 struct FixedOffer final : Game::Views::IUpgradeOffer {
@@ -137,7 +119,7 @@ protected:
 
     Engine::MemoryPreferenceStore store;
     std::optional<GameRig> rig;
-    PendingAd ad;
+    Testing::PendingRewardedAd ad;
     std::shared_ptr<FixedOffer> offer = std::make_shared<FixedOffer>();
 };
 

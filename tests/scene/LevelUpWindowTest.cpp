@@ -15,6 +15,7 @@
 #include "services/ModelPlayerStatLevel.h"
 #include "services/WorldRig.h"
 #include "support/AdRig.h"
+#include "support/PendingRewardedAd.h"
 #include "ui/IHudTaskCounters.h"
 #include "ui/ILevelUpAnalytics.h"
 #include "ui/ILevelUpTutorial.h"
@@ -53,16 +54,6 @@ struct Recorder final : Game::UI::ILevelUpAnalytics, Game::UI::ILevelUpTutorial,
     void Buy() override {}
     void Video() override { Events->push_back("video"); }
     std::vector<std::string>* Events = nullptr;
-};
-
-// A video that plays until the test ends it.
-struct PendingAd final : Game::UI::IShopRewardedAd {
-    bool IsRewardedCanShow() const override { return true; }
-    Game::Utils::Task<bool> RewardableShow() override {
-        End.emplace();
-        return End->GetTask();
-    }
-    std::optional<Game::Utils::TaskCompletionSource<bool>> End;
 };
 
 class LevelUpWindowTest : public Testing::WindowFixture {
@@ -250,7 +241,7 @@ TEST_F(LevelUpWindowTest, EachExitPaysTheRewardAndThePlotsOnce) {
 // An ad that does not cover the game (the desktop's stand-in) leaves the
 // window's buttons and the back key in reach while the video plays.
 TEST_F(LevelUpWindowTest, NothingElseIsTakenWhileTheVideoPlays) {
-    PendingAd ad;
+    Testing::PendingRewardedAd ad;
     window.SetRewardedAd(&ad);
     startLevel->SetValue(1);
     Open(Row(3));
@@ -265,7 +256,7 @@ TEST_F(LevelUpWindowTest, NothingElseIsTakenWhileTheVideoPlays) {
     EXPECT_EQ(window.State(), State::OnScreen);
     EXPECT_EQ(coins->Value(), BigInteger(0));
 
-    ad.End->SetResult(true);
+    ad.Finish(true);
     Settle();
     EXPECT_EQ(coins->Value(), BigInteger(500));
     EXPECT_EQ(bucks->Value(), BigInteger(10));
@@ -275,7 +266,7 @@ TEST_F(LevelUpWindowTest, NothingElseIsTakenWhileTheVideoPlays) {
 // The window taken away under a playing video (a city change, a relaunch
 // of the queue): the video's end pays nothing and counts nothing.
 TEST_F(LevelUpWindowTest, AVideoEndingAfterTheWindowWentPaysNothing) {
-    PendingAd ad;
+    Testing::PendingRewardedAd ad;
     window.SetRewardedAd(&ad);
     startLevel->SetValue(1);
     Open(Row(3));
@@ -283,7 +274,7 @@ TEST_F(LevelUpWindowTest, AVideoEndingAfterTheWindowWentPaysNothing) {
     ASSERT_TRUE(ad.End);
     window.Close();
     Settle();
-    ad.End->SetResult(true);
+    ad.Finish(true);
     Steps(3);
     EXPECT_EQ(coins->Value(), BigInteger(0));
     EXPECT_EQ(capacity()->Value(), 4);
