@@ -22,6 +22,9 @@ void UIUpgrade::OnInitialize(const std::any& data) {
     mBuilding = {};
     if (const auto* handle = std::any_cast<Engine::ComponentHandle<Views::ViewBuilding>>(&data)) {
         mBuilding = *handle;
+        if (const Views::ViewBuilding* view = GetScene().Resolve(mBuilding)) {
+            mGeneration = view->Generation();
+        }
     }
     const Views::ViewBuilding* building = Building();
     if (building == nullptr || !building->UpgradedModel()) {
@@ -53,7 +56,8 @@ void UIUpgrade::OnInitialize(const std::any& data) {
 }
 
 Views::ViewBuilding* UIUpgrade::Building() const {
-    return GetScene().Resolve(mBuilding);
+    Views::ViewBuilding* view = GetScene().Resolve(mBuilding);
+    return view != nullptr && view->Generation() == mGeneration ? view : nullptr;
 }
 
 void UIUpgrade::ClickClose() {

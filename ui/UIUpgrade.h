@@ -3,6 +3,7 @@
 #include "engine/ComponentHandle.h"
 #include "ui/OfferWindow.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -61,6 +62,8 @@ protected:
     void OnInitialize(const std::any& data) override;
 
 private:
+    // The box on offer; none once its view is gone or was pooled for
+    // another building (a city change under the window).
     Views::ViewBuilding* Building() const;
 
     Services::WorldService* mWorld = nullptr;
@@ -68,6 +71,7 @@ private:
     std::shared_ptr<IHudTaskCounters> mTasks;
     std::shared_ptr<IUpgradeAnalytics> mAnalytics;
     Engine::ComponentHandle<Views::ViewBuilding> mBuilding;
+    std::uint64_t mGeneration = 0;
     // Set by the first exit of a showing.
     bool mSettled = false;
 };

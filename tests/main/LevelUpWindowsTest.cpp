@@ -274,4 +274,21 @@ TEST_F(LevelUpWindowsTest, AnUpgradeToTheTopBuildingCompletesTheCity) {
               Game::Config::CityAvailableState::Pending);
 }
 
+// The board laid out again under the window (a city change) pools the box's
+// view, and the next box may reuse it: the window's exit leaves that one be.
+TEST_F(LevelUpWindowsTest, ABoxPooledUnderTheWindowIsNotOpenedByIt) {
+    Game::Views::ViewBuilding& box = TapBox(2, 4);
+    ASSERT_EQ(Top(), AsWindow(Content().Upgrade.Window));
+    Level().SetState(NewYork());
+    offer->Offer.reset();
+    Game::Views::ViewBuilding* other =
+        Level().GenerateBuilding(Ladder(1), Game::Models::ModelPacking::UsualPacking(), false);
+    ASSERT_EQ(other, &box) << "the pool handed out another view";
+    Tap(*Content().Upgrade.Close);
+    Settle();
+    EXPECT_EQ(Top(), AsWindow(Content().Hud.Window));
+    EXPECT_FALSE(other->IsUnpacked());
+    EXPECT_EQ(other->Model().Level, 1);
+}
+
 } // namespace
