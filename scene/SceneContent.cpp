@@ -52,11 +52,13 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Field = Board::Build(runtime, *atlas, &resources);
     content.Hud = HudFrame::Build(runtime, *atlas);
     content.Earnings = EarningsFrame::Build(runtime, atlas.get());
+    content.LevelUp = LevelUpFrame::Build(runtime, atlas.get());
     content.Shop = ShopFrame::Build(runtime, content.AtlasMega);
     content.Speed = SpeedFrame::Build(runtime, atlas.get());
     content.Settings = SettingsFrame::Build(runtime, atlas.get());
     content.Tasks = TaskFrame::Build(runtime, content.AtlasMega);
     content.Claim = ClaimFrame::Build(runtime, atlas.get());
+    content.Upgrade = UpgradeFrame::Build(runtime, atlas.get());
     content.NotEnoughCoins = NotEnoughCoinsFrame::Build(runtime, atlas.get());
     content.Map = MapFrame::Build(runtime, content.AtlasMega);
     content.NewCityReward = NewCityRewardFrame::Build(runtime, atlas.get());

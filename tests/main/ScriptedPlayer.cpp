@@ -9,7 +9,11 @@
 #include "field/ViewBuilding.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "main/Main.h"
+#include "ui/UIExperience.h"
 #include "ui/UIHud.h"
+#include "ui/UIUpgrade.h"
+#include "ui/windows/Popups.h"
 
 #include <algorithm>
 #include <utility>
@@ -104,14 +108,46 @@ void ScriptedPlayer::DragTo(Engine::Vector2 start, Engine::Vector2 end, int samp
     Frames(2);
 }
 
+bool ScriptedPlayer::TakeRewards() {
+    Game::Scenes::SceneContent& content = mRig.Content();
+    bool took = false;
+    // Bounded: one window may bring the next (two levels reached at once).
+    for (int i = 0; i < 8; ++i) {
+        const Game::UI::Windows::IWindow* top = mRig.GetMain().GetPopups()->TopWindow();
+        const Engine::Button* close = nullptr;
+        if (top != nullptr && top == content.LevelUp.Window) {
+            close = content.LevelUp.Close;
+        } else if (top != nullptr && top == content.Upgrade.Window) {
+            close = content.Upgrade.Close;
+        }
+        if (close == nullptr) {
+            return took;
+        }
+        // Into the screen before the tap, as a player waits for it.
+        mRig.Backend().Advance(0.5);
+        if (top == content.LevelUp.Window) {
+            mLevelRewards = mLevelRewards + content.LevelUp.Window->RewardCoinsValue();
+        }
+        const Engine::Vector2 at = GameRig::ScreenPointOf(*close);
+        mRig.Backend().Tap(at.x, at.y);
+        Frames(2);
+        mRig.Backend().Advance(0.5);
+        took = true;
+    }
+    return took;
+}
+
 int ScriptedPlayer::OpenBoxes() {
     int opened = 0;
     for (ViewField* field : mRig.Level().ViewFields()) {
+        TakeRewards();
         const ViewBuilding* box = field->Building();
         if (box == nullptr || box->IsUnpacked()) {
             continue;
         }
         Tap(*field);
+        // An upgrade on offer: the player keeps the box as it was.
+        TakeRewards();
         const ViewBuilding* after = field->Building();
         if (after != nullptr && after->IsUnpacked()) {
             ++opened;
@@ -145,6 +181,7 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::FindPair() const {
 }
 
 std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
+    TakeRewards();
     const std::optional<Merge> pair = FindPair();
     if (!pair) {
         return std::nullopt;
@@ -165,6 +202,7 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
 }
 
 std::optional<int> ScriptedPlayer::TrashLowest() {
+    TakeRewards();
     const Engine::Button* trash = mRig.Content().Hud.Trash;
     ViewField* lowest = nullptr;
     for (ViewField* field : mRig.Level().ViewFields()) {
@@ -189,6 +227,7 @@ std::optional<int> ScriptedPlayer::TrashLowest() {
 }
 
 bool ScriptedPlayer::BuyWhenAffordable() {
+    TakeRewards();
     Game::UI::UIHud& hud = *mRig.Content().Hud.Window;
     Engine::Button* button = mRig.Content().Hud.QuickBuild;
     if (button == nullptr || !hud.Build.Model() || !hud.Build.IsEnabled()) {
@@ -216,6 +255,8 @@ bool ScriptedPlayer::BuyWhenAffordable() {
     if (!falls.empty()) {
         mFailures.push_back(what + " but took " + std::to_string(falls.size()) +
                             " other amounts, the first " + falls.front().ToString());
+    } else if (TakeRewards()) {
+        // A new level came up between the look and the tap, and took it.
     } else if (mRig.Level().FieldsAvailable() && mCoins->Value() >= purchase.PriceShown) {
         // Nothing bought although nothing changed: the tap was lost. (A box
         // that dropped on the last free plot while the tap was on its way
@@ -239,6 +280,7 @@ void ScriptedPlayer::Play(double seconds, double turnSeconds) {
     Engine::HeadlessBackend& backend = mRig.Backend();
     const std::int64_t end = backend.NowTicks() + static_cast<std::int64_t>(seconds * 10'000'000.0);
     while (backend.NowTicks() < end) {
+        TakeRewards();
         OpenBoxes();
         // Bounded: a pair that will not merge is reported, not retried for ever.
         for (int i = 0; i < 16 && MergeAPair(); ++i) {
