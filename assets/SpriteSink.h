@@ -98,7 +98,7 @@ private:
         // Filled by the painting's job.
         int Width = 0;
         int Height = 0;
-        std::vector<std::uint8_t> Pixels;
+        Engine::PixelBuffer Pixels;
     };
     struct MaterialOrder {
         std::string Path;

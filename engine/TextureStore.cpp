@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-bool TextureStore::Fits(const std::string& name, int width, int height,
-                        const std::vector<std::uint8_t>& pixels) {
+bool TextureStore::Fits(const std::string& name, int width, int height, const PixelBuffer& pixels) {
     if (width <= 0 || height <= 0) {
         Game::Utils::Log::Error("[TextureStore] '" + name + "' is " + std::to_string(width) + "x" +
                                 std::to_string(height) + "; refused");
@@ -24,7 +23,7 @@ bool TextureStore::Fits(const std::string& name, int width, int height,
     return true;
 }
 
-TextureId TextureStore::Register(std::string name, int width, int height, std::vector<std::uint8_t> pixels) {
+TextureId TextureStore::Register(std::string name, int width, int height, PixelBuffer pixels) {
     if (!Fits(name, width, height, pixels)) {
         return {};
     }
@@ -33,7 +32,7 @@ TextureId TextureStore::Register(std::string name, int width, int height, std::v
 }
 
 TextureStore::Texture* TextureStore::Changing(TextureId id, int width, int height,
-                                              const std::vector<std::uint8_t>& pixels) {
+                                              const PixelBuffer& pixels) {
     if (Find(id) == nullptr) {
         Game::Utils::Log::Error("[TextureStore] no texture " + std::to_string(id.Value) + " to change");
         return nullptr;
@@ -42,7 +41,7 @@ TextureStore::Texture* TextureStore::Changing(TextureId id, int width, int heigh
     return Fits(texture.Name, width, height, pixels) ? &texture : nullptr;
 }
 
-bool TextureStore::Replace(TextureId id, int width, int height, std::vector<std::uint8_t> pixels) {
+bool TextureStore::Replace(TextureId id, int width, int height, PixelBuffer pixels) {
     Texture* texture = Changing(id, width, height, pixels);
     if (texture == nullptr) {
         return false;
@@ -56,7 +55,7 @@ bool TextureStore::Replace(TextureId id, int width, int height, std::vector<std:
     return true;
 }
 
-bool TextureStore::Refine(TextureId id, int width, int height, std::vector<std::uint8_t> pixels) {
+bool TextureStore::Refine(TextureId id, int width, int height, PixelBuffer pixels) {
     Texture* texture = Changing(id, width, height, pixels);
     if (texture == nullptr) {
         return false;
