@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/PendingPixels.h"
 #include "engine/PixelBuffer.h"
 #include "engine/TextureId.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
         // picture is refined.
         int UnitWidth = 0;
         int UnitHeight = 0;
+        // Set while the pixels are still being made; Find waits for them.
+        std::shared_ptr<PendingPixels> Pending;
 
         // Stored pixels per sprite pixel, across and down.
         float DensityX() const { return static_cast<float>(Width) / static_cast<float>(UnitWidth); }
@@ -52,6 +56,12 @@ public:
     // positive or whose pixels do not fill width × height × 4 bytes is refused
     // (logged) with id 0, which draws as a plain rectangle.
     TextureId Register(std::string name, int width, int height, PixelBuffer pixels);
+    // A texture whose size is known before its pixels, which `pending` is
+    // still making: sprites can be built over it at once, and the first Find
+    // (a backend drawing it) waits for its pixels. Pixels that come out
+    // another size than announced refine it, as Refine would.
+    TextureId RegisterPending(std::string name, int width, int height,
+                              std::shared_ptr<PendingPixels> pending);
     // New pixels, and perhaps a new size, for an existing texture. False (logged)
     // for an unknown id or a bad image; the old pixels then stay.
     bool Replace(TextureId id, int width, int height, PixelBuffer pixels);
@@ -66,8 +76,11 @@ public:
     // many were refined.
     std::size_t RefineFrom(TextureStore&& finer);
 
-    // nullptr for id 0 or an id this store did not give out.
+    // nullptr for id 0 or an id this store did not give out. A pending
+    // texture's pixels are awaited first, so what is found is finished.
     const Texture* Find(TextureId id) const;
+    // True while the texture's pixels are still being made.
+    bool IsPending(TextureId id) const;
     // The first texture registered under `name`; id 0 when there is none.
     TextureId FindByName(const std::string& name) const;
     std::size_t Count() const { return mTextures.size(); }
@@ -78,8 +91,12 @@ private:
     // the new pixels do not fit.
     Texture* Changing(TextureId id, int width, int height, const PixelBuffer& pixels);
 
-    // Index i holds id i + 1.
-    std::vector<Texture> mTextures;
+    // Moves a pending texture's finished pixels in.
+    static void Settle(Texture& texture);
+
+    // Index i holds id i + 1. Mutable because finding a pending texture
+    // settles its pixels, which changes nothing a caller can tell apart.
+    mutable std::vector<Texture> mTextures;
 };
 
 } // namespace Engine
