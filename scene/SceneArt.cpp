@@ -25,6 +25,12 @@ SceneArt::~SceneArt() {
     }
 }
 
+void SceneArt::AwaitPainting() const {
+    if (mPainting) {
+        mPainting->AwaitAll();
+    }
+}
+
 void SceneArt::Start() {
     SetUpdating(true);
 }

@@ -37,6 +37,9 @@ public:
     float Resolution() const { return mManifest.Resolution; }
     // Paints the art again at `resolution` if that is finer than it is now.
     void Redraw(float resolution);
+    // Waits until the start's art is all painted and kept (at once when it
+    // was taken from the cache).
+    void AwaitPainting() const;
 
 protected:
     void Start() override;
