@@ -23,6 +23,8 @@ namespace Game::Assets {
 
 namespace {
 
+constexpr unsigned BackgroundThreads = 3;
+
 void QueueArt(const AssetManifest& manifest, SpriteSink& sink) {
     // The biggest pictures first, so the workshop's threads finish together.
     BackgroundArt::Draw(manifest.Cities, sink);
@@ -156,8 +158,10 @@ GeneratedAssets::Started GeneratedAssets::Start(const AssetManifest& manifest, E
     const std::size_t firstPicture = making.Count();
     kept.Pictures(*art.mSink, painting, making);
     if (making.Count() > 0) {
-        // One core is left to the game's frames.
-        const unsigned threads = std::clamp(Workshop::UsableCores() - 1, 1u, 8u);
+        // One core is left to the game's frames. Nothing waits for most of
+        // the art, and each thread holds a picture being painted in floats,
+        // so a few threads keep the peak down at little cost.
+        const unsigned threads = std::clamp(Workshop::UsableCores() - 1, 1u, BackgroundThreads);
         art.mEasel = std::make_shared<Easel>(making.Release(), threads, [&art, keeping] {
             keeping->KeepMade(art.mSink.get(), art.mClips.get());
         });
