@@ -95,11 +95,11 @@ public:
     // After the workshop has run (or Fill): registers everything, in order.
     void Register();
     // In place of running the workshop and Register: registers everything
-    // while `easel` paints it, its jobs from `firstJob` on those the
-    // workshop was given, in order. A picture of known size becomes a pending texture, awaited
-    // where it is first drawn; one of unknown size is awaited here. The
-    // sink, `easel` and `owner` (which holds both) must stay alive while any
-    // texture is pending: the pending pixels hold `owner`.
+    // while `easel` paints it, its jobs from `firstJob` on being those the
+    // workshop was given, in order. A picture of known size becomes a
+    // pending texture, awaited where it is first drawn; one of unknown size
+    // is awaited here. The pending pixels hold `owner`, which must keep the
+    // sink and `easel` alive; the sink takes no requests after this.
     void RegisterPainting(const std::shared_ptr<Easel>& easel, std::size_t firstJob,
                           const std::shared_ptr<const void>& owner);
 
