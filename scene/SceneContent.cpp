@@ -42,11 +42,13 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     SceneContent content;
     Assets::AssetManifest manifest = BuiltInManifest(resources);
     manifest.Resolution = SceneLayout::ArtResolution(runtime.GetScreen().Height());
-    std::shared_ptr<Engine::SpriteAtlas> atlas =
-        Assets::GeneratedAssets::Build(manifest, runtime.Textures(), resources, cache);
+    Assets::GeneratedAssets::Started art =
+        Assets::GeneratedAssets::Start(manifest, runtime.Textures(), resources, cache);
+    std::shared_ptr<Engine::SpriteAtlas> atlas = art.Atlas;
     content.AtlasMega = atlas;
-    content.Art =
-        &runtime.GetScene().CreateGameObject("SceneArt").AddComponent<SceneArt>(runtime, manifest, cache);
+    content.Art = &runtime.GetScene()
+                       .CreateGameObject("SceneArt")
+                       .AddComponent<SceneArt>(runtime, manifest, cache, std::move(art.Painting));
     BuildingTemplate::Register(resources);
 
     content.Field = Board::Build(runtime, *atlas, &resources);
