@@ -166,6 +166,22 @@ void GameAnalytics::OnPremiumTouristsPopupShown() {
     mIntegration->OnPremiumTouristsPopupShown();
 }
 
+void GameAnalytics::OnBuildingAchieved(int buildingLevel) {
+    mIntegration->OnBuildingAchieved(buildingLevel);
+}
+
+void GameAnalytics::OnTutorialTourist2() {
+    mIntegration->OnTutorialTourist2();
+}
+
+void GameAnalytics::OnWelldoneUI10Shown() {
+    mIntegration->OnWelldoneUI10Shown();
+}
+
+void GameAnalytics::OnWelldoneUI15Shown() {
+    mIntegration->OnWelldoneUI15Shown();
+}
+
 void GameAnalytics::OnTutorialTourist9IconClicked() {
     mIntegration->OnTutorialTourist9IconClicked();
 }

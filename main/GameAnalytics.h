@@ -3,6 +3,7 @@
 #include "field/IFieldAnalytics.h"
 #include "field/plugins/IInterstitialAnalytics.h"
 #include "platform/ads/IAdAnalytics.h"
+#include "ui/IBuildingAnalytics.h"
 #include "ui/ICityAnalytics.h"
 #include "ui/ITaskWindowAnalytics.h"
 #include "services/INotificationAnalytics.h"
@@ -47,7 +48,8 @@ class GameAnalytics final : public UI::IHudAnalytics,
                             public Services::INotificationAnalytics,
                             public Services::IServiceTaskHooks,
                             public UI::ITaskWindowAnalytics,
-                            public UI::ICityAnalytics {
+                            public UI::ICityAnalytics,
+                            public UI::IBuildingAnalytics {
 public:
     // What the offline tourists of the active city pay now, for the
     // offline-income event.
@@ -97,6 +99,10 @@ public:
     void OnNotEnoughCoins() override;
     void OnBoxPurchasedNotEnoughCoins(int buksSpent) override;
     void OnPremiumTouristsPopupShown() override;
+    void OnBuildingAchieved(int buildingLevel) override;
+    void OnTutorialTourist2() override;
+    void OnWelldoneUI10Shown() override;
+    void OnWelldoneUI15Shown() override;
 
     void OnTutorialTourist9IconClicked() override;
     void OnPushScheduled(std::string_view alias) override;

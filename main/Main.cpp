@@ -294,6 +294,7 @@ void Main::ResolvePopups() {
         PrepareEarningsWindow();
         mPopups->Add(*mReferences.Earnings);
     }
+    RegisterBuildingWindows();
     if (mReferences.Shop != nullptr) {
         PrepareShopWindow();
         mPopups->Add(*mReferences.Shop);
@@ -377,7 +378,6 @@ void Main::InitializeTourists() {
     Step(9, "ServiceTourist.Initialize");
     // Ship trips leave and arrive two seconds after they are asked to.
     mContainer->Resolve<Services::ServiceTourist>()->Initialize(ShipDepartureDelay, ShipArrivalDelay);
-    FollowNewBuildings();
 }
 
 void Main::StartSounds() {

@@ -28,6 +28,8 @@ class UICityCompleted;
 class AdOverlay;
 class UIConfirmClose;
 class UIEarnings;
+class UIBuilding;
+class UIBuildingLevelReward;
 class UIHud;
 class UILoad;
 class UIMap;
@@ -79,6 +81,7 @@ struct MainReferences {
     UI::UILoad* LoadWindow = nullptr;
     UI::UIHud* Hud = nullptr;
     UI::UIEarnings* Earnings = nullptr;
+    UI::UIBuilding* Building = nullptr;
     UI::UIShop* Shop = nullptr;
     UI::UISpeed* Speed = nullptr;
     UI::UISettings* Settings = nullptr;
@@ -86,6 +89,7 @@ struct MainReferences {
     UI::UIClaim* Claim = nullptr;
     UI::UINotEnoughCoins* NotEnoughCoins = nullptr;
     UI::UIMap* Map = nullptr;
+    UI::UIBuildingLevelReward* BuildingLevelReward = nullptr;
     UI::UINewCityReward* NewCityReward = nullptr;
     UI::UIPremiumTourists* PremiumTourists = nullptr;
     UI::UICityCompleted* CityCompleted = nullptr;

@@ -15,6 +15,7 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.LoadWindow = content.LoadWindow;
     references.Hud = content.Hud.Window;
     references.Earnings = content.Earnings.Window;
+    references.Building = content.Building.Window;
     references.Shop = content.Shop.Window;
     references.Speed = content.Speed.Window;
     references.Settings = content.Settings.Window;
@@ -22,6 +23,7 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.Claim = content.Claim.Window;
     references.NotEnoughCoins = content.NotEnoughCoins.Window;
     references.Map = content.Map.Window;
+    references.BuildingLevelReward = content.BuildingLevelReward.Window;
     references.NewCityReward = content.NewCityReward.Window;
     references.PremiumTourists = content.PremiumTourists.Window;
     references.CityCompleted = content.CityCompleted.Window;

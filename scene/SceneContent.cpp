@@ -52,6 +52,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Field = Board::Build(runtime, *atlas, &resources);
     content.Hud = HudFrame::Build(runtime, *atlas);
     content.Earnings = EarningsFrame::Build(runtime, atlas.get());
+    content.Building = BuildingFrame::Build(runtime, atlas.get());
     content.Shop = ShopFrame::Build(runtime, content.AtlasMega);
     content.Speed = SpeedFrame::Build(runtime, atlas.get());
     content.Settings = SettingsFrame::Build(runtime, atlas.get());
@@ -59,6 +60,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Claim = ClaimFrame::Build(runtime, atlas.get());
     content.NotEnoughCoins = NotEnoughCoinsFrame::Build(runtime, atlas.get());
     content.Map = MapFrame::Build(runtime, content.AtlasMega);
+    content.BuildingLevelReward = BuildingLevelRewardFrame::Build(runtime, atlas.get());
     content.NewCityReward = NewCityRewardFrame::Build(runtime, atlas.get());
     content.PremiumTourists = PremiumTouristsFrame::Build(runtime, atlas.get());
     content.CityCompleted = CityCompletedFrame::Build(runtime, atlas.get());

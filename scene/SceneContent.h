@@ -3,6 +3,8 @@
 #include "assets/ArtCache.h"
 #include "assets/AssetManifest.h"
 #include "scene/Board.h"
+#include "scene/BuildingFrame.h"
+#include "scene/BuildingLevelRewardFrame.h"
 #include "scene/ClaimFrame.h"
 #include "scene/CityCompletedFrame.h"
 #include "scene/AdOverlayFrame.h"
@@ -47,6 +49,7 @@ public:
     Board::Objects Field;
     HudFrame::Widgets Hud;
     EarningsFrame::Widgets Earnings;
+    BuildingFrame::Widgets Building;
     ShopFrame::Widgets Shop;
     SpeedFrame::Widgets Speed;
     SettingsFrame::Widgets Settings;
@@ -54,6 +57,7 @@ public:
     ClaimFrame::Widgets Claim;
     NotEnoughCoinsFrame::Widgets NotEnoughCoins;
     MapFrame::Widgets Map;
+    BuildingLevelRewardFrame::Widgets BuildingLevelReward;
     NewCityRewardFrame::Widgets NewCityReward;
     PremiumTouristsFrame::Widgets PremiumTourists;
     CityCompletedFrame::Widgets CityCompleted;
