@@ -9,7 +9,11 @@
 #include "field/ViewBuilding.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "main/Main.h"
+#include "ui/UIBuilding.h"
+#include "ui/UIBuildingLevelReward.h"
 #include "ui/UIHud.h"
+#include "ui/windows/Popups.h"
 
 #include <algorithm>
 #include <utility>
@@ -104,7 +108,44 @@ void ScriptedPlayer::DragTo(Engine::Vector2 start, Engine::Vector2 end, int samp
     Frames(2);
 }
 
+int ScriptedPlayer::CloseCelebrations() {
+    using State = Game::UI::Windows::WindowState;
+    const Game::Scenes::SceneContent& content = mRig.Content();
+    const Game::UI::Windows::Popups* popups = mRig.GetMain().GetPopups();
+    int closed = 0;
+    // Bounded: quick merges queue a window each, and a rewarded level one more.
+    for (int turn = 0; turn < 16 && popups != nullptr; ++turn) {
+        const Game::UI::Windows::IWindow* top = popups->TopWindow();
+        const Game::UI::Windows::WindowAnimated* window = nullptr;
+        const Engine::Button* button = nullptr;
+        if (top == content.Building.Window) {
+            window = content.Building.Window;
+            button = content.Building.Ok;
+        } else if (top == content.BuildingLevelReward.Window) {
+            window = content.BuildingLevelReward.Window;
+            button = content.BuildingLevelReward.Close;
+        }
+        if (button == nullptr) {
+            break;
+        }
+        // A button is only where it belongs once the window has come in.
+        for (int i = 0; i < 120 && window->State() != State::OnScreen; ++i) {
+            Frames(1);
+        }
+        const Engine::Vector2 at = GameRig::ScreenPointOf(*button);
+        mRig.Backend().Tap(at.x, at.y);
+        Frames(2);
+        for (int i = 0; i < 120 && window->State() == State::Closing; ++i) {
+            Frames(1);
+        }
+        ++closed;
+    }
+    mCelebrations += closed;
+    return closed;
+}
+
 int ScriptedPlayer::OpenBoxes() {
+    CloseCelebrations();
     int opened = 0;
     for (ViewField* field : mRig.Level().ViewFields()) {
         const ViewBuilding* box = field->Building();
@@ -145,6 +186,7 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::FindPair() const {
 }
 
 std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
+    CloseCelebrations();
     const std::optional<Merge> pair = FindPair();
     if (!pair) {
         return std::nullopt;
@@ -165,6 +207,7 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
 }
 
 std::optional<int> ScriptedPlayer::TrashLowest() {
+    CloseCelebrations();
     const Engine::Button* trash = mRig.Content().Hud.Trash;
     ViewField* lowest = nullptr;
     for (ViewField* field : mRig.Level().ViewFields()) {
@@ -189,6 +232,7 @@ std::optional<int> ScriptedPlayer::TrashLowest() {
 }
 
 bool ScriptedPlayer::BuyWhenAffordable() {
+    CloseCelebrations();
     Game::UI::UIHud& hud = *mRig.Content().Hud.Window;
     Engine::Button* button = mRig.Content().Hud.QuickBuild;
     if (button == nullptr || !hud.Build.Model() || !hud.Build.IsEnabled()) {

@@ -49,6 +49,13 @@ public:
     // and releases there.
     void Drag(const Game::Views::ViewField& from, const Game::Views::ViewField& to, int samples = 6);
 
+    // A new building's window or the reward it offers, come up over the
+    // board: closed with its OK or close button, as a player goes on
+    // playing, each in turn; how many. Every action below does this first.
+    int CloseCelebrations();
+    // The windows closed so.
+    int Celebrations() const { return mCelebrations; }
+
     // Taps every box on the board open; how many opened.
     int OpenBoxes();
     // Two opened buildings the board would merge, in plot order; none.
@@ -99,6 +106,7 @@ private:
     std::vector<Purchase> mPurchases;
     std::vector<Merge> mMerges;
     int mBoxesOpened = 0;
+    int mCelebrations = 0;
     int mTrashed = 0;
     std::vector<std::string> mFailures;
 };
