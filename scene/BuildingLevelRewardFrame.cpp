@@ -31,13 +31,8 @@ constexpr Engine::Vector2 RewardSize{290.0f, 120.0f};
 UI::UIBuildingLevelReward::Reward MakeReward(Engine::Scene& scene, const std::string& name, Engine::GameObject& frame,
                                              const Engine::SpriteAtlas* atlas, std::string_view icon,
                                              Engine::Color iconColor, float x) {
-    Engine::Image& pill = UiParts::Panel(scene, name, frame, Top, {x, -960.0f}, RewardSize, W::Ink);
-    W::Tint(pill, atlas, Names::WhiteRounded, W::Ink);
-    Engine::GameObject& panel = pill.GetGameObject();
-    W::Icon(scene, "Icon", panel, atlas, icon, Left, {10.0f, 0.0f}, {90.0f, 90.0f}, iconColor);
-    Engine::Label& text = UiParts::Text(scene, "Text", panel, Left, {108.0f, 0.0f}, {RewardSize.x - 118.0f, 100.0f},
-                                        "0", 52.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
-    return {panel.Handle(), Engine::Scene::HandleOf(text)};
+    const W::RewardPill pill = W::Reward(scene, name, frame, atlas, icon, iconColor, {x, -960.0f}, RewardSize, 52.0f);
+    return {pill.Panel->Handle(), Engine::Scene::HandleOf(*pill.Text)};
 }
 
 } // namespace
