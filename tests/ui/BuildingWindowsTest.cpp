@@ -133,9 +133,7 @@ protected:
         ads.Factory.Random = &random;
         SetInterstitialChance(1.0f);
         ship.Ships = Game::Services::ServiceConf::GetDefaultModelShip();
-        for (ModelBuilding& model : Ladder()) {
-            model.Name = "House " + std::to_string(model.Level + 1);
-            model.SpriteBuildingUI = "building_" + std::to_string(model.Level);
+        for (const ModelBuilding& model : ladder) {
             atlas->Add(Engine::Sprite(model.SpriteBuildingUI, {}, {0.0f, 0.0f, 40.0f, 60.0f}));
         }
         for (const Game::Models::ModelShip& boat : ship.Ships) {
@@ -151,7 +149,15 @@ protected:
         Settle();
     }
 
-    std::vector<ModelBuilding>& Ladder() { return const_cast<std::vector<ModelBuilding>&>(world.World->ModelBuildings()); }
+    // The built-in three cities of fifteen buildings each, named by level.
+    static std::vector<ModelBuilding> NamedLadder() {
+        std::vector<ModelBuilding> named = Testing::Ladder({{City::NewYork, 15}, {City::London, 15}, {City::Tokyo, 15}});
+        for (ModelBuilding& model : named) {
+            model.Name = "House " + std::to_string(model.Level + 1);
+            model.SpriteBuildingUI = "building_" + std::to_string(model.Level);
+        }
+        return named;
+    }
     Game::Models::ModelCity& ActiveCity() { return *world.World->ActiveCity(); }
 
     Engine::Label& MakeLabel(Engine::GameObject& parent, const char* name) {
@@ -243,7 +249,7 @@ protected:
     // composition root opens its window.
     void Merge(int level) {
         popups.Show<UIBuilding>(std::make_shared<Game::UI::Windows::BlockPresentationStrategy>(),
-                                Ladder()[static_cast<std::size_t>(level)]);
+                                ladder[static_cast<std::size_t>(level)]);
     }
     void Open(int level) {
         Merge(level);
@@ -273,13 +279,15 @@ protected:
         interstitial->Mediator = ads.Factory.InterstitialAdMediator(*chance);
     }
 
-    Testing::WorldRig world{Testing::Ladder({{City::NewYork, 15}, {City::London, 15}, {City::Tokyo, 15}})};
+    // What the board's merges hand the window; the world holds a copy.
+    std::vector<ModelBuilding> ladder = NamedLadder();
+    Testing::WorldRig world{ladder};
     Game::Services::ServiceTourist ship{[] { return Game::Utils::DateTime(); }};
     std::shared_ptr<Engine::SpriteAtlas> atlas = std::make_shared<Engine::SpriteAtlas>("AtlasMega");
     Trace out;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>(out);
     RecordingTutorial tutorial{out};
-    std::shared_ptr<ScriptedBoard> board = std::make_shared<ScriptedBoard>(out, world.World->ModelBuildings());
+    std::shared_ptr<ScriptedBoard> board = std::make_shared<ScriptedBoard>(out, ladder);
     std::shared_ptr<FixedField> field = std::make_shared<FixedField>();
     std::shared_ptr<CountedVideos> tasks = std::make_shared<CountedVideos>();
     std::shared_ptr<Parameter<BigInteger>> coins = std::make_shared<Parameter<BigInteger>>(BigInteger(1000));
@@ -320,7 +328,7 @@ TEST_F(BuildingWindowsTest, OpeningWritesAndShowsTheBuildingWhateverTheInterstit
         if (c.Script) {
             ads.Sdk->QueueInterstitial(*c.Script);
         }
-        Ladder()[7].GoldenBoxesAvailable = c.Script == Outcome::Completed;
+        ladder[7].GoldenBoxesAvailable = c.Script == Outcome::Completed;
         buildingLevel->SetValue(0);
         Merge(7);
         // At once, in the frame of the merge.
@@ -334,7 +342,7 @@ TEST_F(BuildingWindowsTest, OpeningWritesAndShowsTheBuildingWhateverTheInterstit
         EXPECT_TRUE(Active(building.PanelBuilding));
         EXPECT_FALSE(Active(building.PanelRevenueCoins));
         EXPECT_FALSE(Active(building.PanelRevenueBucks));
-        EXPECT_EQ(scene.Resolve(building.BoxesIcon)->GetGameObject().ActiveSelf(), Ladder()[7].GoldenBoxesAvailable);
+        EXPECT_EQ(scene.Resolve(building.BoxesIcon)->GetGameObject().ActiveSelf(), ladder[7].GoldenBoxesAvailable);
         Steps(10);
         Settle();
         std::vector<std::string> expected = {"building_achived:8"};
@@ -426,7 +434,7 @@ TEST_F(BuildingWindowsTest, GoldenBoxesLandWhenTheCloseHasEnded) {
                           Case{"the ladder's last drawn", true, {1, 44}, {"box:1", "box:44", "box:44"}},
                           Case{"no golden boxes", false, {2, 4}, {}}}) {
         SCOPED_TRACE(c.Name);
-        Ladder()[6].GoldenBoxesAvailable = c.Grants;
+        ladder[6].GoldenBoxesAvailable = c.Grants;
         board->Draws = c.Draws;
         board->AskedLevels.clear();
         Open(6);
@@ -468,7 +476,7 @@ TEST_F(BuildingWindowsTest, TheBoatTutorialsStartAtTheirNewYorkLevelsOnly) {
 // The first boat's tutorial waits for the boxes, and both for the exit; the
 // new boat's waits for the interstitial to end.
 TEST_F(BuildingWindowsTest, TheTutorialsComeAfterWhatTheyFollow) {
-    Ladder()[3].GoldenBoxesAvailable = true;
+    ladder[3].GoldenBoxesAvailable = true;
     board->Draws = {1, 1};
     SetInterstitialChance(0.0f);
     Open(3);
@@ -490,7 +498,7 @@ TEST_F(BuildingWindowsTest, TheTutorialsComeAfterWhatTheyFollow) {
 TEST_F(BuildingWindowsTest, OneCloseWhateverTheExitsDuringTheExitAnimation) {
     SetInterstitialChance(0.0f);
     building.SetUITutorial(nullptr);
-    Ladder()[9].GoldenBoxesAvailable = true;
+    ladder[9].GoldenBoxesAvailable = true;
     board->Draws = {2, 2};
     Open(9);
     TakeLines();
@@ -518,7 +526,7 @@ TEST_F(BuildingWindowsTest, OneCloseWhateverTheExitsDuringTheExitAnimation) {
 TEST_F(BuildingWindowsTest, QuickMergesBringEachWindowInTurn) {
     SetInterstitialChance(0.0f);
     for (int level : {9, 10, 11}) {
-        Ladder()[static_cast<std::size_t>(level)].GoldenBoxesAvailable = true;
+        ladder[static_cast<std::size_t>(level)].GoldenBoxesAvailable = true;
     }
     board->Draws = {1, 1, 2, 2, 3, 3};
     Merge(9);
@@ -566,7 +574,7 @@ TEST_F(BuildingWindowsTest, TheRewardIsOfferedAtTheTableRowsButNeverForTheCitysL
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Activate(c.Active);
-        EXPECT_EQ(reward.CheckIfRewardAvailable(Ladder()[static_cast<std::size_t>(c.Level)], c.Buildings), c.Offered);
+        EXPECT_EQ(reward.CheckIfRewardAvailable(ladder[static_cast<std::size_t>(c.Level)], c.Buildings), c.Offered);
         Settle();
         EXPECT_EQ(Top() == &reward, c.Offered);
         if (c.Offered) {
@@ -576,7 +584,7 @@ TEST_F(BuildingWindowsTest, TheRewardIsOfferedAtTheTableRowsButNeverForTheCitysL
     }
     reward.SetModelBuildingLevelRewards(std::nullopt);
     Activate(City::NewYork);
-    EXPECT_FALSE(reward.CheckIfRewardAvailable(Ladder()[9], 15));
+    EXPECT_FALSE(reward.CheckIfRewardAvailable(ladder[9], 15));
 }
 
 class BuildingLevelRewardTest : public BuildingWindowsTest {
