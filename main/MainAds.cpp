@@ -118,7 +118,8 @@ UI::IShopRewardedAd* MainAds::Rewarded(std::string_view source) {
 
 UI::IShopRewardedAd* MainAds::RewardedReportedByWindow() {
     if (!mRewardedReportedByWindow) {
-        mRewardedReportedByWindow = std::make_shared<UI::RewardedPlacement>(mFactory->RewardedAdMediator(), nullptr, "");
+        mRewardedReportedByWindow =
+            std::make_shared<UI::RewardedPlacement>(mFactory->RewardedAdMediator(), nullptr, "");
     }
     return mRewardedReportedByWindow.get();
 }

@@ -45,7 +45,8 @@ void Main::RegisterBuildingWindows() {
     const std::shared_ptr<GameAnalytics> analytics = Analytics();
     // The board lives as long as the windows; without one no box is given.
     const std::shared_ptr<UI::IBuildingBoard> board =
-        mReferences.ViewLevel != nullptr ? std::make_shared<UI::BuildingBoard>(*mReferences.ViewLevel) : nullptr;
+        mReferences.ViewLevel != nullptr ? std::make_shared<UI::BuildingBoard>(*mReferences.ViewLevel)
+                                         : nullptr;
 
     if (reward != nullptr) {
         reward->SetSoundsPlayer(sounds);

@@ -30,7 +30,8 @@ constexpr Engine::Vector2 RewardSize{400.0f, 120.0f};
 // One reward: its currency's icon and amount on a pill, hidden at 0.
 UI::UINewCityReward::Reward MakeReward(Engine::Scene& scene, const std::string& name, Engine::GameObject& frame,
                                        const Engine::SpriteAtlas* atlas, std::string_view icon, float x) {
-    const W::RewardPill pill = W::Reward(scene, name, frame, atlas, icon, W::Gold, {x, -900.0f}, RewardSize, 56.0f);
+    const W::RewardPill pill =
+        W::Reward(scene, name, frame, atlas, icon, W::Gold, {x, -900.0f}, RewardSize, 56.0f);
     return {pill.Panel->Handle(), Engine::Scene::HandleOf(*pill.Text)};
 }
 

@@ -59,9 +59,10 @@ void UIBuilding::OnInitialize(const std::any& data) {
         if (!value || !label.IsSet()) {
             continue;
         }
-        Bindings().Add(Utils::Bind<Utils::BigInteger>(value, [&scene, label](const Utils::BigInteger& amount) {
-            SetText(scene, label, NumericsExtension::FormatM(amount));
-        }));
+        Bindings().Add(
+            Utils::Bind<Utils::BigInteger>(value, [&scene, label](const Utils::BigInteger& amount) {
+                SetText(scene, label, NumericsExtension::FormatM(amount));
+            }));
     }
     if (fresh) {
         std::erase_if(mInterstitials, [](const Utils::Task<void>& flow) { return flow.IsDone(); });
@@ -108,13 +109,15 @@ void UIBuilding::Display(const Models::ModelBuilding& model) {
         boxes->GetGameObject().SetActive(model.GoldenBoxesAvailable);
     }
     const Models::ModelCity* city = mWorldService != nullptr ? mWorldService->ActiveCity() : nullptr;
-    SetText(scene, TextBadgeLevel, std::to_string(model.Level + 1 - (city != nullptr ? city->BuildingLevelShift : 0)));
+    SetText(scene, TextBadgeLevel,
+            std::to_string(model.Level + 1 - (city != nullptr ? city->BuildingLevelShift : 0)));
     if (mServiceTourist != nullptr) {
         DisplayShipProgress(mServiceTourist->GetShipUpgrade(model.Level), model.Level);
     }
 }
 
-void UIBuilding::DisplayShipProgress(const Services::ServiceTourist::ShipUpgradeInfo& info, int buildingLevel) {
+void UIBuilding::DisplayShipProgress(const Services::ServiceTourist::ShipUpgradeInfo& info,
+                                     int buildingLevel) {
     Engine::Scene& scene = GetScene();
     // The fleet's last ship has no next one to fill a bar towards: it is
     // shown as the ship it is, the one this building brought or the last one
@@ -129,7 +132,8 @@ void UIBuilding::DisplayShipProgress(const Services::ServiceTourist::ShipUpgrade
     }
     SetActive(scene, ButtonNewShipAvailable, false);
     SetActive(scene, ButtonShipProgress, true);
-    SetText(scene, TextUpgradeProgress, std::to_string(info.StepsCurrent) + "/" + std::to_string(info.StepsMaximum));
+    SetText(scene, TextUpgradeProgress,
+            std::to_string(info.StepsCurrent) + "/" + std::to_string(info.StepsMaximum));
     if (Engine::Slider* slider = scene.Resolve(SliderUpgradeProgress)) {
         slider->SetValue(info.StepsMaximum > 0
                              ? static_cast<float>(info.StepsCurrent) / static_cast<float>(info.StepsMaximum)
@@ -216,7 +220,8 @@ void UIBuilding::GenerateGoldenBoxes() {
     }
     // One level above the second box; the ladder's last building when that
     // one is the last already, so the three boxes always come.
-    const std::size_t above = std::min(static_cast<std::size_t>(std::max(drawn->Level + 1, 0)), ladder.size() - 1);
+    const std::size_t above =
+        std::min(static_cast<std::size_t>(std::max(drawn->Level + 1, 0)), ladder.size() - 1);
     mBoard->GenerateBuilding(ladder[above]);
 }
 

@@ -22,7 +22,8 @@ namespace Game::UI {
 
 using Scripts::Utils::NumericsExtension;
 
-bool UIBuildingLevelReward::CheckIfRewardAvailable(const Models::ModelBuilding& model, int maxBuildingsLevel) {
+bool UIBuildingLevelReward::CheckIfRewardAvailable(const Models::ModelBuilding& model,
+                                                   int maxBuildingsLevel) {
     if (!mRewards) {
         return false;
     }
@@ -33,9 +34,10 @@ bool UIBuildingLevelReward::CheckIfRewardAvailable(const Models::ModelBuilding& 
     if (cityLevel >= maxBuildingsLevel - 1) {
         return false;
     }
-    const auto row = std::find_if(mRewards->begin(), mRewards->end(), [&](const Models::ModelBuildingLevelReward& r) {
-        return r.Level == cityLevel && r.City == model.City;
-    });
+    const auto row =
+        std::find_if(mRewards->begin(), mRewards->end(), [&](const Models::ModelBuildingLevelReward& r) {
+            return r.Level == cityLevel && r.City == model.City;
+        });
     if (row == mRewards->end()) {
         return false;
     }
@@ -44,7 +46,8 @@ bool UIBuildingLevelReward::CheckIfRewardAvailable(const Models::ModelBuilding& 
                             std::to_string(cityLevel + 1) + " is not offered");
         return false;
     }
-    mPopups->Show<UIBuildingLevelReward>(std::make_shared<Windows::LastPresentationStrategy>(false, false), *row);
+    mPopups->Show<UIBuildingLevelReward>(std::make_shared<Windows::LastPresentationStrategy>(false, false),
+                                         *row);
     return true;
 }
 
@@ -84,7 +87,8 @@ void UIBuildingLevelReward::OnInitialize(const std::any& data) {
                                      r.LevelUpRewardOfflineDelay, *mField)
                                : Utils::BigInteger(0);
     ShowReward(RewardCoins, r.LevelUpRewardOfflineDelay != 0, NumericsExtension::FormatM(mRewardCoinsValue));
-    ShowReward(RewardBucks, mRewardBucksValue != Utils::BigInteger(0), NumericsExtension::FormatM(mRewardBucksValue));
+    ShowReward(RewardBucks, mRewardBucksValue != Utils::BigInteger(0),
+               NumericsExtension::FormatM(mRewardBucksValue));
     ShowReward(RewardGoldenBoxes, mRewardGoldenBoxesValue != 0, std::to_string(mRewardGoldenBoxesValue));
 }
 

@@ -245,8 +245,9 @@ std::string MergeTwo(Engine::Sdl2Backend& backend, const Game::Scenes::SceneCont
     level.Plugins().PausePlugin<Game::Plugins::IGeneratorPlugin>(true);
     const Game::Models::ModelBuilding& model =
         level.WorldService()->ModelBuildings().at(static_cast<std::size_t>(ladderLevel));
-    Game::Views::ViewBuilding* first = level.GenerateBuildingOnEmptyFields(model, Game::Models::ModelPacking::None(), false);
-    Game::Views::ViewBuilding* second = level.GenerateBuildingOnEmptyFields(model, Game::Models::ModelPacking::None(), false);
+    const Game::Models::ModelPacking opened = Game::Models::ModelPacking::None();
+    Game::Views::ViewBuilding* first = level.GenerateBuildingOnEmptyFields(model, opened, false);
+    Game::Views::ViewBuilding* second = level.GenerateBuildingOnEmptyFields(model, opened, false);
     if (first == nullptr || second == nullptr) {
         return "no two free plots for the merge";
     }

@@ -101,11 +101,13 @@ public:
     bool BoardIsUp() const {
         const Game::UI::Windows::Popups* popups = mScene.GetMain().GetPopups();
         if (mScene.GetMain().State() != Game::Main::Lifecycle::Running || popups == nullptr ||
-            popups->TopWindow() != mScene.Content().Hud.Window || !mScene.Content().Field.DragDrop->IsEnabled()) {
+            popups->TopWindow() != mScene.Content().Hud.Window ||
+            !mScene.Content().Field.DragDrop->IsEnabled()) {
             return false;
         }
-        for (const Game::UI::Windows::WindowAnimated* window :
-             mBackend.GetScene().FindComponents<Game::UI::Windows::WindowAnimated>(Engine::FindInactive::Include)) {
+        using Game::UI::Windows::WindowAnimated;
+        for (const WindowAnimated* window :
+             mBackend.GetScene().FindComponents<WindowAnimated>(Engine::FindInactive::Include)) {
             if (window->State() == Game::UI::Windows::WindowState::Closing) {
                 return false;
             }

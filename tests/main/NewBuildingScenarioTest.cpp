@@ -50,7 +50,8 @@ protected:
         for (ViewField*& plot : plots) {
             Game::Views::ViewBuilding* building =
                 rig.Level().GenerateBuildingOnEmptyFields(model, Game::Models::ModelPacking::None(), false);
-            plot = building != nullptr ? building->GetGameObject().Parent()->GetComponent<ViewField>() : nullptr;
+            plot =
+                building != nullptr ? building->GetGameObject().Parent()->GetComponent<ViewField>() : nullptr;
         }
         return {plots[0], plots[1]};
     }
@@ -102,7 +103,8 @@ TEST_F(NewBuildingScenarioTest, QuickRecordMergesBringEachWindowInTurn) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Newsstand", "Corner Diner", "Brownstone"}));
     EXPECT_EQ(Top(), content.Hud.Window);
     Game::Container& services = *rig.GetMain().GetContainer();
-    EXPECT_EQ(services.Resolve<Game::Utils::Parameter<int>>(Game::MainFields::BuildingLevelField)->Value(), 3);
+    EXPECT_EQ(services.Resolve<Game::Utils::Parameter<int>>(Game::MainFields::BuildingLevelField)->Value(),
+              3);
     EXPECT_EQ(PackedBoxes(), packedBefore + Game::UI::UIBuilding::GoldenBoxesCount);
     // The board is the player's again.
     Testing::ScriptedPlayer player(rig);

@@ -70,7 +70,9 @@ struct RecordingAnalytics final : Game::UI::IBuildingAnalytics {
     void OnTutorialTourist2() override { Out.Add("tutorial_tourist_2"); }
     void OnWelldoneUI10Shown() override { Out.Add("welldone_ui_10_shown"); }
     void OnWelldoneUI15Shown() override { Out.Add("welldone_ui_15_shown"); }
-    void OnRewardedWatched(std::string_view source) override { Out.Add("rewarded_watched:" + std::string(source)); }
+    void OnRewardedWatched(std::string_view source) override {
+        Out.Add("rewarded_watched:" + std::string(source));
+    }
     Trace& Out;
 };
 
@@ -93,7 +95,9 @@ struct ScriptedBoard final : Game::UI::IBuildingBoard {
         Draws.pop_front();
         return Ladder[static_cast<std::size_t>(level)];
     }
-    void GenerateBuilding(const ModelBuilding& model) override { Out.Add("box:" + std::to_string(model.Level)); }
+    void GenerateBuilding(const ModelBuilding& model) override {
+        Out.Add("box:" + std::to_string(model.Level));
+    }
     void GenerateGoldenBoxes(int count) override { Out.Add("golden:" + std::to_string(count)); }
     Trace& Out;
     const std::vector<ModelBuilding>& Ladder;
@@ -105,7 +109,8 @@ struct ScriptedBoard final : Game::UI::IBuildingBoard {
 struct FixedField final : Game::Services::IOfflineField {
     std::vector<ModelBuilding> GetActiveBuildings() const override { return Buildings; }
     const Game::Models::ModelGenerator* GetModelGenerator() const override { return nullptr; }
-    bool GenerateBuildingOnEmptyFields(const ModelBuilding&, const Game::Models::ModelPacking&, bool) override {
+    bool GenerateBuildingOnEmptyFields(const ModelBuilding&, const Game::Models::ModelPacking&,
+                                       bool) override {
         return false;
     }
     std::vector<ModelBuilding> Buildings;
@@ -151,7 +156,8 @@ protected:
 
     // The built-in three cities of fifteen buildings each, named by level.
     static std::vector<ModelBuilding> NamedLadder() {
-        std::vector<ModelBuilding> named = Testing::Ladder({{City::NewYork, 15}, {City::London, 15}, {City::Tokyo, 15}});
+        std::vector<ModelBuilding> named =
+            Testing::Ladder({{City::NewYork, 15}, {City::London, 15}, {City::Tokyo, 15}});
         for (ModelBuilding& model : named) {
             model.Name = "House " + std::to_string(model.Level + 1);
             model.SpriteBuildingUI = "building_" + std::to_string(model.Level);
@@ -223,8 +229,9 @@ protected:
         reward.RevenueCoins = handle(MakeLabel(panel, "RevenueCoins"));
         reward.RevenueBucks = handle(MakeLabel(panel, "RevenueBucks"));
         reward.CityImage = handle(MakeImage(panel, "CityImage"));
-        for (auto [row, name] : {std::pair{&reward.RewardCoins, "RewardCoins"}, std::pair{&reward.RewardBucks, "RewardBucks"},
-                                 std::pair{&reward.RewardGoldenBoxes, "RewardGoldenBoxes"}}) {
+        for (auto [row, name] :
+             {std::pair{&reward.RewardCoins, "RewardCoins"}, std::pair{&reward.RewardBucks, "RewardBucks"},
+              std::pair{&reward.RewardGoldenBoxes, "RewardGoldenBoxes"}}) {
             Engine::GameObject& pill = MakeObject(panel, name);
             *row = {pill.Handle(), handle(MakeLabel(pill, "Text"))};
         }
@@ -241,7 +248,8 @@ protected:
         reward.SetWorldService(world.World.get());
         reward.SetTasks(tasks);
         reward.SetPopups(&popups);
-        reward.SetModelBuildingLevelRewards(Game::Services::ServiceConf::GetDefaultModelBuildingLevelRewards());
+        reward.SetModelBuildingLevelRewards(
+            Game::Services::ServiceConf::GetDefaultModelBuildingLevelRewards());
         reward.SetRewardedAd(&placement);
     }
 
@@ -265,7 +273,8 @@ protected:
     // The sprite an image shows; empty when it is hidden.
     std::string Picture(Engine::ComponentHandle<Engine::Image> image) {
         const Engine::Image* picture = scene.Resolve(image);
-        return picture->GetGameObject().ActiveSelf() && picture->GetSprite() ? picture->GetSprite()->Name() : "";
+        return picture->GetGameObject().ActiveSelf() && picture->GetSprite() ? picture->GetSprite()->Name()
+                                                                             : "";
     }
     std::vector<std::string> TakeLines() { return std::exchange(out.Lines, {}); }
     // As the saved "CurrentCity" makes a city the one played.
@@ -320,9 +329,10 @@ TEST_F(BuildingWindowsTest, OpeningWritesAndShowsTheBuildingWhateverTheInterstit
         std::optional<Outcome> Script;
         bool Watched;
     };
-    for (const Case& c : {Case{"shown", 1.0f, Outcome::Completed, true}, Case{"blocked by its chance", 0.0f, {}, false},
-                          Case{"failed", 1.0f, Outcome::Failed, false},
-                          Case{"never ending", 1.0f, Outcome::NeverEnding, false}}) {
+    for (const Case& c :
+         {Case{"shown", 1.0f, Outcome::Completed, true}, Case{"blocked by its chance", 0.0f, {}, false},
+          Case{"failed", 1.0f, Outcome::Failed, false},
+          Case{"never ending", 1.0f, Outcome::NeverEnding, false}}) {
         SCOPED_TRACE(c.Name);
         SetInterstitialChance(c.Chance);
         if (c.Script) {
@@ -342,7 +352,8 @@ TEST_F(BuildingWindowsTest, OpeningWritesAndShowsTheBuildingWhateverTheInterstit
         EXPECT_TRUE(Active(building.PanelBuilding));
         EXPECT_FALSE(Active(building.PanelRevenueCoins));
         EXPECT_FALSE(Active(building.PanelRevenueBucks));
-        EXPECT_EQ(scene.Resolve(building.BoxesIcon)->GetGameObject().ActiveSelf(), ladder[7].GoldenBoxesAvailable);
+        EXPECT_EQ(scene.Resolve(building.BoxesIcon)->GetGameObject().ActiveSelf(),
+                  ladder[7].GoldenBoxesAvailable);
         Steps(10);
         Settle();
         std::vector<std::string> expected = {"building_achived:8"};
@@ -366,9 +377,8 @@ TEST_F(BuildingWindowsTest, AnInterstitialAlreadyOnLeavesTheWindowWholeAndReport
     std::optional<bool> boards;
     auto board = ads.Factory.InterstitialAdMediator(*chance);
     Game::Utils::RunDetached(
-        [](std::shared_ptr<Platform::Advertise::AdMediator> m, std::optional<bool>& answer) -> Game::Utils::Task<void> {
-            answer = co_await m->InterstitialShow();
-        }(board, boards),
+        [](std::shared_ptr<Platform::Advertise::AdMediator> m, std::optional<bool>& answer)
+            -> Game::Utils::Task<void> { answer = co_await m->InterstitialShow(); }(board, boards),
         "Board");
     Open(5);
     EXPECT_EQ(buildingLevel->Value(), 5);
@@ -457,7 +467,11 @@ TEST_F(BuildingWindowsTest, TheBoatTutorialsStartAtTheirNewYorkLevelsOnly) {
         std::vector<std::string> Closed;
     };
     const std::vector<Case> cases = {
-        {"fourth in New York", City::NewYork, 3, {"building_achived:4"}, {"first_boat", "tutorial_tourist_2"}},
+        {"fourth in New York",
+         City::NewYork,
+         3,
+         {"building_achived:4"},
+         {"first_boat", "tutorial_tourist_2"}},
         {"ninth in New York", City::NewYork, 8, {"building_achived:9", "new_boat"}, {}},
         {"level 3 outside New York", City::London, 3, {"building_achived:4"}, {}},
         {"level 8 outside New York", City::Tokyo, 8, {"building_achived:9"}, {}},
@@ -482,7 +496,8 @@ TEST_F(BuildingWindowsTest, TheTutorialsComeAfterWhatTheyFollow) {
     Open(3);
     TakeLines();
     CloseBuilding();
-    EXPECT_EQ(TakeLines(), (std::vector<std::string>{"box:1", "box:1", "box:2", "first_boat", "tutorial_tourist_2"}));
+    EXPECT_EQ(TakeLines(),
+              (std::vector<std::string>{"box:1", "box:1", "box:2", "first_boat", "tutorial_tourist_2"}));
 
     SetInterstitialChance(1.0f);
     ads.Sdk->QueueInterstitial(Outcome::Completed);
@@ -547,7 +562,8 @@ TEST_F(BuildingWindowsTest, QuickMergesBringEachWindowInTurn) {
             Settle();
         }
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"House 10", "Unlock 5 more new buildings", "House 11", "House 12"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"House 10", "Unlock 5 more new buildings", "House 11", "House 12"}));
     EXPECT_EQ(TakeLines(), (std::vector<std::string>{"box:1", "box:1", "box:2", "building_achived:11",
                                                      "welldone_ui_10_shown", "box:2", "box:2", "box:3",
                                                      "building_achived:12", "box:3", "box:3", "box:4"}));
@@ -574,7 +590,8 @@ TEST_F(BuildingWindowsTest, TheRewardIsOfferedAtTheTableRowsButNeverForTheCitysL
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Activate(c.Active);
-        EXPECT_EQ(reward.CheckIfRewardAvailable(ladder[static_cast<std::size_t>(c.Level)], c.Buildings), c.Offered);
+        EXPECT_EQ(reward.CheckIfRewardAvailable(ladder[static_cast<std::size_t>(c.Level)], c.Buildings),
+                  c.Offered);
         Settle();
         EXPECT_EQ(Top() == &reward, c.Offered);
         if (c.Offered) {
@@ -595,8 +612,8 @@ protected:
         field->Buildings = {earner, earner};
     }
     void Offer(const ModelBuildingLevelReward& row) {
-        popups.Show<UIBuildingLevelReward>(std::make_shared<Game::UI::Windows::LastPresentationStrategy>(false, false),
-                                           row);
+        popups.Show<UIBuildingLevelReward>(
+            std::make_shared<Game::UI::Windows::LastPresentationStrategy>(false, false), row);
         Settle();
         TakeLines();
     }
@@ -606,8 +623,8 @@ protected:
 };
 
 TEST_F(BuildingLevelRewardTest, ItShowsTheNextCityAndWhatTheVideoPays) {
-    popups.Show<UIBuildingLevelReward>(std::make_shared<Game::UI::Windows::LastPresentationStrategy>(false, false),
-                                       Row());
+    popups.Show<UIBuildingLevelReward>(
+        std::make_shared<Game::UI::Windows::LastPresentationStrategy>(false, false), Row());
     Settle();
     EXPECT_EQ(TakeLines(), std::vector<std::string>{"welldone_ui_10_shown"});
     EXPECT_EQ(Text(reward.TextLevel), "Unlock 5 more new buildings");
@@ -654,7 +671,13 @@ TEST_F(BuildingLevelRewardTest, EachVideoOutcomePaysOnlyARewardAndClosesTheWindo
         {"failed", Outcome::Failed, false, 9, false, true, {"rewarded_watched:welldone_10"}},
         {"closed early", Outcome::ClosedEarly, false, 14, false, true, {"rewarded_watched:welldone_20"}},
         {"completed", Outcome::Completed, false, 9, true, true, {"rewarded_watched:welldone_10", "golden:6"}},
-        {"late reward", Outcome::LateReward, false, 14, true, true, {"rewarded_watched:welldone_20", "golden:6"}},
+        {"late reward",
+         Outcome::LateReward,
+         false,
+         14,
+         true,
+         true,
+         {"rewarded_watched:welldone_20", "golden:6"}},
         {"in the editor", std::nullopt, true, 9, true, true, {"golden:6"}},
     };
     for (const Case& c : cases) {
