@@ -186,6 +186,22 @@ void GameAnalytics::OnUpgradeAvailableShown(int buildingLevel) {
     mIntegration->OnUpgradeAvailableShown(buildingLevel);
 }
 
+void GameAnalytics::OnBuildingAchieved(int buildingLevel) {
+    mIntegration->OnBuildingAchieved(buildingLevel);
+}
+
+void GameAnalytics::OnTutorialTourist2() {
+    mIntegration->OnTutorialTourist2();
+}
+
+void GameAnalytics::OnWelldoneUI10Shown() {
+    mIntegration->OnWelldoneUI10Shown();
+}
+
+void GameAnalytics::OnWelldoneUI15Shown() {
+    mIntegration->OnWelldoneUI15Shown();
+}
+
 void GameAnalytics::OnTutorialTourist9IconClicked() {
     mIntegration->OnTutorialTourist9IconClicked();
 }

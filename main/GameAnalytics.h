@@ -4,6 +4,7 @@
 #include "field/plugins/IInterstitialAnalytics.h"
 #include "field/plugins/ITutorialAnalytics.h"
 #include "platform/ads/IAdAnalytics.h"
+#include "ui/IBuildingAnalytics.h"
 #include "ui/ICityAnalytics.h"
 #include "ui/ITaskWindowAnalytics.h"
 #include "services/INotificationAnalytics.h"
@@ -53,7 +54,8 @@ class GameAnalytics final : public UI::IHudAnalytics,
                             public UI::ITaskWindowAnalytics,
                             public UI::ICityAnalytics,
                             public UI::ILevelUpAnalytics,
-                            public UI::IUpgradeAnalytics {
+                            public UI::IUpgradeAnalytics,
+                            public UI::IBuildingAnalytics {
 public:
     // What the offline tourists of the active city pay now, for the
     // offline-income event.
@@ -107,6 +109,10 @@ public:
     void OnLevelUpX2() override;
     void OnTutorialTourist1() override;
     void OnUpgradeAvailableShown(int buildingLevel) override;
+    void OnBuildingAchieved(int buildingLevel) override;
+    void OnTutorialTourist2() override;
+    void OnWelldoneUI10Shown() override;
+    void OnWelldoneUI15Shown() override;
 
     void OnTutorialTourist9IconClicked() override;
     void OnTutorialTrashComplete() override;

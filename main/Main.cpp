@@ -286,6 +286,7 @@ void Main::ResolvePopups() {
         PrepareEarningsWindow();
         mPopups->Add(*mReferences.Earnings);
     }
+    RegisterBuildingWindows();
     RegisterLevelUpWindow();
     if (mReferences.Shop != nullptr) {
         PrepareShopWindow();
@@ -371,7 +372,6 @@ void Main::InitializeTourists() {
     Step(9, "ServiceTourist.Initialize");
     // Ship trips leave and arrive two seconds after they are asked to.
     mContainer->Resolve<Services::ServiceTourist>()->Initialize(ShipDepartureDelay, ShipArrivalDelay);
-    FollowNewBuildings();
 }
 
 void Main::StartSounds() {

@@ -153,9 +153,6 @@ private:
     // The windows' named values and collaborators, each before it is
     // registered (MainServices.cpp).
     void PrepareHud();
-    // Until the new-building window writes "BuildingLevel", the newest
-    // building level the board reaches does (MainTourists.cpp).
-    void FollowNewBuildings();
     // The harbour's buttons on the HUD (MainTourists.cpp).
     void PrepareHudShip(UI::HudShipControls& ship);
     void PrepareShopWindow();
@@ -166,6 +163,9 @@ private:
     void PrepareEarningsWindow();
     void PrepareSpeedWindow();
     void PrepareSettingsWindow();
+    // The new-building window and the building-level reward window, and the
+    // board's record merges opening the first (MainBuildingWindows.cpp).
+    void RegisterBuildingWindows();
     // The city map, the city windows and the two offers, each registered
     // at its place in the window order, and the city-completed hook.
     void RegisterCityWindows();
@@ -212,8 +212,6 @@ private:
     std::shared_ptr<Scenes::TaskCountersAdapter> mTaskCounters;
     // Step 11's binding of the daily task to the notification plan, for the whole run.
     std::shared_ptr<Utils::IDisposable> mDailyTaskBinding;
-    // Stands in for the new-building window's write of "BuildingLevel".
-    std::shared_ptr<Utils::IDisposable> mBuildingLevelStandIn;
     // The ads, from step 4 for the whole run.
     std::unique_ptr<MainAds> mAds;
     // Pause subscriber 3, for the whole run.

@@ -105,6 +105,14 @@ UI::IShopRewardedAd* MainAds::Rewarded(std::string_view source) {
     return found->second.get();
 }
 
+UI::IShopRewardedAd* MainAds::RewardedReportedByWindow() {
+    if (!mRewardedReportedByWindow) {
+        mRewardedReportedByWindow =
+            std::make_shared<UI::RewardedPlacement>(mFactory->RewardedAdMediator(), nullptr, "");
+    }
+    return mRewardedReportedByWindow.get();
+}
+
 std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> MainAds::Interstitial(Container& c,
                                                                                  const char* chanceField) {
     const std::shared_ptr<Utils::Parameter<float>> chance = c.Resolve<Utils::Parameter<float>>(chanceField);

@@ -49,6 +49,10 @@ public:
 
     // A window's rewarded video for `source`, made on first use.
     UI::IShopRewardedAd* Rewarded(std::string_view source);
+    // A rewarded video that reports nothing itself, made on first use: for a
+    // window that sends "rewarded_watched" on its own, before the video, with
+    // a source of its choosing.
+    UI::IShopRewardedAd* RewardedReportedByWindow();
     // The board's interstitials: on opening a box, a merge and a trash.
     std::shared_ptr<Plugins::ViewLevel::AdPlugin> MakeAdPlugin(Container& container);
     // An interstitial placement with the chance of the named value `chanceField`.
@@ -67,6 +71,7 @@ private:
     Utils::SystemRandom mRandom;
     std::unique_ptr<Platform::Advertise::AdMediatorFactory> mFactory;
     std::map<std::string, std::shared_ptr<UI::IShopRewardedAd>, std::less<>> mRewarded;
+    std::shared_ptr<UI::IShopRewardedAd> mRewardedReportedByWindow;
     Engine::HookConnection mSessionRestart;
 };
 

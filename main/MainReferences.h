@@ -30,6 +30,8 @@ class AdOverlay;
 class UIConfirmClose;
 class UIEarnings;
 class UIExperience;
+class UIBuilding;
+class UIBuildingLevelReward;
 class UIHud;
 class UILoad;
 class UIMap;
@@ -82,6 +84,7 @@ struct MainReferences {
     UI::UIHud* Hud = nullptr;
     UI::UIEarnings* Earnings = nullptr;
     UI::UIExperience* LevelUp = nullptr;
+    UI::UIBuilding* Building = nullptr;
     UI::UIShop* Shop = nullptr;
     UI::UISpeed* Speed = nullptr;
     UI::UISettings* Settings = nullptr;
@@ -90,6 +93,7 @@ struct MainReferences {
     UI::UIUpgrade* Upgrade = nullptr;
     UI::UINotEnoughCoins* NotEnoughCoins = nullptr;
     UI::UIMap* Map = nullptr;
+    UI::UIBuildingLevelReward* BuildingLevelReward = nullptr;
     UI::UINewCityReward* NewCityReward = nullptr;
     UI::UIPremiumTourists* PremiumTourists = nullptr;
     UI::UICityCompleted* CityCompleted = nullptr;

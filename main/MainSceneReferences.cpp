@@ -16,6 +16,7 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.Hud = content.Hud.Window;
     references.Earnings = content.Earnings.Window;
     references.LevelUp = content.LevelUp.Window;
+    references.Building = content.Building.Window;
     references.Shop = content.Shop.Window;
     references.Speed = content.Speed.Window;
     references.Settings = content.Settings.Window;
@@ -24,6 +25,7 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.Upgrade = content.Upgrade.Window;
     references.NotEnoughCoins = content.NotEnoughCoins.Window;
     references.Map = content.Map.Window;
+    references.BuildingLevelReward = content.BuildingLevelReward.Window;
     references.NewCityReward = content.NewCityReward.Window;
     references.PremiumTourists = content.PremiumTourists.Window;
     references.CityCompleted = content.CityCompleted.Window;

@@ -4,7 +4,6 @@
 #include "core/config/ServiceConf.h"
 #include "framework/BigDecimal.h"
 #include "framework/BigInteger.h"
-#include "framework/Binding.h"
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
 #include "framework/TimeSpan.h"
@@ -87,19 +86,6 @@ std::shared_ptr<Scenes::PlayerStatLevelAdapter> Main::PlayerStatLevel() {
             std::make_shared<Scenes::PlayerStatLevelAdapter>(mContainer->Resolve<Services::ModelPlayerStatLevel>());
     }
     return mPlayerStatLevel;
-}
-
-void Main::FollowNewBuildings() {
-    // The new-building window writes the newest unlocked level when it shows;
-    // without it the ship (which the level unlocks and upgrades) would only
-    // come at the next launch. Never lowers a saved level.
-    std::shared_ptr<Utils::Parameter<int>> unlocked = mContainer->Resolve<Utils::Parameter<int>>(BuildingLevelField);
-    mBuildingLevelStandIn = Utils::Bind(mContainer->Resolve<Utils::Parameter<int>>(GlobalBuildingLevelField),
-                                        [unlocked](const int& reached) {
-                                            if (reached > unlocked->Value()) {
-                                                unlocked->SetValue(reached);
-                                            }
-                                        });
 }
 
 void Main::PrepareHudShip(UI::HudShipControls& ship) {

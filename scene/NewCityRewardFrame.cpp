@@ -30,13 +30,9 @@ constexpr Engine::Vector2 RewardSize{400.0f, 120.0f};
 // One reward: its currency's icon and amount on a pill, hidden at 0.
 UI::UINewCityReward::Reward MakeReward(Engine::Scene& scene, const std::string& name, Engine::GameObject& frame,
                                        const Engine::SpriteAtlas* atlas, std::string_view icon, float x) {
-    Engine::Image& pill = UiParts::Panel(scene, name, frame, Top, {x, -900.0f}, RewardSize, W::Ink);
-    W::Tint(pill, atlas, Names::WhiteRounded, W::Ink);
-    Engine::GameObject& panel = pill.GetGameObject();
-    W::Icon(scene, "Icon", panel, atlas, icon, Left, {10.0f, 0.0f}, {90.0f, 90.0f}, W::Gold);
-    Engine::Label& text = UiParts::Text(scene, "Text", panel, Left, {110.0f, 0.0f}, {RewardSize.x - 120.0f, 100.0f},
-                                        "0", 56.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
-    return {panel.Handle(), Engine::Scene::HandleOf(text)};
+    const W::RewardPill pill =
+        W::Reward(scene, name, frame, atlas, icon, W::Gold, {x, -900.0f}, RewardSize, 56.0f);
+    return {pill.Panel->Handle(), Engine::Scene::HandleOf(*pill.Text)};
 }
 
 } // namespace

@@ -55,6 +55,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Hud = HudFrame::Build(runtime, *atlas);
     content.Earnings = EarningsFrame::Build(runtime, atlas.get());
     content.LevelUp = LevelUpFrame::Build(runtime, atlas.get());
+    content.Building = BuildingFrame::Build(runtime, atlas.get());
     content.Shop = ShopFrame::Build(runtime, content.AtlasMega);
     content.Speed = SpeedFrame::Build(runtime, atlas.get());
     content.Settings = SettingsFrame::Build(runtime, atlas.get());
@@ -63,6 +64,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.Upgrade = UpgradeFrame::Build(runtime, atlas.get());
     content.NotEnoughCoins = NotEnoughCoinsFrame::Build(runtime, atlas.get());
     content.Map = MapFrame::Build(runtime, content.AtlasMega);
+    content.BuildingLevelReward = BuildingLevelRewardFrame::Build(runtime, atlas.get());
     content.NewCityReward = NewCityRewardFrame::Build(runtime, atlas.get());
     content.PremiumTourists = PremiumTouristsFrame::Build(runtime, atlas.get());
     content.CityCompleted = CityCompletedFrame::Build(runtime, atlas.get());

@@ -3,6 +3,8 @@
 #include "assets/ArtCache.h"
 #include "assets/AssetManifest.h"
 #include "scene/Board.h"
+#include "scene/BuildingFrame.h"
+#include "scene/BuildingLevelRewardFrame.h"
 #include "scene/ClaimFrame.h"
 #include "scene/CityCompletedFrame.h"
 #include "scene/AdOverlayFrame.h"
@@ -50,6 +52,7 @@ public:
     HudFrame::Widgets Hud;
     EarningsFrame::Widgets Earnings;
     LevelUpFrame::Widgets LevelUp;
+    BuildingFrame::Widgets Building;
     ShopFrame::Widgets Shop;
     SpeedFrame::Widgets Speed;
     SettingsFrame::Widgets Settings;
@@ -58,6 +61,7 @@ public:
     UpgradeFrame::Widgets Upgrade;
     NotEnoughCoinsFrame::Widgets NotEnoughCoins;
     MapFrame::Widgets Map;
+    BuildingLevelRewardFrame::Widgets BuildingLevelReward;
     NewCityRewardFrame::Widgets NewCityReward;
     PremiumTouristsFrame::Widgets PremiumTourists;
     CityCompletedFrame::Widgets CityCompleted;

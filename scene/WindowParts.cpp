@@ -140,6 +140,20 @@ WindowParts::Tall WindowParts::TallWindow(Engine::Runtime& runtime, const std::s
     return tall;
 }
 
+WindowParts::RewardPill WindowParts::Reward(Engine::Scene& scene, const std::string& name,
+                                            Engine::GameObject& frame, const Engine::SpriteAtlas* atlas,
+                                            std::string_view icon, Engine::Color iconColor,
+                                            Engine::Vector2 position, Engine::Vector2 size, float fontSize) {
+    Engine::Image& pill = UiParts::Panel(scene, name, frame, Top, position, size, Ink);
+    Tint(pill, atlas, Names::WhiteRounded, Ink);
+    Engine::GameObject& panel = pill.GetGameObject();
+    Icon(scene, "Icon", panel, atlas, icon, Left, {10.0f, 0.0f}, {90.0f, 90.0f}, iconColor);
+    Engine::Label& text =
+        UiParts::Text(scene, "Text", panel, Left, {110.0f, 0.0f}, {size.x - 120.0f, 100.0f}, "0", fontSize,
+                      Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
+    return {&panel, &text};
+}
+
 Engine::Button& WindowParts::CloseButton(Engine::Scene& scene, Engine::GameObject& frame,
                                          const Engine::SpriteAtlas* atlas) {
     Engine::Button& button =

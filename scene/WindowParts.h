@@ -117,6 +117,16 @@ public:
     };
     static Tall TallWindow(Engine::Runtime& runtime, const std::string& name, int sortOrder,
                            const Engine::SpriteAtlas* atlas, Engine::Vector2 size, const std::string& title);
+    // One reward of a reward window: the icon and the amount, white on a
+    // dark pill anchored at the top of `frame`.
+    struct RewardPill {
+        Engine::GameObject* Panel = nullptr;
+        Engine::Label* Text = nullptr;
+    };
+    static RewardPill Reward(Engine::Scene& scene, const std::string& name, Engine::GameObject& frame,
+                             const Engine::SpriteAtlas* atlas, std::string_view icon, Engine::Color iconColor,
+                             Engine::Vector2 position, Engine::Vector2 size, float fontSize);
+
     // The round close button with its cross, at `frame`'s top-right corner.
     static Engine::Button& CloseButton(Engine::Scene& scene, Engine::GameObject& frame,
                                        const Engine::SpriteAtlas* atlas);

@@ -56,7 +56,7 @@ void OfferWindow::BindBalances(const std::shared_ptr<Utils::Parameter<Utils::Big
     }
 }
 
-void OfferWindow::PlayVideo(std::function<void(bool rewarded)> onEnd) {
+void OfferWindow::PlayVideo(std::function<void(bool rewarded)> onEnd, const std::function<void()>& onStart) {
     if (mVideoRunning) {
         return;
     }
@@ -66,12 +66,15 @@ void OfferWindow::PlayVideo(std::function<void(bool rewarded)> onEnd) {
         }
         return;
     }
+    mVideoRunning = true;
+    SetOffersInteractable(false);
+    if (onStart) {
+        onStart();
+    }
     Utils::RunDetached(RunVideo(std::move(onEnd)), "OfferWindow");
 }
 
 Utils::Task<void> OfferWindow::RunVideo(std::function<void(bool rewarded)> onEnd) {
-    mVideoRunning = true;
-    SetOffersInteractable(false);
     const std::weak_ptr<OfferWindow*> self = mSelf;
     const int showing = mShowing;
     const bool rewarded = co_await mRewardedAd->RewardableShow();

@@ -68,8 +68,9 @@ protected:
     virtual void RefreshOffers() { SetOffersInteractable(!mVideoRunning); }
     // Plays a rewarded video and then runs `onEnd` with whether it rewarded;
     // without one to show, the toast says so and nothing runs. Nothing runs
-    // either once the window is gone.
-    void PlayVideo(std::function<void(bool rewarded)> onEnd);
+    // either once the window is gone. `onStart` runs once the video is sure
+    // to play, before it starts, with both offers already off.
+    void PlayVideo(std::function<void(bool rewarded)> onEnd, const std::function<void()>& onStart = {});
 
 private:
     Utils::Task<void> RunVideo(std::function<void(bool rewarded)> onEnd);

@@ -4,7 +4,8 @@
 //
 //   window_driver hud|shop|confirm|toast|tasks|achievements|claim|bubble|bubble_quest|bubble_daily|
 //                 speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|bus|merge_hint|trash_hint|
-//                 payout|map|city_completed|london|premium|video|video_paid|level_up|upgrade|quit OUT.png
+//                 payout|map|city_completed|london|premium|video|video_paid|level_up|upgrade|
+//                 building|building_level_reward|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -46,11 +47,18 @@
 //               with its confetti;
 // upgrade       a box tapped open with an upgrade on offer: the box's
 //               building and the better one side by side.
+// building      two buildings of New York's third level dragged together: the
+//               new-building window of the fourth, which brings the first ship
+//               and golden boxes;
+// building_level_reward  the same for the tenth, its window closed with OK:
+//               the building-level reward window it offers.
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
 #include "core/Container.h"
 #include "core/MainFields.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/PointerSampler.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/MemoryPreferenceStore.h"
@@ -59,6 +67,7 @@
 #include "engine/TextMesh.h"
 #include "engine/Toggle.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
+#include "field/DragDrop.h"
 #include "field/IFieldWorld.h"
 #include "field/IUpgradeOffer.h"
 #include "field/ViewBuilding.h"
@@ -75,6 +84,8 @@
 #include "services/WorldService.h"
 #include "services/tasks/ServiceTasks.h"
 #include "ui/UICityCompleted.h"
+#include "ui/UIBuilding.h"
+#include "ui/UIBuildingLevelReward.h"
 #include "ui/UIClaim.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIEarnings.h"
@@ -155,7 +166,7 @@ constexpr std::array<std::string_view, 30> Scenarios{
     "bubble",    "bubble_quest", "bubble_daily", "speed",      "rain",       "settings",     "earnings",
     "ship_dock", "ship_sailing", "ship_back",    "bus",        "merge_hint", "trash_hint",   "payout",
     "map",       "city_completed", "london",     "premium",    "video",      "video_paid",   "level_up",
-    "upgrade",   "quit"};
+    "upgrade",   "building",       "building_level_reward",    "quit"};
 
 std::string ScenarioList() {
     std::string list;
@@ -244,6 +255,45 @@ std::string PlayShopVideo(Engine::Sdl2Backend& backend, const Game::Scenes::Scen
     return after == before + 2 ? "" : "the video did not pay its two buildings";
 }
 
+// Two opened buildings of the ladder's `level` on free plots, the one dragged
+// onto the other with the pointer as a player does. Empty when the merge
+// took place.
+std::string MergeTwo(Engine::Sdl2Backend& backend, const Game::Scenes::SceneContent& content,
+                     Game::Views::ViewLevel& level, int ladderLevel) {
+    level.Plugins().PausePlugin<Game::Plugins::IGeneratorPlugin>(true);
+    const Game::Models::ModelBuilding& model =
+        level.WorldService()->ModelBuildings().at(static_cast<std::size_t>(ladderLevel));
+    const Game::Models::ModelPacking opened = Game::Models::ModelPacking::None();
+    Game::Views::ViewBuilding* first = level.GenerateBuildingOnEmptyFields(model, opened, false);
+    Game::Views::ViewBuilding* second = level.GenerateBuildingOnEmptyFields(model, opened, false);
+    if (first == nullptr || second == nullptr) {
+        return "no two free plots for the merge";
+    }
+    Frames(backend, 10);
+    const Engine::Camera* camera = content.Field.DragDrop->TargetCamera();
+    const auto at = [camera](const Game::Views::ViewBuilding& building) {
+        const Engine::Vector3 screen =
+            camera->WorldToScreenPoint(building.GetGameObject().Parent()->GetTransform().Position());
+        return Engine::Vector2{screen.x, screen.y};
+    };
+    const Engine::Vector2 start = at(*first);
+    const Engine::Vector2 end = at(*second);
+    Engine::PointerSampler& pointer = backend.GetRuntime().Pointer();
+    pointer.QueueDown(start);
+    Frames(backend, 1);
+    for (int i = 1; i <= 8; ++i) {
+        const float t = static_cast<float>(i) / 8.0f;
+        pointer.QueueMove({start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
+        Frames(backend, 1);
+    }
+    pointer.QueueUp(end);
+    const Game::UI::UIBuilding* window = content.Building.Window;
+    if (!FramesUntil(backend, 300, [&] { return window->Model().has_value(); })) {
+        return "no new-building window after the merge";
+    }
+    return "";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -288,7 +338,7 @@ int main(int argc, char** argv) {
                               (backend.GetRuntime().GetClock().Now() - Game::Utils::TimeSpan::FromHours(2))
                                   .ToInvariantString());
     }
-    if (scenario == "bubble_quest") {
+    if (scenario == "bubble_quest" || scenario.rfind("building", 0) == 0) {
         preferences.SetInt(Game::Main::TutorialPassedField, 1);
     }
     const App::GameScene scene(backend.GetRuntime(), preferences, resources, {.Audio = backend.Audio(), .ArtCache = {}, .Notifications = {}, .Analytics = {}, .AttributionKey = {}});
@@ -424,6 +474,19 @@ int main(int argc, char** argv) {
     }
 
     std::string fieldFault;
+    if (scenario == "building" || scenario == "building_level_reward") {
+        fieldFault = MergeTwo(backend, content, level, scenario == "building" ? 2 : 8);
+        // The window's entrance, its ship and balances.
+        Frames(backend, 60);
+        if (fieldFault.empty() && scenario == "building_level_reward") {
+            Tap(backend, *content.Building.Ok);
+            Frames(backend, 60);
+        }
+        if (fieldFault.empty()) {
+            std::printf("window_driver: new building '%s', badge %s\n", content.Building.Name->Text().c_str(),
+                        content.Building.Badge->Text().c_str());
+        }
+    }
     if (scenario == "bus") {
         FillWithDifferentLevels(level);
     }
@@ -560,6 +623,10 @@ int main(int argc, char** argv) {
         expected = content.LevelUp.Window;
     } else if (scenario == "upgrade") {
         expected = content.Upgrade.Window;
+    } else if (scenario == "building") {
+        expected = content.Building.Window;
+    } else if (scenario == "building_level_reward") {
+        expected = content.BuildingLevelReward.Window;
     }
     std::string error;
     int code = 0;

@@ -32,6 +32,7 @@
 #include "scene/SceneLayout.h"
 #include "ui/UIHud.h"
 #include "ui/windows/Popups.h"
+#include "ui/windows/WindowAnimated.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -95,12 +96,23 @@ public:
     }
     int PlotCount() const { return static_cast<int>(mLevel.ViewFields().size()); }
 
-    // The HUD on top, and the board taking gestures.
+    // The HUD on top, the board taking gestures, and no window still on its
+    // way out over the board.
     bool BoardIsUp() const {
         const Game::UI::Windows::Popups* popups = mScene.GetMain().GetPopups();
-        return mScene.GetMain().State() == Game::Main::Lifecycle::Running && popups != nullptr &&
-               popups->TopWindow() == mScene.Content().Hud.Window &&
-               mScene.Content().Field.DragDrop->IsEnabled();
+        if (mScene.GetMain().State() != Game::Main::Lifecycle::Running || popups == nullptr ||
+            popups->TopWindow() != mScene.Content().Hud.Window ||
+            !mScene.Content().Field.DragDrop->IsEnabled()) {
+            return false;
+        }
+        using Game::UI::Windows::WindowAnimated;
+        for (const WindowAnimated* window :
+             mBackend.GetScene().FindComponents<WindowAnimated>(Engine::FindInactive::Include)) {
+            if (window->State() == Game::UI::Windows::WindowState::Closing) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // Frames until `done`, or false after `seconds`. A window the game opens

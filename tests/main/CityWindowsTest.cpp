@@ -28,6 +28,7 @@
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/TaskCounter.h"
 #include "ui/IShopRewardedAd.h"
+#include "ui/UIBuilding.h"
 #include "ui/UICityCompleted.h"
 #include "ui/HudShipControls.h"
 #include "ui/UIEarnings.h"
@@ -497,12 +498,16 @@ TEST_F(CityScenarioTest, NewYorkCompletedLondonOpensAndEachCityKeepsItsBoard) {
     }
     Relaunch();
 
-    // The merge completes New York: the celebration, then the map at London.
+    // The merge completes New York: the last building's own window, the
+    // city's celebration behind it, then the map at London.
     std::optional<Testing::ScriptedPlayer::Merge> pair;
     {
         Testing::ScriptedPlayer player(*rig);
         pair = player.MergeAPair();
         EXPECT_TRUE(player.Failures().empty());
+        Settle();
+        EXPECT_EQ(Top(), AsWindow(Content().Building.Window));
+        EXPECT_EQ(player.CloseCelebrations(), 1);
     }
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->Level + 1, topLevel);

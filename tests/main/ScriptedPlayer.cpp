@@ -10,6 +10,8 @@
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
 #include "main/Main.h"
+#include "ui/UIBuilding.h"
+#include "ui/UIBuildingLevelReward.h"
 #include "ui/UIExperience.h"
 #include "ui/UIHud.h"
 #include "ui/UIUpgrade.h"
@@ -137,10 +139,57 @@ bool ScriptedPlayer::TakeRewards() {
     return took;
 }
 
+int ScriptedPlayer::CloseCelebrations() {
+    using State = Game::UI::Windows::WindowState;
+    const Game::Scenes::SceneContent& content = mRig.Content();
+    const Game::UI::Windows::Popups* popups = mRig.GetMain().GetPopups();
+    int closed = 0;
+    // Bounded: quick merges queue a window each, and a rewarded level one more.
+    for (int turn = 0; turn < 16 && popups != nullptr; ++turn) {
+        const Game::UI::Windows::IWindow* top = popups->TopWindow();
+        const Game::UI::Windows::WindowAnimated* window = nullptr;
+        const Engine::Button* button = nullptr;
+        if (top == content.Building.Window) {
+            window = content.Building.Window;
+            button = content.Building.Ok;
+        } else if (top == content.BuildingLevelReward.Window) {
+            window = content.BuildingLevelReward.Window;
+            button = content.BuildingLevelReward.Close;
+        }
+        if (button == nullptr) {
+            break;
+        }
+        // A button is only where it belongs once the window has come in.
+        for (int i = 0; i < 120 && window->State() != State::OnScreen; ++i) {
+            Frames(1);
+        }
+        const Engine::Vector2 at = GameRig::ScreenPointOf(*button);
+        mRig.Backend().Tap(at.x, at.y);
+        Frames(2);
+        for (int i = 0; i < 120 && window->State() == State::Closing; ++i) {
+            Frames(1);
+        }
+        ++closed;
+    }
+    mCelebrations += closed;
+    return closed;
+}
+
+void ScriptedPlayer::SettleWindows() {
+    // Bounded: a closed celebration may bring a level-up, and back.
+    for (int i = 0; i < 8; ++i) {
+        const bool took = TakeRewards();
+        const bool closed = CloseCelebrations() > 0;
+        if (!took && !closed) {
+            return;
+        }
+    }
+}
+
 int ScriptedPlayer::OpenBoxes() {
     int opened = 0;
     for (ViewField* field : mRig.Level().ViewFields()) {
-        TakeRewards();
+        SettleWindows();
         const ViewBuilding* box = field->Building();
         if (box == nullptr || box->IsUnpacked()) {
             continue;
@@ -181,7 +230,7 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::FindPair() const {
 }
 
 std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
-    TakeRewards();
+    SettleWindows();
     const std::optional<Merge> pair = FindPair();
     if (!pair) {
         return std::nullopt;
@@ -202,7 +251,7 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
 }
 
 std::optional<int> ScriptedPlayer::TrashLowest() {
-    TakeRewards();
+    SettleWindows();
     const Engine::Button* trash = mRig.Content().Hud.Trash;
     ViewField* lowest = nullptr;
     for (ViewField* field : mRig.Level().ViewFields()) {
@@ -227,7 +276,7 @@ std::optional<int> ScriptedPlayer::TrashLowest() {
 }
 
 bool ScriptedPlayer::BuyWhenAffordable() {
-    TakeRewards();
+    SettleWindows();
     Game::UI::UIHud& hud = *mRig.Content().Hud.Window;
     Engine::Button* button = mRig.Content().Hud.QuickBuild;
     if (button == nullptr || !hud.Build.Model() || !hud.Build.IsEnabled()) {
@@ -280,7 +329,7 @@ void ScriptedPlayer::Play(double seconds, double turnSeconds) {
     Engine::HeadlessBackend& backend = mRig.Backend();
     const std::int64_t end = backend.NowTicks() + static_cast<std::int64_t>(seconds * 10'000'000.0);
     while (backend.NowTicks() < end) {
-        TakeRewards();
+        SettleWindows();
         OpenBoxes();
         // Bounded: a pair that will not merge is reported, not retried for ever.
         for (int i = 0; i < 16 && MergeAPair(); ++i) {

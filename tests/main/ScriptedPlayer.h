@@ -49,6 +49,16 @@ public:
     // and releases there.
     void Drag(const Game::Views::ViewField& from, const Game::Views::ViewField& to, int samples = 6);
 
+    // A new building's window or the reward it offers, come up over the
+    // board: closed with its OK or close button, as a player goes on
+    // playing, each in turn; how many.
+    int CloseCelebrations();
+    // Takes rewards and closes celebrations until the board is on top
+    // again; every action below does this first.
+    void SettleWindows();
+    // The windows closed so.
+    int Celebrations() const { return mCelebrations; }
+
     // Taps every box on the board open; how many opened.
     int OpenBoxes();
     // Two opened buildings the board would merge, in plot order; none.
@@ -107,6 +117,7 @@ private:
     std::vector<Purchase> mPurchases;
     std::vector<Merge> mMerges;
     int mBoxesOpened = 0;
+    int mCelebrations = 0;
     int mTrashed = 0;
     std::vector<std::string> mFailures;
 };
