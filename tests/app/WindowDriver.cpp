@@ -161,12 +161,12 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
 }
 
 // Every screen the driver can bring up, as the command line names them.
-constexpr std::array<std::string_view, 30> Scenarios{
+constexpr auto Scenarios = std::to_array<std::string_view>({
     "hud",       "shop",         "confirm",      "toast",      "tasks",      "achievements", "claim",
     "bubble",    "bubble_quest", "bubble_daily", "speed",      "rain",       "settings",     "earnings",
     "ship_dock", "ship_sailing", "ship_back",    "bus",        "merge_hint", "trash_hint",   "payout",
     "map",       "city_completed", "london",     "premium",    "video",      "video_paid",   "level_up",
-    "upgrade",   "building",       "building_level_reward",    "quit"};
+    "upgrade",   "building",       "building_level_reward",    "quit"});
 
 std::string ScenarioList() {
     std::string list;
@@ -288,7 +288,15 @@ std::string MergeTwo(Engine::Sdl2Backend& backend, const Game::Scenes::SceneCont
     }
     pointer.QueueUp(end);
     const Game::UI::UIBuilding* window = content.Building.Window;
-    if (!FramesUntil(backend, 300, [&] { return window->Model().has_value(); })) {
+    // A merge that also reaches a new user level celebrates that first: the
+    // back key takes its plain reward, as a player hurrying on would.
+    const Game::UI::UIExperience* levelUp = content.LevelUp.Window;
+    if (!FramesUntil(backend, 600, [&] {
+            if (levelUp != nullptr && levelUp->State() == Game::UI::Windows::WindowState::OnScreen) {
+                backend.GetRuntime().Back().QueuePress();
+            }
+            return window->Model().has_value();
+        })) {
         return "no new-building window after the merge";
     }
     return "";

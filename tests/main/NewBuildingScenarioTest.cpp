@@ -20,6 +20,7 @@
 #include "services/WorldService.h"
 #include "ui/UIBuilding.h"
 #include "ui/UIHud.h"
+#include "ui/UIExperience.h"
 #include "ui/windows/Popups.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +90,15 @@ TEST_F(NewBuildingScenarioTest, QuickRecordMergesBringEachWindowInTurn) {
     }
     std::vector<std::string> seen;
     const Game::Scenes::SceneContent& content = rig.Content();
-    for (int turn = 0; turn < 6 && Top() != content.Hud.Window; ++turn) {
+    for (int turn = 0; turn < 10 && Top() != content.Hud.Window; ++turn) {
         Frames(60);
+        // The merges' experience may bring a new user level in between.
+        if (Top() == content.LevelUp.Window) {
+            const Engine::Vector2 close = GameRig::ScreenPointOf(*content.LevelUp.Close);
+            rig.Backend().Tap(close.x, close.y);
+            Frames(2);
+            continue;
+        }
         if (Top() != content.Building.Window) {
             break;
         }
