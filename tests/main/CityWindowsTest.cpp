@@ -506,14 +506,14 @@ TEST_F(CityScenarioTest, NewYorkCompletedLondonOpensAndEachCityKeepsItsBoard) {
         pair = player.MergeAPair();
         EXPECT_TRUE(player.Failures().empty());
         Settle();
-        EXPECT_EQ(Top(), AsWindow(Content().Building.Window));
-        EXPECT_EQ(player.CloseCelebrations(), 1);
+        // The last building's own window and the user levels the merge
+        // reached come first, each in turn.
+        player.SettleWindows();
+        EXPECT_EQ(player.Celebrations(), 1);
     }
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->Level + 1, topLevel);
     Settle();
-    // The levels the merge reached are celebrated first.
-    Testing::ScriptedPlayer(*rig).TakeRewards();
     ASSERT_EQ(Top(), AsWindow(Content().CityCompleted.Window));
     EXPECT_EQ(CityOf(City::London).CityAvailableState, CityAvailableState::Pending);
     EXPECT_GT(CityOf(City::London).TimeSpan->Value(), CityOf(City::London).ActivateTimeSpan - TimeSpan::FromSeconds(5.0));
