@@ -15,6 +15,7 @@
 #include "ui/ISettingsAnalytics.h"
 #include "ui/IShopAnalytics.h"
 #include "ui/ISpeedAnalytics.h"
+#include "ui/ITutorialDirectorAnalytics.h"
 
 #include <functional>
 #include <memory>
@@ -47,7 +48,8 @@ class GameAnalytics final : public UI::IHudAnalytics,
                             public Services::INotificationAnalytics,
                             public Services::IServiceTaskHooks,
                             public UI::ITaskWindowAnalytics,
-                            public UI::ICityAnalytics {
+                            public UI::ICityAnalytics,
+                            public UI::ITutorialDirectorAnalytics {
 public:
     // What the offline tourists of the active city pay now, for the
     // offline-income event.
@@ -99,6 +101,10 @@ public:
     void OnPremiumTouristsPopupShown() override;
 
     void OnTutorialTourist9IconClicked() override;
+    void OnTutorialTourist3BoatFinger() override;
+    void OnTutorialTourist5TouristFinger() override;
+    void OnTutorialTourist7() override;
+    void OnTutorialTourist8Offline() override;
     void OnPushScheduled(std::string_view alias) override;
     void OnPushOpened(std::string_view alias) override;
 

@@ -39,6 +39,7 @@ class UIShop;
 class UISettings;
 class UISpeed;
 class UITask;
+class UITutorial;
 } // namespace Game::UI
 
 namespace Game::Views {
@@ -90,6 +91,8 @@ struct MainReferences {
     UI::UIPremiumTourists* PremiumTourists = nullptr;
     UI::UICityCompleted* CityCompleted = nullptr;
     UI::UIConfirmClose* ConfirmClose = nullptr;
+    // The tutorial director over every window; none: no tutorial runs.
+    UI::UITutorial* Tutorial = nullptr;
     // The toast over every window; none: messages are not shown.
     UI::UIMessage* Messages = nullptr;
     // Where the desktop's ads play; none: each show plays its script.

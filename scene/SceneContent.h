@@ -18,6 +18,7 @@
 #include "scene/SpeedFrame.h"
 #include "scene/TaskFrame.h"
 #include "scene/ToastFrame.h"
+#include "scene/TutorialFrame.h"
 
 #include <memory>
 
@@ -58,6 +59,8 @@ public:
     PremiumTouristsFrame::Widgets PremiumTourists;
     CityCompletedFrame::Widgets CityCompleted;
     ConfirmCloseFrame::Widgets ConfirmClose;
+    // The tutorial director, its panels and hands, over the windows.
+    TutorialFrame::Widgets Tutorial;
     ToastFrame::Widgets Toast;
     AdOverlayFrame::Widgets AdOverlay;
     Engine::GameObject* UILoad = nullptr;
