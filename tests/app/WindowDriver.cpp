@@ -4,7 +4,9 @@
 //
 //   window_driver hud|shop|confirm|toast|tasks|achievements|claim|bubble|bubble_quest|bubble_daily|
 //                 speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|bus|merge_hint|trash_hint|
-//                 payout|map|city_completed|london|premium|video|video_paid|quit OUT.png
+//                 payout|map|city_completed|london|premium|video|video_paid|quit|
+//                 secretary_greeting|secretary_shop|secretary_level2|secretary_first_boat|
+//                 secretary_new_boat|secretary_first_offline|secretary_new_city OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -42,6 +44,12 @@
 // trash_hint    the open plots full of buildings of different levels: the
 //               hand on its way from the lowest to the trash can;
 // payout        those buildings earning: a payout floating up.
+// secretary_greeting  a new player's start: the secretary's greeting typed
+//               in full over the city map;
+// secretary_shop, _level2, _first_boat, _new_boat, _first_offline,
+// _new_city     each of her other lines, asked for over the board of a
+//               player past the first play, typed in full.
+// Every other screen is a player's past the first-play tutorial.
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
 #include "core/Container.h"
@@ -76,6 +84,7 @@
 #include "ui/UIHud.h"
 #include "ui/UIMap.h"
 #include "ui/UIMapCity.h"
+#include "ui/UITutorial.h"
 #include "ui/UIPremiumTourists.h"
 #include "ui/UISettings.h"
 #include "ui/AdOverlay.h"
@@ -140,11 +149,41 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
 }
 
 // Every screen the driver can bring up, as the command line names them.
-constexpr std::array<std::string_view, 28> Scenarios{
+constexpr std::array<std::string_view, 35> Scenarios{
     "hud",       "shop",         "confirm",      "toast",      "tasks",      "achievements", "claim",
     "bubble",    "bubble_quest", "bubble_daily", "speed",      "rain",       "settings",     "earnings",
     "ship_dock", "ship_sailing", "ship_back",    "bus",        "merge_hint", "trash_hint",   "payout",
-    "map",       "city_completed", "london",     "premium",    "video",      "video_paid",   "quit"};
+    "map",       "city_completed", "london",     "premium",    "video",      "video_paid",   "quit",
+    "secretary_greeting", "secretary_shop", "secretary_level2", "secretary_first_boat", "secretary_new_boat",
+    "secretary_first_offline", "secretary_new_city"};
+
+// The secretary's panel a scenario shows, asked for through the director's
+// entry point; none for the greeting, which start-up asks for.
+using TutorialPanel = Game::UI::UITutorial::Panel;
+struct SecretaryScreen {
+    std::string_view Scenario;
+    TutorialPanel Panel;
+    void (Game::UI::UITutorial::*Run)();
+};
+constexpr std::array<SecretaryScreen, 7> SecretaryScreens{{
+    {"secretary_greeting", TutorialPanel::Scene1, nullptr},
+    {"secretary_shop", TutorialPanel::ShopTutorial, &Game::UI::UITutorial::RunShopTutorial},
+    {"secretary_level2", TutorialPanel::TutorialLevel2, &Game::UI::UITutorial::RunTutorialLevel2},
+    {"secretary_first_boat", TutorialPanel::TutorialFirstBoat, &Game::UI::UITutorial::RunTutorialFirstBoat},
+    {"secretary_new_boat", TutorialPanel::TutorialNewBoatAvailable,
+     &Game::UI::UITutorial::RunTutorialNewBoatAvailable},
+    {"secretary_first_offline", TutorialPanel::TutorialFirstOffline, &Game::UI::UITutorial::RunTutorialFirstOffline},
+    {"secretary_new_city", TutorialPanel::CityAvailable, &Game::UI::UITutorial::RunNewCityAvailableTutorial},
+}};
+
+const SecretaryScreen* SecretaryScreenOf(std::string_view scenario) {
+    for (const SecretaryScreen& screen : SecretaryScreens) {
+        if (screen.Scenario == scenario) {
+            return &screen;
+        }
+    }
+    return nullptr;
+}
 
 std::string ScenarioList() {
     std::string list;
@@ -252,8 +291,9 @@ int main(int argc, char** argv) {
         PrepareShipSave(preferences, backend.GetRuntime().GetClock(),
                         scenario == "ship_back" || scenario == "bus", scenario == "bus" ? 6.0 : 1.0);
     }
-    if (cities) {
-        // Past the first-play tutorial, so nothing but the city screens comes up.
+    const SecretaryScreen* secretary = SecretaryScreenOf(scenario);
+    if (secretary == nullptr || secretary->Run != nullptr) {
+        // Past the first-play tutorial, so the board is on top and boxes fall.
         preferences.SetInt(Game::Main::TutorialPassedField, 1);
     }
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
@@ -385,6 +425,16 @@ int main(int argc, char** argv) {
     }
 
     std::string fieldFault;
+    if (secretary != nullptr) {
+        Game::UI::UITutorial& tutorial = *content.Tutorial.Tutorial;
+        if (secretary->Run != nullptr) {
+            (tutorial.*secretary->Run)();
+        }
+        if (!FramesUntil(backend, 1200, [&] { return !tutorial.IsTyping(secretary->Panel)->Value(); })) {
+            fieldFault = "the secretary's line was not typed";
+        }
+        Frames(backend, 10);
+    }
     if (scenario == "bus") {
         FillWithDifferentLevels(level);
     }
@@ -511,7 +561,7 @@ int main(int argc, char** argv) {
         expected = content.Tasks.Window;
     } else if (scenario == "claim") {
         expected = content.Claim.Window;
-    } else if (scenario == "map") {
+    } else if (scenario == "map" || scenario == "secretary_greeting") {
         expected = content.Map.Window;
     } else if (scenario == "city_completed") {
         expected = content.CityCompleted.Window;

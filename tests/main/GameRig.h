@@ -42,9 +42,17 @@ public:
     // The box generator is seeded, so a scripted run gets the same boxes every time.
     static constexpr std::uint32_t DefaultSeed = 20261227;
 
+    // Whose game it is: unless told otherwise a player past the first-play
+    // tutorial (a store that says nothing about it is given "TutorialPassed"),
+    // so the board is on top after start-up and boxes fall; AsStored leaves
+    // the store as it is, an empty one being a new player's.
+    enum class FirstPlay { Passed, AsStored };
+
     // With an analytics service, start-up waits for it and the game reports to it.
     explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed,
-                     std::shared_ptr<Platform::Analytics::AnalyticsService> analytics = nullptr);
+                     std::shared_ptr<Platform::Analytics::AnalyticsService> analytics = nullptr,
+                     FirstPlay firstPlay = FirstPlay::Passed);
+    GameRig(Engine::IPreferenceStore& store, FirstPlay firstPlay) : GameRig(store, DefaultSeed, nullptr, firstPlay) {}
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();
