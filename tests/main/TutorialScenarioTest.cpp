@@ -16,6 +16,7 @@
 #include "field/ViewBuilding.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "field/animation/ViewTutorialButtonHand.h"
 #include "framework/Parameter.h"
 #include "main/Main.h"
 #include "ui/TutorialScene.h"
@@ -50,8 +51,10 @@ protected:
 
     Game::Scenes::SceneContent& Content() { return rig->Content(); }
     UITutorial& Tutorial() { return *Content().Tutorial.Tutorial; }
+    // False until the container is there.
     bool Flag(const char* field) {
-        return rig->GetMain().GetContainer()->Resolve<Game::Utils::Parameter<bool>>(field)->Value();
+        Game::Container* container = rig->GetMain().GetContainer();
+        return container != nullptr && container->Resolve<Game::Utils::Parameter<bool>>(field)->Value();
     }
     bool TutorialActive() { return Flag(Game::MainFields::TutorialActiveField); }
     const Game::UI::Windows::IWindow* Top() {
@@ -141,7 +144,8 @@ TEST_F(TutorialScenarioTest, ANewPlayerIsLedThroughTheFirstPlayOnceAndARelaunchS
         ASSERT_GE(FramesUntil([&] { return Content().Hud.Window->Build.IsEnabled(); }), 0);
         bought += player.BuyWhenAffordable() ? 1 : 0;
     }
-    EXPECT_FALSE(Picture(quickBuild, "Hand")->ActiveSelf());
+    EXPECT_EQ(Content().Tutorial.Hands.Hand->Count(), 0) << player.Purchases().size();
+    EXPECT_GE(FramesUntil([&] { return !Picture(quickBuild, "Hand")->ActiveSelf(); }, 3), 0);
     EXPECT_FALSE(Flag(Game::MainFields::TutorialPassedField));
     const int passedAfter = FramesUntil([&] { return Flag(Game::MainFields::TutorialPassedField); });
     EXPECT_NEAR(passedAfter * Dt, UITutorial::CompleteDelay, 4 * Dt);
@@ -201,8 +205,15 @@ TEST_F(TutorialScenarioTest, APlayerWhoLeavesBeforeTheEndMeetsTheGreetingAndFour
 
     rig.reset();
     rig = std::make_unique<GameRig>(store, GameRig::FirstPlay::AsStored);
+    rig->Backend().Step(Dt);
+    rig->Backend().Step(Dt);
+    EXPECT_EQ(Buildings(), 4) << "the saved board";
     ToTheBoard();
-    ASSERT_GE(FramesUntil([&] { return Buildings() == 8; }), 0);
+    // Four more, on the board or waiting for a plot the player's level opens.
+    const auto requested = [&] { return Buildings() + static_cast<int>(rig->Level().BuildingTasks().size()); };
+    ASSERT_GE(FramesUntil([&] { return requested() == 8; }), 0) << requested();
+    rig->Backend().Advance(2.0);
+    EXPECT_EQ(requested(), 8);
 }
 
 } // namespace
