@@ -295,6 +295,7 @@ int main(int argc, char** argv) {
     if (secretary == nullptr || secretary->Run != nullptr) {
         // Past the first-play tutorial, so the board is on top and boxes fall.
         preferences.SetInt(Game::Main::TutorialPassedField, 1);
+        preferences.SetInt(Game::Main::TutorialFirstMergeDoneField, 1);
     }
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
     if (scenario == "speed" || scenario == "rain") {

@@ -21,8 +21,10 @@ namespace Testing {
 namespace {
 
 Engine::IPreferenceStore& WithFirstPlay(Engine::IPreferenceStore& store, GameRig::FirstPlay firstPlay) {
+    // Its end leaves both: the script's merges and the flag.
     if (firstPlay == GameRig::FirstPlay::Passed && !store.HasKey(Game::MainFields::TutorialPassedField)) {
         store.SetInt(Game::MainFields::TutorialPassedField, 1);
+        store.SetInt(Game::MainFields::TutorialFirstMergeDoneField, 1);
     }
     return store;
 }

@@ -43,7 +43,8 @@ public:
     static constexpr std::uint32_t DefaultSeed = 20261227;
 
     // Whose game it is: unless told otherwise a player past the first-play
-    // tutorial (a store that says nothing about it is given "TutorialPassed"),
+    // tutorial (a store that says nothing about it is given "TutorialPassed"
+    // and "TutorialFirstMergeDone", as the tutorial's end leaves them),
     // so the board is on top after start-up and boxes fall; AsStored leaves
     // the store as it is, an empty one being a new player's.
     enum class FirstPlay { Passed, AsStored };
