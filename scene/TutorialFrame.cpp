@@ -34,7 +34,7 @@ using namespace Anchors;
 constexpr Engine::Color Shade{0.04f, 0.05f, 0.09f, 0.45f};
 constexpr Engine::Color Portrait{0.99f, 0.84f, 0.62f, 1.0f};
 constexpr Engine::Color Blouse{0.36f, 0.52f, 0.86f, 1.0f};
-constexpr Engine::Vector2 BubbleSize{1120.0f, 520.0f};
+constexpr Engine::Vector2 BubbleSize{1120.0f, 420.0f};
 constexpr float PortraitSize = 300.0f;
 // The bubble's centre above the bottom bar, clear of the board's last row.
 constexpr float BubbleY = SceneLayout::BottomBarHeight + 120.0f + BubbleSize.y / 2.0f;
@@ -138,7 +138,7 @@ UI::TutorialScene& MakePanel(Engine::Scene& scene, Engine::GameObject& director,
     UiParts::Text(scene, "Name", speech, TopLeft, {PortraitSize + 70.0f, -30.0f}, {600.0f, 70.0f}, "Secretary",
                   46.0f, Blouse, Engine::TextAlignment::MiddleLeft);
     Engine::Label& text = UiParts::Text(scene, "DialogueText", speech, Top, {0.0f, -110.0f},
-                                        {BubbleSize.x - 120.0f, BubbleSize.y - 150.0f}, "", 54.0f, W::Ink,
+                                        {BubbleSize.x - 120.0f, BubbleSize.y - 140.0f}, "", 58.0f, W::Ink,
                                         Engine::TextAlignment::UpperLeft);
 
     Engine::Animator& animator =

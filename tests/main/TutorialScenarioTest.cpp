@@ -113,6 +113,7 @@ protected:
         TapOn(card);
         ASSERT_GE(FramesUntil([&] { return Top() == Content().Hud.Window && Tutorial().IsFieldScriptRunning(); }), 0);
     }
+    void PlayTheScript();
 };
 
 TEST_F(TutorialScenarioTest, ANewPlayerIsLedThroughTheFirstPlayOnceAndARelaunchStartsOnTheBoard) {
@@ -124,6 +125,24 @@ TEST_F(TutorialScenarioTest, ANewPlayerIsLedThroughTheFirstPlayOnceAndARelaunchS
     ToTheBoard();
 
     ASSERT_GE(FramesUntil([&] { return Buildings() == UITutorial::StarterBuildings; }), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayTheScript());
+
+    rig->GetMain().GetContainer()->Resolve<Game::Services::ServiceStorage>()->Save();
+    EXPECT_EQ(store.GetInt(Game::MainFields::TutorialPassedField, 0), 1);
+    EXPECT_EQ(store.GetInt(Game::MainFields::TutorialFirstMergeDoneField, 0), 1);
+
+    rig.reset();
+    rig = std::make_unique<GameRig>(store, GameRig::FirstPlay::AsStored);
+    ASSERT_TRUE(rig->StartUp()) << "the HUD on top, no greeting";
+    rig->Backend().Advance(2.0);
+    EXPECT_FALSE(TutorialActive());
+    EXPECT_FALSE(Tutorial().GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Tutorial().GetPanel(Panel::Scene1)->GetGameObject().ActiveSelf());
+}
+
+// The starter buildings merged where the hints point, two houses bought
+// where the hand points, then the end of the script.
+void TutorialScenarioTest::PlayTheScript() {
     Testing::ScriptedPlayer player(*rig);
     ASSERT_GE(FramesUntil(
                   [&] {
@@ -154,18 +173,6 @@ TEST_F(TutorialScenarioTest, ANewPlayerIsLedThroughTheFirstPlayOnceAndARelaunchS
     // The generator runs: boxes come by themselves.
     const int before = Buildings();
     ASSERT_GE(FramesUntil([&] { return Buildings() > before; }, 60 * 30), 0);
-
-    rig->GetMain().GetContainer()->Resolve<Game::Services::ServiceStorage>()->Save();
-    EXPECT_EQ(store.GetInt(Game::MainFields::TutorialPassedField, 0), 1);
-    EXPECT_EQ(store.GetInt(Game::MainFields::TutorialFirstMergeDoneField, 0), 1);
-
-    rig.reset();
-    rig = std::make_unique<GameRig>(store, GameRig::FirstPlay::AsStored);
-    ASSERT_TRUE(rig->StartUp()) << "the HUD on top, no greeting";
-    rig->Backend().Advance(2.0);
-    EXPECT_FALSE(TutorialActive());
-    EXPECT_FALSE(Tutorial().GetGameObject().ActiveSelf());
-    EXPECT_FALSE(Tutorial().GetPanel(Panel::Scene1)->GetGameObject().ActiveSelf());
 }
 
 TEST_F(TutorialScenarioTest, TheFieldScriptPlacesFourBuildingsAtItsPaceAndClosingTheMapAgainAddsNone) {
