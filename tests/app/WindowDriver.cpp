@@ -28,7 +28,8 @@
 // bubble   the HUD's bubble announcing a reached achievement step;
 // bubble_quest  the day's quests in the HUD's bubble, shown again once one is done, for a
 //               player past the first-play tutorial;
-// bubble_daily  the HUD's bubble of the login day to claim, at user level 3;
+// bubble_daily  the HUD's bubble of the login day to claim, at user level 3,
+//               after the day's quests;
 // quit     "Yes" on the quit confirmation: the game saves and the scene asks
 //          the runner to stop (no picture then);
 // ship_dock     a save at the first ship's building level: the ship waits in
@@ -410,7 +411,9 @@ int main(int argc, char** argv) {
         if (Game::Models::ModelCity* city = content.Hud.Window->City()) {
             city->ExpAmount->SetValue(Game::Utils::BigInteger(20));
         }
-        Frames(backend, 90);
+        // After the day's quests, which a player past the first play is shown first.
+        FramesUntil(backend, 1800, [&] { return Shown(content.Hud.BubbleDaily); });
+        Frames(backend, 30);
     } else if (scenario == "bubble") {
         scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>()->SetParameter(
             "merge", Game::Utils::BigInteger(500));

@@ -10,6 +10,7 @@
 // screenshot_check. Saves go to memory: nothing is written but the pictures.
 #include "app/GameScene.h"
 #include "app/HeapPolicy.h"
+#include "core/MainFields.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
     }
     Engine::Sdl2Backend& backend = *opened.Backend;
     Engine::MemoryPreferenceStore preferences;
+    // Past the first-play tutorial: the board is on top.
+    preferences.SetInt(Game::MainFields::TutorialPassedField, 1);
+    preferences.SetInt(Game::MainFields::TutorialFirstMergeDoneField, 1);
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
     const App::GameScene scene(backend.GetRuntime(), preferences, resources, {.Audio = backend.Audio(), .ArtCache = {}, .Notifications = {}, .Analytics = {}, .AttributionKey = {}});
     Frames(backend, 60);
