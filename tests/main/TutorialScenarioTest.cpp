@@ -19,6 +19,11 @@
 #include "field/animation/ViewTutorialButtonHand.h"
 #include "framework/Parameter.h"
 #include "main/Main.h"
+#include "core/models/ModelCity.h"
+#include "framework/DateTime.h"
+#include "framework/TimeSpan.h"
+#include "services/WorldService.h"
+#include "ui/UIEarnings.h"
 #include "ui/TutorialScene.h"
 #include "ui/UIHud.h"
 #include "ui/UIMap.h"
@@ -221,6 +226,52 @@ TEST_F(TutorialScenarioTest, APlayerWhoLeavesBeforeTheEndMeetsTheGreetingAndFour
     ASSERT_GE(FramesUntil([&] { return requested() == 8; }), 0) << requested();
     rig->Backend().Advance(2.0);
     EXPECT_EQ(requested(), 8);
+}
+
+// The offline income of a player past the first play who comes back after
+// two hours: once its window has gone, the secretary explains the visitors'
+// icons, and only while the city has visitors.
+class FirstOfflineScenarioTest : public TutorialScenarioTest {
+protected:
+    // Back after two hours, `tourists` in the city; the income collected.
+    void ComeBackAndCollect(int tourists) {
+        store.SetInt(Game::MainFields::TutorialPassedField, 1);
+        store.SetInt(Game::MainFields::TutorialFirstMergeDoneField, 1);
+        store.SetInt(Game::MainFields::IsDailyShownOnceField, 1);
+        rig.reset();
+        rig = std::make_unique<GameRig>(store, GameRig::FirstPlay::AsStored);
+        const Game::Utils::DateTime now = Game::Utils::DateTime::FromParts(2027, 3, 1, 12);
+        rig->Backend().SetNow(now.Ticks());
+        store.SetString(Game::MainFields::SaveTimeField,
+                        (now - Game::Utils::TimeSpan::FromHours(2)).ToInvariantString());
+        const Game::UI::Windows::IWindow* earnings = Content().Earnings.Window;
+        ASSERT_GE(FramesUntil([&] { return Top() == earnings; }), 0) << "the offline income";
+        rig->Backend().Advance(0.5);
+        Game::Models::ModelCity* city =
+            rig->GetMain().GetContainer()->Resolve<Game::Services::WorldService>()->ActiveCity();
+        city->Tourists->TouristsCurrentAmount->SetValue(Game::Utils::BigInteger(tourists));
+        TapOn(*Content().Earnings.Collect);
+        ASSERT_GE(FramesUntil([&] { return Top() == Content().Hud.Window; }), 0);
+    }
+    bool Passed() { return Flag(Game::MainFields::TutorialFirstOfflinePassedField); }
+};
+
+TEST_F(FirstOfflineScenarioTest, AfterTheIncomeOfAnAbsenceTheSecretaryExplainsTheVisitorsOnce) {
+    ASSERT_NO_FATAL_FAILURE(ComeBackAndCollect(5));
+    ASSERT_GE(FramesUntil([&] { return TutorialActive(); }, 120), 0);
+    ASSERT_GE(FramesUntil([&] { return !Tutorial().IsTyping(Panel::TutorialFirstOffline)->Value(); }), 0);
+    EXPECT_FALSE(Passed());
+    TapOn(*Content().Tutorial.Taps[static_cast<std::size_t>(Panel::TutorialFirstOffline)]);
+    ASSERT_GE(FramesUntil([&] { return !TutorialActive(); }), 0);
+    EXPECT_TRUE(Passed());
+    EXPECT_FALSE(Tutorial().GetGameObject().ActiveSelf());
+}
+
+TEST_F(FirstOfflineScenarioTest, WithoutVisitorsInTheCityTheSecretaryKeepsQuiet) {
+    ASSERT_NO_FATAL_FAILURE(ComeBackAndCollect(0));
+    rig->Backend().Advance(3.0);
+    EXPECT_FALSE(TutorialActive());
+    EXPECT_FALSE(Passed());
 }
 
 } // namespace
