@@ -5,6 +5,7 @@
 #include "engine/HookConnection.h"
 #include "framework/Parameter.h"
 #include "framework/Task.h"
+#include "ui/windows/WindowAnimatorController.h"
 
 #include <functional>
 #include <memory>
@@ -40,11 +41,13 @@ class Popups;
 // of saved flags: the director owns them.
 class TutorialScene : public Engine::Component {
 public:
-    static constexpr std::string_view TriggerSetHide = "SetHide";
-    static constexpr std::string_view TriggerShow = "Show";
-    static constexpr std::string_view TriggerHide = "Hide";
-    static constexpr std::string_view StateShowing = "Showing";
-    static constexpr std::string_view StateHidding = "Hidding";
+    // The panels are animated by the windows' controller.
+    using Controller = Windows::WindowAnimatorController;
+    static constexpr std::string_view TriggerSetHide = Controller::TriggerSetHide;
+    static constexpr std::string_view TriggerShow = Controller::TriggerShow;
+    static constexpr std::string_view TriggerHide = Controller::TriggerHide;
+    static constexpr std::string_view StateShowing = Controller::StateShowing;
+    static constexpr std::string_view StateHidding = Controller::StateHidding;
 
     struct Script {
         // What the secretary says; CR LF breaks the line.

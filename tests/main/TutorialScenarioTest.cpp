@@ -27,6 +27,7 @@
 #include "ui/TutorialScene.h"
 #include "ui/UIHud.h"
 #include "ui/UIMap.h"
+#include "ui/UIShop.h"
 #include "ui/UIMapCity.h"
 #include "ui/UITutorial.h"
 #include "ui/windows/Popups.h"
@@ -274,4 +275,30 @@ TEST_F(FirstOfflineScenarioTest, WithoutVisitorsInTheCityTheSecretaryKeepsQuiet)
     EXPECT_FALSE(Passed());
 }
 
+// The first quick build short of coins opens the shop, and the secretary
+// explains it a second later; while she speaks the back key closes nothing.
+TEST_F(TutorialScenarioTest, TheShopsLineComesOverTheShopAndHoldsTheBackKeyUntilTappedAway) {
+    rig.reset();
+    rig = std::make_unique<GameRig>(store);
+    ASSERT_TRUE(rig->StartUp());
+    rig->Level().UserRevenueCoins()->SetValue(Game::Utils::BigInteger(0));
+    TapOn(*Content().Hud.QuickBuild);
+    ASSERT_GE(FramesUntil([&] { return Top() == Content().Shop.Window; }), 0);
+    const int appeared = FramesUntil([&] { return TutorialActive(); }, 120);
+    EXPECT_NEAR(appeared * Dt, 1.0f, 0.25f) << "a second after the shop was asked for";
+
+    rig->Backend().PressBack();
+    rig->Backend().Advance(0.5);
+    EXPECT_EQ(Top(), Content().Shop.Window);
+    ASSERT_GE(FramesUntil([&] { return !Tutorial().IsTyping(Panel::ShopTutorial)->Value(); }), 0);
+    TapOn(*Content().Tutorial.Taps[static_cast<std::size_t>(Panel::ShopTutorial)]);
+    ASSERT_GE(FramesUntil([&] { return !TutorialActive(); }), 0);
+    EXPECT_TRUE(Flag(Game::MainFields::TutorialShopPassedField));
+
+    rig->Backend().Advance(0.2);
+    rig->Backend().PressBack();
+    EXPECT_GE(FramesUntil([&] { return Top() == Content().Hud.Window; }, 60), 0) << "the back key works again";
+}
+
 } // namespace
+
