@@ -2,6 +2,7 @@
 // the typer, the board and the windows it works with, the places that call
 // it (the HUD, the ship controls, the city map, the offline-income and
 // city-completed windows) and who hears its two events.
+#include "core/models/ModelCity.h"
 #include "field/FieldSoundsPlayer.h"
 #include "field/animation/TextAnimator.h"
 #include "framework/Parameter.h"
@@ -11,7 +12,6 @@
 #include "platform/sound/SoundsPlayer.h"
 #include "services/ServiceNotification.h"
 #include "services/WorldService.h"
-#include "core/models/ModelCity.h"
 #include "ui/UICityCompleted.h"
 #include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
@@ -65,7 +65,8 @@ void Main::PrepareTutorial() {
         mReferences.Map->SetOnDisposed([tutorial] { tutorial->HandelBaseTutorial(nullptr); });
     }
     if (mReferences.CityCompleted != nullptr) {
-        mReferences.CityCompleted->SetNewCityTutorial([tutorial] { tutorial->RunNewCityAvailableTutorial(); });
+        mReferences.CityCompleted->SetNewCityTutorial(
+            [tutorial] { tutorial->RunNewCityAvailableTutorial(); });
     }
     if (mReferences.Earnings != nullptr) {
         std::shared_ptr<Utils::Parameter<bool>> passed = flags.TutorialFirstOfflinePassed;
@@ -85,7 +86,8 @@ void Main::PrepareTutorial() {
     if (std::shared_ptr<GameAnalytics> analytics = Analytics()) {
         tutorial->SetAnalytics(analytics);
         tutorial->OnTutorialStep4.Subscribe([analytics] { analytics->Integration().OnTutorialStep4(); });
-        tutorial->OnTutorialComplete.Subscribe([analytics] { analytics->Integration().OnTutorialComplete(); });
+        tutorial->OnTutorialComplete.Subscribe(
+            [analytics] { analytics->Integration().OnTutorialComplete(); });
     }
     std::shared_ptr<Services::ServiceNotification> notifications = c.Resolve<Services::ServiceNotification>();
     tutorial->OnTutorialComplete.Subscribe([notifications] { notifications->OnTutorialComplete(); });

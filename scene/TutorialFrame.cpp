@@ -52,19 +52,27 @@ struct Line {
 // The apostrophes in "Let’s" and "it’s" are the typographic one; "Mayor's"
 // has the plain one.
 const Line Lines[] = {
-    {Panel::Scene1, "UITutorialScene1",
-     {"Hi Mr. Mayor, I am your personal secretary and I will help you to build your first city!", 0.5f, true}},
-    {Panel::ShopTutorial, "UITutorialShop",
+    {Panel::Scene1,
+     "UITutorialScene1",
+     {"Hi Mr. Mayor, I am your personal secretary and I will help you to build your first city!", 0.5f,
+      true}},
+    {Panel::ShopTutorial,
+     "UITutorialShop",
      {"Welcome to the Mayor's shop. Let\u2019s build some houses. Scroll to check them out!", 0.0f, false}},
-    {Panel::CityAvailable, "UITutorialNewCityAvailable",
+    {Panel::CityAvailable,
+     "UITutorialNewCityAvailable",
      {"Well done, \r\nMr Mayor! \r\nLondon is waiting for you", 1.0f, false}},
-    {Panel::TutorialLevel2, "UITutorialLevel2",
+    {Panel::TutorialLevel2,
+     "UITutorialLevel2",
      {"Well done Mr. Mayor your city is growing fast, it\u2019s time for visitors!", 1.0f, false}},
-    {Panel::TutorialFirstBoat, "UITutorialFirstBoat",
+    {Panel::TutorialFirstBoat,
+     "UITutorialFirstBoat",
      {"Many visitors want to visit your city. Tap on the boat to invite them.", 0.0f, false}},
-    {Panel::TutorialNewBoatAvailable, "UITutorialNewBoatAvailable",
+    {Panel::TutorialNewBoatAvailable,
+     "UITutorialNewBoatAvailable",
      {"Reach higher ranked buildings to unlock larger boats and bring more visitors!", 1.0f, false}},
-    {Panel::TutorialFirstOffline, "UITutorialFirstOffline",
+    {Panel::TutorialFirstOffline,
+     "UITutorialFirstOffline",
      {"So many visitors are enjoying your city. \r\n Tap on the icons to collect your money!", 1.0f, false}},
 };
 
@@ -81,9 +89,10 @@ const Line& LineOf(Panel panel) {
 // and back.
 std::shared_ptr<const Engine::AnimatorController> HandController() {
     auto controller = std::make_shared<Engine::AnimatorController>("TutorialHand");
-    controller->AddState({.Name = "Idle", .Length = 1.0f, .Loop = true, .Motion = [](Engine::Animator& a, float) {
-                              a.GetGameObject().GetTransform().SetLocalScale(Engine::Vector3::One());
-                          }});
+    controller->AddState(
+        {.Name = "Idle", .Length = 1.0f, .Loop = true, .Motion = [](Engine::Animator& a, float) {
+             a.GetGameObject().GetTransform().SetLocalScale(Engine::Vector3::One());
+         }});
     controller->AddState({.Name = std::string(Animation::ViewTutorialButtonHand::PlayState),
                           .Length = HandPlayTime,
                           .Motion = [](Engine::Animator& a, float t) {
@@ -102,9 +111,8 @@ Animation::ViewTutorialButtonHand* MakeHand(Engine::Scene& scene, Engine::GameOb
                                             const Engine::SpriteAtlas* atlas, const std::string& name,
                                             Engine::Button* target) {
     Engine::GameObject& parent = target != nullptr ? target->GetGameObject() : hands;
-    Engine::Image& picture =
-        W::Icon(scene, name + "Picture", parent, atlas, Names::Finger, Center, HandOffset, HandSize,
-                Engine::Color::White());
+    Engine::Image& picture = W::Icon(scene, name + "Picture", parent, atlas, Names::Finger, Center,
+                                     HandOffset, HandSize, Engine::Color::White());
     // Taps go through the finger to the button under it.
     picture.SetRaycastTarget(false);
     Engine::Animator& animator = picture.GetGameObject().AddComponent<Engine::Animator>(HandController());
@@ -114,8 +122,8 @@ Animation::ViewTutorialButtonHand* MakeHand(Engine::Scene& scene, Engine::GameOb
     return &hand;
 }
 
-UI::TutorialScene& MakePanel(Engine::Scene& scene, Engine::GameObject& director, const Engine::SpriteAtlas* atlas,
-                             const Line& line, TutorialFrame::Widgets& w) {
+UI::TutorialScene& MakePanel(Engine::Scene& scene, Engine::GameObject& director,
+                             const Engine::SpriteAtlas* atlas, const Line& line, TutorialFrame::Widgets& w) {
     Engine::GameObject& object = UiParts::Stretch(scene, line.Name, director);
     object.AddComponent<Engine::CanvasGroup>();
     // The first child is what the window animator scales: the shade, which
@@ -125,8 +133,8 @@ UI::TutorialScene& MakePanel(Engine::Scene& scene, Engine::GameObject& director,
     Engine::Button& tap = shade.GetGameObject().AddComponent<Engine::Button>();
     Engine::GameObject& panel = shade.GetGameObject();
 
-    Engine::Image& bubble =
-        UiParts::Panel(scene, "Bubble", panel, Bottom, {0.0f, BubbleY - BubbleSize.y / 2.0f}, BubbleSize, W::Cream);
+    Engine::Image& bubble = UiParts::Panel(scene, "Bubble", panel, Bottom,
+                                           {0.0f, BubbleY - BubbleSize.y / 2.0f}, BubbleSize, W::Cream);
     W::Skin(bubble, atlas, Names::Panel, W::Cream);
     Engine::GameObject& speech = bubble.GetGameObject();
     // The secretary looks over the bubble's top-left corner.
@@ -135,8 +143,8 @@ UI::TutorialScene& MakePanel(Engine::Scene& scene, Engine::GameObject& director,
     W::Tint(face, atlas, Names::WhiteCircle, Blouse);
     W::Icon(scene, "Face", face.GetGameObject(), atlas, Names::Tourist, Center, {0.0f, 0.0f},
             {PortraitSize * 0.7f, PortraitSize * 0.7f}, Portrait);
-    UiParts::Text(scene, "Name", speech, TopLeft, {PortraitSize + 70.0f, -30.0f}, {600.0f, 70.0f}, "Secretary",
-                  46.0f, Blouse, Engine::TextAlignment::MiddleLeft);
+    UiParts::Text(scene, "Name", speech, TopLeft, {PortraitSize + 70.0f, -30.0f}, {600.0f, 70.0f},
+                  "Secretary", 46.0f, Blouse, Engine::TextAlignment::MiddleLeft);
     Engine::Label& text = UiParts::Text(scene, "DialogueText", speech, Top, {0.0f, -110.0f},
                                         {BubbleSize.x - 120.0f, BubbleSize.y - 140.0f}, "", 58.0f, W::Ink,
                                         Engine::TextAlignment::UpperLeft);

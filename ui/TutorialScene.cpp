@@ -38,12 +38,14 @@ void TutorialScene::Run(Windows::Popups* popups, Animation::TextAnimator& typer,
     // Appearing and typing are one action: the typer starts in the frame the
     // panel appears, not one frame later.
     const auto sequence = Utils::Job::Sequence();
-    Utils::Job::Action(Utils::Job::Delay(sequence, mScript.Delay),
-                       [this, typer = &typer, isTyping = std::move(isTyping)] { AppearAndType(*typer, isTyping); });
+    Utils::Job::Action(
+        Utils::Job::Delay(sequence, mScript.Delay),
+        [this, typer = &typer, isTyping = std::move(isTyping)] { AppearAndType(*typer, isTyping); });
     Utils::Job::RunAsync(sequence);
 }
 
-void TutorialScene::AppearAndType(Animation::TextAnimator& typer, std::shared_ptr<Utils::Parameter<bool>> isTyping) {
+void TutorialScene::AppearAndType(Animation::TextAnimator& typer,
+                                  std::shared_ptr<Utils::Parameter<bool>> isTyping) {
     Appear([this] { Utils::RunDetached(OnAppearAction(), "TutorialScene"); });
     Utils::RunDetached(TypeLine(typer, std::move(isTyping)), "TutorialScene");
 }

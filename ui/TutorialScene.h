@@ -89,7 +89,8 @@ private:
     void AppearAndType(Animation::TextAnimator& typer, std::shared_ptr<Utils::Parameter<bool>> isTyping);
     Utils::Task<void> OnAppearAction();
     Utils::Task<void> OnDisposeAction();
-    Utils::Task<void> TypeLine(Animation::TextAnimator& typer, std::shared_ptr<Utils::Parameter<bool>> isTyping);
+    Utils::Task<void> TypeLine(Animation::TextAnimator& typer,
+                               std::shared_ptr<Utils::Parameter<bool>> isTyping);
     void RaiseActive(bool active) const;
 
     Script mScript;

@@ -343,15 +343,15 @@ void UITutorial::RunFieldScript() {
         return;
     }
     Views::ViewLevel* level = mLevel;
-    if (level == nullptr || level->WorldService() == nullptr || level->WorldService()->ModelBuildings().empty()) {
+    if (level == nullptr || level->WorldService() == nullptr ||
+        level->WorldService()->ModelBuildings().empty()) {
         Utils::Log::Error("[UITutorial] No board or no buildings: the first-play script cannot run");
         return;
     }
     mFieldScriptRunning = true;
     const auto script = Utils::Job::Sequence();
     for (int i = 0; i < StarterBuildings; ++i) {
-        Utils::Job::Action(script,
-                           [level] {
+        Utils::Job::Action(script, [level] {
             const std::vector<Models::ModelBuilding>& ladder = level->WorldService()->ModelBuildings();
             if (!ladder.empty()) {
                 level->GenerateBuilding(ladder.front(), Models::ModelPacking::None(), true);
@@ -386,8 +386,8 @@ void UITutorial::RunFieldScript() {
 void UITutorial::Deferred(const std::shared_ptr<Utils::Job::JobSequence>& sequence,
                           std::function<std::shared_ptr<Utils::Jobs::IJob>()> make) {
     // Made when the sequence reaches it and stepped in that same frame.
-    Utils::Job::Update(sequence, [make = std::move(make), job = std::shared_ptr<Utils::Jobs::IJob>()](
-                                     float deltaTime) mutable {
+    Utils::Job::Update(sequence, [make = std::move(make),
+                                  job = std::shared_ptr<Utils::Jobs::IJob>()](float deltaTime) mutable {
         if (!job) {
             job = make();
             if (!job) {
@@ -405,7 +405,8 @@ void UITutorial::AddHand(const std::shared_ptr<Utils::Job::JobSequence>& sequenc
     Deferred(sequence, [scene, hand, clicks]() -> std::shared_ptr<Utils::Jobs::IJob> {
         Animation::ViewTutorialButtonHand* view = scene->Resolve(hand);
         if (view == nullptr) {
-            Utils::Log::Warning("[UITutorial] A hand is missing from the scene: its tutorial goes on without it");
+            Utils::Log::Warning(
+                "[UITutorial] A hand is missing from the scene: its tutorial goes on without it");
             return nullptr;
         }
         return view->Initialize(clicks, HandInterval);

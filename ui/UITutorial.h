@@ -122,7 +122,9 @@ public:
     void SetLevel(Views::ViewLevel* level) { mLevel = level; }
     void SetPopups(Windows::Popups* popups) { mPopups = popups; }
     void SetMap(UIMap* map) { mMap = map; }
-    void SetAnalytics(std::shared_ptr<ITutorialDirectorAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    void SetAnalytics(std::shared_ptr<ITutorialDirectorAnalytics> analytics) {
+        mAnalytics = std::move(analytics);
+    }
 
     // Raised by the field script: after the second hand, and at its end.
     Utils::Event<> OnTutorialStep4;
@@ -186,8 +188,8 @@ private:
     void AddHand(const std::shared_ptr<Utils::Job::JobSequence>& sequence,
                  const Engine::ComponentHandle<Animation::ViewTutorialButtonHand>& hand, int clicks);
     // The hand's job after `delay` seconds, the hand hidden at its end, then `after`.
-    void RunHand(const Engine::ComponentHandle<Animation::ViewTutorialButtonHand>& hand, int clicks, float delay,
-                 std::function<void()> after = {});
+    void RunHand(const Engine::ComponentHandle<Animation::ViewTutorialButtonHand>& hand, int clicks,
+                 float delay, std::function<void()> after = {});
     bool IsSet(const std::shared_ptr<Utils::Parameter<bool>>& flag) const;
     static void Set(const std::shared_ptr<Utils::Parameter<bool>>& flag);
     PanelState& State(Panel panel) { return mPanels[static_cast<std::size_t>(panel)]; }

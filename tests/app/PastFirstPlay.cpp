@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "past_first_play: %s\n", error.c_str());
         return 1;
     }
-    Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(folders.PreferencesFile());
+    Engine::SqlitePreferenceStore::Result opened =
+        Engine::SqlitePreferenceStore::Open(folders.PreferencesFile());
     if (!opened.Ok()) {
         std::fprintf(stderr, "past_first_play: %s\n", opened.Error.c_str());
         return 1;

@@ -6,6 +6,7 @@
 #include "GameRig.h"
 #include "ScriptedPlayer.h"
 #include "core/MainFields.h"
+#include "core/models/ModelCity.h"
 #include "core/storage/ServiceStorage.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -17,24 +18,22 @@
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
 #include "field/animation/ViewTutorialButtonHand.h"
-#include "framework/Parameter.h"
-#include "main/Main.h"
-#include "core/models/ModelCity.h"
 #include "framework/DateTime.h"
+#include "framework/Parameter.h"
 #include "framework/TimeSpan.h"
+#include "main/Main.h"
 #include "services/WorldService.h"
-#include "ui/UIEarnings.h"
 #include "ui/TutorialScene.h"
+#include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
 #include "ui/UIMap.h"
-#include "ui/UIShop.h"
 #include "ui/UIMapCity.h"
+#include "ui/UIShop.h"
 #include "ui/UITutorial.h"
 #include "ui/windows/Popups.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,7 +116,9 @@ protected:
                   0)
             << "the map's hand on the first city";
         TapOn(card);
-        ASSERT_GE(FramesUntil([&] { return Top() == Content().Hud.Window && Tutorial().IsFieldScriptRunning(); }), 0);
+        ASSERT_GE(
+            FramesUntil([&] { return Top() == Content().Hud.Window && Tutorial().IsFieldScriptRunning(); }),
+            0);
     }
     void PlayTheScript();
 };
@@ -223,7 +224,9 @@ TEST_F(TutorialScenarioTest, APlayerWhoLeavesBeforeTheEndMeetsTheGreetingAndFour
     EXPECT_EQ(Buildings(), 4) << "the saved board";
     ToTheBoard();
     // Four more, on the board or waiting for a plot the player's level opens.
-    const auto requested = [&] { return Buildings() + static_cast<int>(rig->Level().BuildingTasks().size()); };
+    const auto requested = [&] {
+        return Buildings() + static_cast<int>(rig->Level().BuildingTasks().size());
+    };
     ASSERT_GE(FramesUntil([&] { return requested() == 8; }), 0) << requested();
     rig->Backend().Advance(2.0);
     EXPECT_EQ(requested(), 8);
@@ -297,8 +300,8 @@ TEST_F(TutorialScenarioTest, TheShopsLineComesOverTheShopAndHoldsTheBackKeyUntil
 
     rig->Backend().Advance(0.2);
     rig->Backend().PressBack();
-    EXPECT_GE(FramesUntil([&] { return Top() == Content().Hud.Window; }, 60), 0) << "the back key works again";
+    EXPECT_GE(FramesUntil([&] { return Top() == Content().Hud.Window; }, 60), 0)
+        << "the back key works again";
 }
 
 } // namespace
-

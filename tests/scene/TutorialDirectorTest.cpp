@@ -4,8 +4,8 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
-#include "engine/Transform.h"
 #include "engine/RichText.h"
+#include "engine/Transform.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "field/animation/TextAnimator.h"
 #include "field/animation/ViewTutorialButtonHand.h"
@@ -18,10 +18,9 @@
 #include "ui/TutorialScene.h"
 #include "ui/UITutorial.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,8 +64,8 @@ protected:
     Engine::Button& speedUp = MakeButton("SpeedUp");
     Engine::Button& ship = MakeButton("Ship");
     Engine::Button& tourists = MakeButton("Tourists");
-    TutorialFrame::Widgets w = TutorialFrame::Build(backend.GetRuntime(), nullptr, {&quickBuild, &speedUp, &ship,
-                                                                                      &tourists});
+    TutorialFrame::Widgets w =
+        TutorialFrame::Build(backend.GetRuntime(), nullptr, {&quickBuild, &speedUp, &ship, &tourists});
     UITutorial& director = *w.Tutorial;
     UITutorial::Flags flags{MakeFlag(), MakeFlag(), MakeFlag(), MakeFlag(),
                             MakeFlag(), MakeFlag(), MakeFlag(), MakeFlag()};
@@ -79,8 +78,8 @@ protected:
     }
 
     Engine::Button& MakeButton(const std::string& name) {
-        return Game::Scenes::UiParts::ImageButton(scene, name, hud, Game::Scenes::Anchors::Bottom, {0.0f, 0.0f},
-                                                  {140.0f, 140.0f}, Engine::Color::White());
+        return Game::Scenes::UiParts::ImageButton(scene, name, hud, Game::Scenes::Anchors::Bottom,
+                                                  {0.0f, 0.0f}, {140.0f, 140.0f}, Engine::Color::White());
     }
 
     bool Active() const { return flags.TutorialActive->Value(); }
@@ -137,15 +136,16 @@ TEST_F(TutorialDirectorTest, EachPanelComesUpAtItsMomentTakesOneTapOnceTypedAndS
     const std::vector<EntryRow> rows = {
         {"shop", [](UITutorial& t) { t.RunShopTutorial(); }, Panel::ShopTutorial, 0.0f,
          &UITutorial::Flags::TutorialShopPassed, true, nullptr},
-        {"level 2", [](UITutorial& t) { t.RunTutorialLevel2(); }, Panel::TutorialLevel2, 1.0f, nullptr, false, nullptr},
-        {"first boat", [](UITutorial& t) { t.RunTutorialFirstBoat(); }, Panel::TutorialFirstBoat, 0.0f, nullptr,
-         false, &Analytics::BoatFinger},
-        {"new boat", [](UITutorial& t) { t.RunTutorialNewBoatAvailable(); }, Panel::TutorialNewBoatAvailable, 1.0f,
-         nullptr, false, &Analytics::Tourist7},
+        {"level 2", [](UITutorial& t) { t.RunTutorialLevel2(); }, Panel::TutorialLevel2, 1.0f, nullptr, false,
+         nullptr},
+        {"first boat", [](UITutorial& t) { t.RunTutorialFirstBoat(); }, Panel::TutorialFirstBoat, 0.0f,
+         nullptr, false, &Analytics::BoatFinger},
+        {"new boat", [](UITutorial& t) { t.RunTutorialNewBoatAvailable(); }, Panel::TutorialNewBoatAvailable,
+         1.0f, nullptr, false, &Analytics::Tourist7},
         {"new city", [](UITutorial& t) { t.RunNewCityAvailableTutorial(); }, Panel::CityAvailable, 1.0f,
          &UITutorial::Flags::TutorialCityAvailablePassed, true, nullptr},
-        {"first offline", [](UITutorial& t) { t.RunTutorialFirstOffline(); }, Panel::TutorialFirstOffline, 1.0f,
-         &UITutorial::Flags::TutorialFirstOfflinePassed, false, &Analytics::Offline},
+        {"first offline", [](UITutorial& t) { t.RunTutorialFirstOffline(); }, Panel::TutorialFirstOffline,
+         1.0f, &UITutorial::Flags::TutorialFirstOfflinePassed, false, &Analytics::Offline},
     };
     for (const EntryRow& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -167,7 +167,8 @@ TEST_F(TutorialDirectorTest, EachPanelComesUpAtItsMomentTakesOneTapOnceTypedAndS
         EXPECT_TRUE(director.IsTyping(row.Which)->Value());
 
         TypeOut(row.Which);
-        EXPECT_EQ(w.Lines[static_cast<std::size_t>(row.Which)]->Text(), TutorialFrame::ScriptOf(row.Which).Line);
+        EXPECT_EQ(w.Lines[static_cast<std::size_t>(row.Which)]->Text(),
+                  TutorialFrame::ScriptOf(row.Which).Line);
         Tap(row.Which);
         backend.Step(Dt);
         Tap(row.Which); // during the hide: ignored
