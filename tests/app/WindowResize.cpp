@@ -11,6 +11,7 @@
 #include "app/GameScene.h"
 #include "app/HeapPolicy.h"
 #include "core/MainFields.h"
+#include "ui/ViewBubbleQuest.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -84,6 +85,15 @@ int main(int argc, char** argv) {
     Frames(backend, 60);
     if (scene.GetMain().State() != Game::Main::Lifecycle::Running) {
         return Fail("the game did not start");
+    }
+    // A returning player's session opens with the day's quests in a bubble
+    // over the board; the pictures are taken once it has come and gone.
+    const Engine::Component* quests = scene.Content().Hud.BubbleQuest;
+    for (int i = 0; i < 900 && !quests->GetGameObject().ActiveInHierarchy(); ++i) {
+        backend.Step();
+    }
+    for (int i = 0; i < 1200 && quests->GetGameObject().ActiveInHierarchy(); ++i) {
+        backend.Step();
     }
     const Game::Scenes::SceneArt& art = *scene.Content().Art;
     const float started = art.Resolution();
