@@ -210,6 +210,22 @@ void GameAnalytics::OnTutorialTrashComplete() {
     mIntegration->OnTutorialTrashComplete();
 }
 
+void GameAnalytics::OnTutorialTourist3BoatFinger() {
+    mIntegration->OnTutorialTourist3BoatFinger();
+}
+
+void GameAnalytics::OnTutorialTourist5TouristFinger() {
+    mIntegration->OnTutorialTourist5TouristFinger();
+}
+
+void GameAnalytics::OnTutorialTourist7() {
+    mIntegration->OnTutorialTourist7();
+}
+
+void GameAnalytics::OnTutorialTourist8Offline() {
+    mIntegration->OnTutorialTourist8Offline();
+}
+
 void GameAnalytics::OnPushScheduled(std::string_view alias) {
     mIntegration->OnPushScheduled(alias);
 }

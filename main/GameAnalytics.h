@@ -19,6 +19,7 @@
 #include "ui/IShopAnalytics.h"
 #include "ui/ISpeedAnalytics.h"
 #include "ui/IUpgradeAnalytics.h"
+#include "ui/ITutorialDirectorAnalytics.h"
 
 #include <functional>
 #include <memory>
@@ -55,7 +56,8 @@ class GameAnalytics final : public UI::IHudAnalytics,
                             public UI::ICityAnalytics,
                             public UI::ILevelUpAnalytics,
                             public UI::IUpgradeAnalytics,
-                            public UI::IBuildingAnalytics {
+                            public UI::IBuildingAnalytics,
+                            public UI::ITutorialDirectorAnalytics {
 public:
     // What the offline tourists of the active city pay now, for the
     // offline-income event.
@@ -116,6 +118,10 @@ public:
 
     void OnTutorialTourist9IconClicked() override;
     void OnTutorialTrashComplete() override;
+    void OnTutorialTourist3BoatFinger() override;
+    void OnTutorialTourist5TouristFinger() override;
+    void OnTutorialTourist7() override;
+    void OnTutorialTourist8Offline() override;
     void OnPushScheduled(std::string_view alias) override;
     void OnPushOpened(std::string_view alias) override;
 

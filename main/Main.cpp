@@ -14,7 +14,6 @@
 #include "engine/SpriteAtlas.h"
 #include "engine/TextAsset.h"
 #include "field/ViewLevel.h"
-#include "field/plugins/IGeneratorPlugin.h"
 #include "scene/FieldWindows.h"
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
@@ -310,6 +309,7 @@ void Main::ResolvePopups() {
     }
     RegisterUpgradeWindow();
     RegisterCityWindows();
+    PrepareTutorial();
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();
         mPopups->Add(*mReferences.ConfirmClose);
@@ -329,15 +329,9 @@ void Main::OnActiveWindowChanged(UI::Windows::IWindow* window) {
     if (level == nullptr) {
         return;
     }
-    const bool hudOnTop = dynamic_cast<UI::UIHud*>(window) != nullptr;
-    level->SetFreeze(!hudOnTop);
-    if (hudOnTop) {
-        // Before the first merge a thaw leaves the box generator paused: the
-        // first-play tutorial starts it at its end, and its merge hints mark
-        // the first merge. Neither is built yet; until they are, the HUD on
-        // top starts it, or a new game would never see a box.
-        level->Plugins().PausePlugin<Plugins::IGeneratorPlugin>(false);
-    }
+    // Before the first merge a thaw leaves the box generator paused: the
+    // first-play tutorial starts it at its end.
+    level->SetFreeze(dynamic_cast<UI::UIHud*>(window) == nullptr);
 }
 
 void Main::InitializeStorage() {
@@ -393,10 +387,6 @@ void Main::RunEditorOfflineCatchUp() {
     if (mReferences.Device != nullptr && mReferences.Device->IsEditor()) {
         mContainer->Resolve<Services::ServiceOfflineEarning>()->CatchUp();
     }
-}
-
-void Main::RunBaseTutorial() {
-    Step(14, "UITutorial.RunBaseTutorial");
 }
 
 void Main::ShowHud() {

@@ -176,6 +176,8 @@ private:
     void PrepareUpgradeOffer(Views::ViewLevel& level);
     // The ad service, its mediators and the windows' videos (MainAds.cpp).
     void PrepareAds();
+    // The tutorial director and the places that call it (MainTutorial.cpp).
+    void PrepareTutorial();
     // The board is frozen unless the HUD is the top window.
     void OnActiveWindowChanged(UI::Windows::IWindow* window);
     // The analytics service's start-up, the integration and the places that

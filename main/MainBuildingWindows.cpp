@@ -79,8 +79,7 @@ void Main::RegisterBuildingWindows() {
     building->SetBuildingLevel(c.Resolve<Utils::Parameter<int>>(BuildingLevelField));
     building->SetAdMediator(mAds->Interstitial(c, InterNewHouseChanceField));
     building->SetBuildingLevelReward(reward);
-    // Still to come with the tutorial director: the first-boat and new-boat
-    // tutorials (SetUITutorial).
+    // The first-boat and new-boat tutorials join in PrepareTutorial.
     mPopups->Add(*building);
     if (reward != nullptr) {
         mPopups->Add(*reward);

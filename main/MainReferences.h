@@ -44,6 +44,7 @@ class UISettings;
 class UISpeed;
 class UITask;
 class UIUpgrade;
+class UITutorial;
 } // namespace Game::UI
 
 namespace Game::Views {
@@ -98,6 +99,8 @@ struct MainReferences {
     UI::UIPremiumTourists* PremiumTourists = nullptr;
     UI::UICityCompleted* CityCompleted = nullptr;
     UI::UIConfirmClose* ConfirmClose = nullptr;
+    // The tutorial director over every window; none: no tutorial runs.
+    UI::UITutorial* Tutorial = nullptr;
     // The toast over every window; none: messages are not shown.
     UI::UIMessage* Messages = nullptr;
     // Where the desktop's ads play; none: each show plays its script.

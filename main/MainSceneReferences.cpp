@@ -30,6 +30,7 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.PremiumTourists = content.PremiumTourists.Window;
     references.CityCompleted = content.CityCompleted.Window;
     references.ConfirmClose = content.ConfirmClose.Window;
+    references.Tutorial = content.Tutorial.Tutorial;
     references.Messages = content.Toast.Messages;
     references.AdOverlay = content.AdOverlay.Overlay;
     references.ViewLevel = content.Field.Level;

@@ -2,9 +2,11 @@
 
 #include "assets/GeneratedAssets.h"
 #include "core/config/ServiceConf.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/TextAsset.h"
 #include "field/ViewLevel.h"
@@ -17,6 +19,25 @@
 #include "ui/UILoad.h"
 
 namespace Game::Scenes {
+
+namespace {
+
+// The HUD buttons the tutorial's hands point at; the unload button is the
+// ship controls' own, found by its name.
+TutorialFrame::Targets TutorialTargets(const Engine::Scene& scene, const HudFrame::Widgets& hud) {
+    TutorialFrame::Targets targets;
+    targets.QuickBuild = hud.QuickBuild;
+    targets.SpeedUp = hud.SpeedUp;
+    targets.Ship = hud.Ship;
+    for (Engine::Button* button : scene.FindComponents<Engine::Button>(Engine::FindInactive::Include)) {
+        if (button->GetGameObject().Name() == "ButtonTourists") {
+            targets.Tourists = button;
+        }
+    }
+    return targets;
+}
+
+} // namespace
 
 Assets::AssetManifest SceneContent::BuiltInManifest(const Engine::Resources& resources) {
     Services::TextResourceLoader loader = [&resources](std::string_view path) -> std::optional<std::string> {
@@ -69,6 +90,7 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.PremiumTourists = PremiumTouristsFrame::Build(runtime, atlas.get());
     content.CityCompleted = CityCompletedFrame::Build(runtime, atlas.get());
     content.ConfirmClose = ConfirmCloseFrame::Build(runtime, atlas.get());
+    content.Tutorial = TutorialFrame::Build(runtime, atlas.get(), TutorialTargets(runtime.GetScene(), content.Hud));
     content.Toast = ToastFrame::Build(runtime, atlas.get());
     content.AdOverlay = AdOverlayFrame::Build(runtime, atlas.get());
     content.UILoad = &LoadingScreen::Build(runtime);

@@ -22,6 +22,7 @@
 #include "scene/TaskFrame.h"
 #include "scene/UpgradeFrame.h"
 #include "scene/ToastFrame.h"
+#include "scene/TutorialFrame.h"
 
 #include <memory>
 
@@ -66,6 +67,8 @@ public:
     PremiumTouristsFrame::Widgets PremiumTourists;
     CityCompletedFrame::Widgets CityCompleted;
     ConfirmCloseFrame::Widgets ConfirmClose;
+    // The tutorial director, its panels and hands, over the windows.
+    TutorialFrame::Widgets Tutorial;
     ToastFrame::Widgets Toast;
     AdOverlayFrame::Widgets AdOverlay;
     Engine::GameObject* UILoad = nullptr;

@@ -12,6 +12,12 @@ using Platform::Utils::BigDecimal;
 using Scripts::Utils::NumericsExtension;
 using Utils::BigInteger;
 
+void UIEarnings::OnDisappeared() {
+    if (mOnDisappeared) {
+        mOnDisappeared();
+    }
+}
+
 void UIEarnings::OnInitialize(const std::any& data) {
     // Every showing pays only its own model: nothing of an earlier one stays.
     mMulCoef = 1.f;

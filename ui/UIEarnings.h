@@ -10,6 +10,7 @@
 #include "ui/IHudTaskCounters.h"
 #include "ui/OfferWindow.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     void SetOfflineEarningsReward(std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>> reward) {
         mOfflineEarningsReward = std::move(reward);
     }
+    // Called each time the window has gone: the first-offline tutorial
+    // decides there whether it is due.
+    void SetOnDisappeared(std::function<void()> hook) { mOnDisappeared = std::move(hook); }
 
     // Scene-set widgets.
     Engine::ComponentHandle<Engine::Label> RewardCoins;
@@ -67,6 +71,7 @@ public:
 
 protected:
     void OnInitialize(const std::any& data) override;
+    void OnDisappeared() override;
 
 private:
     // Shows `buildingsRevenue` times the band of `model`'s time away.
@@ -89,6 +94,7 @@ private:
     Platform::Utils::BigDecimal mTotalRevenue;
     bool mPaid = false;
     bool mTripled = false;
+    std::function<void()> mOnDisappeared;
 };
 
 } // namespace Game::UI

@@ -158,6 +158,12 @@ void UIMap::SendFirstOpening(Config::City city) {
     }
 }
 
+void UIMap::OnDispose() {
+    if (mOnDisposed) {
+        mOnDisposed();
+    }
+}
+
 void UIMap::ClickClose() {
     Close();
 }

@@ -7,6 +7,7 @@
 #include "framework/scene/Paginator.h"
 #include "ui/windows/Window.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,9 @@ public:
     void SetPopups(Windows::Popups* popups) { mPopups = popups; }
     void SetAnalytics(std::shared_ptr<ICityAnalytics> analytics) { mAnalytics = std::move(analytics); }
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
+    // Called each time the map is disposed (closed, or hidden under another
+    // window): the first-play tutorial goes on from there.
+    void SetOnDisposed(std::function<void()> hook) { mOnDisposed = std::move(hook); }
     const std::shared_ptr<const Engine::SpriteAtlas>& AtlasMega() const { return mAtlasMega; }
 
     // ---- Set by the scene: the card template and the factory of more.
@@ -91,6 +95,7 @@ public:
 
 protected:
     void OnInitialize(const std::any& data) override;
+    void OnDispose() override;
 
 private:
     using List = Utils::Paginator<std::shared_ptr<Models::ModelCity>, UIMapCity>;
@@ -109,6 +114,7 @@ private:
     std::shared_ptr<ICityAnalytics> mAnalytics;
     std::shared_ptr<const Engine::SpriteAtlas> mAtlasMega;
     CardFactory mItemFactory;
+    std::function<void()> mOnDisposed;
     std::unique_ptr<List> mPaginator;
     // The cities as the cards show them: the last city first.
     std::vector<std::shared_ptr<Models::ModelCity>> mShown;

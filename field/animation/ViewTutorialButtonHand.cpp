@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "field/OptionalHandle.h"
 #include "field/animation/ComponentRun.h"
 
@@ -12,6 +13,25 @@ namespace Game::Animation {
 void ViewTutorialButtonHand::SetParts(const Parts& parts) {
     mButton = Views::OptionalHandle(parts.Button);
     mHandAnimator = Views::OptionalHandle(parts.HandAnimator);
+}
+
+void ViewTutorialButtonHand::SetButton(Engine::Button* button) {
+    const Engine::ComponentHandle<Engine::Button> handle = Views::OptionalHandle(button);
+    if (handle == mButton) {
+        return;
+    }
+    mListener.Reset();
+    mButton = handle;
+    Engine::Animator* animator = GetScene().Resolve(mHandAnimator);
+    if (animator != nullptr && button != nullptr) {
+        animator->GetGameObject().GetTransform().SetParent(&button->GetTransform(), false);
+    }
+}
+
+void ViewTutorialButtonHand::Hide() {
+    if (Engine::Animator* animator = GetScene().Resolve(mHandAnimator)) {
+        animator->GetGameObject().SetActive(false);
+    }
 }
 
 std::shared_ptr<Utils::Jobs::IJob> ViewTutorialButtonHand::Initialize(int clickCount, float showInterval) {

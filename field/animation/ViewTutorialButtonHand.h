@@ -34,6 +34,13 @@ public:
         Engine::Animator* HandAnimator = nullptr;
     };
     void SetParts(const Parts& parts);
+    // The button alone, for one that exists only once its screen is built
+    // (a card of a list); a press of the old one no longer counts. The
+    // picture moves onto the new button, keeping its offset, so it scrolls
+    // and hides with it.
+    void SetButton(Engine::Button* button);
+    // Hides the hand's picture; its tutorial calls it once satisfied.
+    void Hide();
 
     // `clickCount` presses to wait for, a play every `showInterval` seconds;
     // the job to run (once).

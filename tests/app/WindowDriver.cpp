@@ -5,7 +5,9 @@
 //   window_driver hud|shop|confirm|toast|tasks|achievements|claim|bubble|bubble_quest|bubble_daily|
 //                 speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|bus|merge_hint|trash_hint|
 //                 payout|map|city_completed|london|premium|video|video_paid|level_up|upgrade|
-//                 building|building_level_reward|quit OUT.png
+//                 building|building_level_reward|quit|
+//                 secretary_greeting|secretary_shop|secretary_level2|secretary_first_boat|
+//                 secretary_new_boat|secretary_first_offline|secretary_new_city OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -27,7 +29,8 @@
 // bubble   the HUD's bubble announcing a reached achievement step;
 // bubble_quest  the day's quests in the HUD's bubble, shown again once one is done, for a
 //               player past the first-play tutorial;
-// bubble_daily  the HUD's bubble of the login day to claim, at user level 3;
+// bubble_daily  the HUD's bubble of the login day to claim, at user level 3,
+//               after the day's quests;
 // quit     "Yes" on the quit confirmation: the game saves and the scene asks
 //          the runner to stop (no picture then);
 // ship_dock     a save at the first ship's building level: the ship waits in
@@ -52,6 +55,12 @@
 //               and golden boxes;
 // building_level_reward  the same for the tenth, its window closed with OK:
 //               the building-level reward window it offers.
+// secretary_greeting  a new player's start: the secretary's greeting typed
+//               in full over the city map;
+// secretary_shop, _level2, _first_boat, _new_boat, _first_offline,
+// _new_city     each of her other lines, asked for over the board of a
+//               player past the first play, typed in full.
+// Every other screen is a player's past the first-play tutorial.
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
 #include "core/Container.h"
@@ -93,6 +102,7 @@
 #include "ui/UIHud.h"
 #include "ui/UIMap.h"
 #include "ui/UIMapCity.h"
+#include "ui/UITutorial.h"
 #include "ui/UIPremiumTourists.h"
 #include "ui/UISettings.h"
 #include "ui/AdOverlay.h"
@@ -166,7 +176,37 @@ constexpr auto Scenarios = std::to_array<std::string_view>({
     "bubble",    "bubble_quest", "bubble_daily", "speed",      "rain",       "settings",     "earnings",
     "ship_dock", "ship_sailing", "ship_back",    "bus",        "merge_hint", "trash_hint",   "payout",
     "map",       "city_completed", "london",     "premium",    "video",      "video_paid",   "level_up",
-    "upgrade",   "building",       "building_level_reward",    "quit"});
+    "upgrade",   "building",       "building_level_reward",    "quit",
+    "secretary_greeting", "secretary_shop", "secretary_level2", "secretary_first_boat", "secretary_new_boat",
+    "secretary_first_offline", "secretary_new_city"});
+
+// The secretary's panel a scenario shows, asked for through the director's
+// entry point; none for the greeting, which start-up asks for.
+using TutorialPanel = Game::UI::UITutorial::Panel;
+struct SecretaryScreen {
+    std::string_view Scenario;
+    TutorialPanel Panel;
+    void (Game::UI::UITutorial::*Run)();
+};
+constexpr std::array<SecretaryScreen, 7> SecretaryScreens{{
+    {"secretary_greeting", TutorialPanel::Scene1, nullptr},
+    {"secretary_shop", TutorialPanel::ShopTutorial, &Game::UI::UITutorial::RunShopTutorial},
+    {"secretary_level2", TutorialPanel::TutorialLevel2, &Game::UI::UITutorial::RunTutorialLevel2},
+    {"secretary_first_boat", TutorialPanel::TutorialFirstBoat, &Game::UI::UITutorial::RunTutorialFirstBoat},
+    {"secretary_new_boat", TutorialPanel::TutorialNewBoatAvailable,
+     &Game::UI::UITutorial::RunTutorialNewBoatAvailable},
+    {"secretary_first_offline", TutorialPanel::TutorialFirstOffline, &Game::UI::UITutorial::RunTutorialFirstOffline},
+    {"secretary_new_city", TutorialPanel::CityAvailable, &Game::UI::UITutorial::RunNewCityAvailableTutorial},
+}};
+
+const SecretaryScreen* SecretaryScreenOf(std::string_view scenario) {
+    for (const SecretaryScreen& screen : SecretaryScreens) {
+        if (screen.Scenario == scenario) {
+            return &screen;
+        }
+    }
+    return nullptr;
+}
 
 std::string ScenarioList() {
     std::string list;
@@ -329,9 +369,11 @@ int main(int argc, char** argv) {
         PrepareShipSave(preferences, backend.GetRuntime().GetClock(),
                         scenario == "ship_back" || scenario == "bus", scenario == "bus" ? 6.0 : 1.0);
     }
-    if (cities) {
-        // Past the first-play tutorial, so nothing but the city screens comes up.
+    const SecretaryScreen* secretary = SecretaryScreenOf(scenario);
+    if (secretary == nullptr || secretary->Run != nullptr) {
+        // Past the first-play tutorial, so the board is on top and boxes fall.
         preferences.SetInt(Game::Main::TutorialPassedField, 1);
+        preferences.SetInt(Game::Main::TutorialFirstMergeDoneField, 1);
     }
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
     if (scenario == "speed" || scenario == "rain") {
@@ -451,7 +493,9 @@ int main(int argc, char** argv) {
         if (Shown(content.LevelUp.Close)) {
             Tap(backend, *content.LevelUp.Close);
         }
-        Frames(backend, 90);
+        // After the day's quests, which a player past the first play is shown first.
+        FramesUntil(backend, 1800, [&] { return Shown(content.Hud.BubbleDaily); });
+        Frames(backend, 30);
     } else if (scenario == "bubble") {
         scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>()->SetParameter(
             "merge", Game::Utils::BigInteger(500));
@@ -494,6 +538,16 @@ int main(int argc, char** argv) {
             std::printf("window_driver: new building '%s', badge %s\n", content.Building.Name->Text().c_str(),
                         content.Building.Badge->Text().c_str());
         }
+    }
+    if (secretary != nullptr) {
+        Game::UI::UITutorial& tutorial = *content.Tutorial.Tutorial;
+        if (secretary->Run != nullptr) {
+            (tutorial.*secretary->Run)();
+        }
+        if (!FramesUntil(backend, 1200, [&] { return !tutorial.IsTyping(secretary->Panel)->Value(); })) {
+            fieldFault = "the secretary's line was not typed";
+        }
+        Frames(backend, 10);
     }
     if (scenario == "bus") {
         FillWithDifferentLevels(level);
@@ -621,7 +675,7 @@ int main(int argc, char** argv) {
         expected = content.Tasks.Window;
     } else if (scenario == "claim") {
         expected = content.Claim.Window;
-    } else if (scenario == "map") {
+    } else if (scenario == "map" || scenario == "secretary_greeting") {
         expected = content.Map.Window;
     } else if (scenario == "city_completed") {
         expected = content.CityCompleted.Window;

@@ -10,6 +10,8 @@
 // screenshot_check. Saves go to memory: nothing is written but the pictures.
 #include "app/GameScene.h"
 #include "app/HeapPolicy.h"
+#include "core/MainFields.h"
+#include "ui/ViewBubbleQuest.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -75,11 +77,23 @@ int main(int argc, char** argv) {
     }
     Engine::Sdl2Backend& backend = *opened.Backend;
     Engine::MemoryPreferenceStore preferences;
+    // Past the first-play tutorial: the board is on top.
+    preferences.SetInt(Game::MainFields::TutorialPassedField, 1);
+    preferences.SetInt(Game::MainFields::TutorialFirstMergeDoneField, 1);
     Engine::Resources resources(QUAYVALE_SOURCE_DIR "/resources");
     const App::GameScene scene(backend.GetRuntime(), preferences, resources, {.Audio = backend.Audio(), .ArtCache = {}, .Notifications = {}, .Analytics = {}, .AttributionKey = {}});
     Frames(backend, 60);
     if (scene.GetMain().State() != Game::Main::Lifecycle::Running) {
         return Fail("the game did not start");
+    }
+    // A returning player's session opens with the day's quests in a bubble
+    // over the board; the pictures are taken once it has come and gone.
+    const Engine::Component* quests = scene.Content().Hud.BubbleQuest;
+    for (int i = 0; i < 900 && !quests->GetGameObject().ActiveInHierarchy(); ++i) {
+        backend.Step();
+    }
+    for (int i = 0; i < 1200 && quests->GetGameObject().ActiveInHierarchy(); ++i) {
+        backend.Step();
     }
     const Game::Scenes::SceneArt& art = *scene.Content().Art;
     const float started = art.Resolution();

@@ -45,6 +45,8 @@
 #include "ui/windows/PresentationQueue.h"
 
 #include <algorithm>
+#include "ui/UITutorial.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -108,6 +110,16 @@ protected:
         rig->Backend().Step();
     }
     void Settle() { rig->Backend().Advance(1.0); }
+    // The secretary's panel, once her line is typed, tapped away.
+    void DismissSecretary(Game::UI::UITutorial::Panel panel) {
+        Game::UI::UITutorial& tutorial = *Content().Tutorial.Tutorial;
+        for (int frame = 0; frame < 60 * 20 && tutorial.IsTyping(panel)->Value(); ++frame) {
+            rig->Backend().Step();
+        }
+        ASSERT_FALSE(tutorial.IsTyping(panel)->Value()) << "her line was not typed";
+        Tap(*Content().Tutorial.Taps[static_cast<std::size_t>(panel)]);
+        Settle();
+    }
     // London unlocked and waiting its time, as a completion leaves it.
     void LondonWaits(TimeSpan wait) {
         ModelCity& london = CityOf(City::London);
@@ -520,6 +532,9 @@ TEST_F(CityScenarioTest, NewYorkCompletedLondonOpensAndEachCityKeepsItsBoard) {
     Tap(*Content().CityCompleted.Ok);
     Settle();
     ASSERT_EQ(Top(), AsWindow(Content().Map.Window));
+    // The secretary announces London over the map, once.
+    DismissSecretary(Game::UI::UITutorial::Panel::CityAvailable);
+    EXPECT_TRUE(Services().Resolve<Game::Utils::Parameter<bool>>(Game::MainFields::TutorialCityAvailabledPassedField)->Value());
     const std::vector<Game::Models::ViewLevelState> newYorkBoard = World().GetCityLayout(City::NewYork);
     EXPECT_TRUE(Holds(newYorkBoard, {{rig->Level().ViewFields()[static_cast<std::size_t>(pair->To)]->GetGameObject().Name(), topLevel}}));
     Choose(City::London);

@@ -1,6 +1,8 @@
 #include "GameRig.h"
 
 #include "main/Main.h"
+#include "core/MainFields.h"
+#include "engine/IPreferenceStore.h"
 #include "main/MainSceneReferences.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -16,13 +18,26 @@
 
 namespace Testing {
 
+namespace {
+
+Engine::IPreferenceStore& WithFirstPlay(Engine::IPreferenceStore& store, GameRig::FirstPlay firstPlay) {
+    // Its end leaves both: the script's merges and the flag.
+    if (firstPlay == GameRig::FirstPlay::Passed && !store.HasKey(Game::MainFields::TutorialPassedField)) {
+        store.SetInt(Game::MainFields::TutorialPassedField, 1);
+        store.SetInt(Game::MainFields::TutorialFirstMergeDoneField, 1);
+    }
+    return store;
+}
+
+} // namespace
+
 GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed,
-                 std::function<Platform::Integration::AnalyticsSdks()> analytics)
+                 std::function<Platform::Integration::AnalyticsSdks()> analytics, FirstPlay firstPlay)
     : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),
       mInput(mBackend.GetRuntime()),
       mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources)) {
     Game::MainReferences references =
-        Game::MainSceneReferences::Of(mBackend.GetRuntime(), mContent, store, mResources);
+        Game::MainSceneReferences::Of(mBackend.GetRuntime(), mContent, WithFirstPlay(store, firstPlay), mResources);
     references.RandomSeed = seed;
     references.Analytics = std::move(analytics);
     mMain = &mBackend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);

@@ -40,10 +40,19 @@ public:
     // The box generator is seeded, so a scripted run gets the same boxes every time.
     static constexpr std::uint32_t DefaultSeed = 20261227;
 
+    // Whose game it is: unless told otherwise a player past the first-play
+    // tutorial (a store that says nothing about it is given "TutorialPassed"
+    // and "TutorialFirstMergeDone", as the tutorial's end leaves them),
+    // so the board is on top after start-up and boxes fall; AsStored leaves
+    // the store as it is, an empty one being a new player's.
+    enum class FirstPlay { Passed, AsStored };
+
     // With analytics SDKs, start-up waits for the hub's analytics over them
     // and the game reports to it.
     explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed,
-                     std::function<Platform::Integration::AnalyticsSdks()> analytics = {});
+                     std::function<Platform::Integration::AnalyticsSdks()> analytics = {},
+                     FirstPlay firstPlay = FirstPlay::Passed);
+    GameRig(Engine::IPreferenceStore& store, FirstPlay firstPlay) : GameRig(store, DefaultSeed, {}, firstPlay) {}
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();

@@ -2,6 +2,7 @@
 // the board opens at a new level, and the upgrade offer a tapped box opens,
 // with a video the test decides the end of.
 #include "GameRig.h"
+#include "ScriptedPlayer.h"
 #include "core/MainFields.h"
 #include "core/models/ModelBuilding.h"
 #include "core/models/ModelCity.h"
@@ -146,6 +147,9 @@ TEST_F(LevelUpWindowsTest, EachNewLevelIsCelebratedInTurnOverAFrozenBoard) {
     // Frozen all through: the level-2 window's exit never thawed the board
     // under the level-3 one.
     EXPECT_FALSE(Gestures());
+    // The second level in New York has the secretary introduce the visitors
+    // over it; she is read and tapped away first.
+    EXPECT_TRUE(Testing::ScriptedPlayer(*rig).DismissSecretary());
     Tap(*Content().LevelUp.Close);
     Settle();
     EXPECT_EQ(Top(), AsWindow(Content().Hud.Window));

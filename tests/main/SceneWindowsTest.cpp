@@ -52,6 +52,9 @@ using States = Game::UI::UIShopItem::States;
 class SceneWindowsTest : public ::testing::Test {
 protected:
     SceneWindowsTest() {
+        // A player past the first-play tutorial: the HUD comes up on the board.
+        store.SetInt(Main::TutorialPassedField, 1);
+        store.SetInt(Main::TutorialFirstMergeDoneField, 1);
         Game::MainReferences references =
             Game::MainSceneReferences::Of(backend.GetRuntime(), content, store, resources);
         references.Quit = [this] { ++quits; };
@@ -126,7 +129,7 @@ TEST_F(SceneWindowsTest, TheBoardIsFrozenUnderTheLoadingWindowAndThawsWithTheHud
     Settle();
     EXPECT_FALSE(content.UILoad->ActiveSelf());
     EXPECT_FALSE(Frozen());
-    // A new game's boxes drop once the HUD is up.
+    // Boxes drop once the HUD is up.
     backend.Advance(30.0);
     EXPECT_GT(Buildings(), 0);
 }

@@ -14,6 +14,8 @@
 #include "ui/UIBuildingLevelReward.h"
 #include "ui/UIExperience.h"
 #include "ui/UIHud.h"
+#include "ui/TutorialScene.h"
+#include "ui/UITutorial.h"
 #include "ui/UIUpgrade.h"
 #include "ui/windows/Popups.h"
 
@@ -175,12 +177,37 @@ int ScriptedPlayer::CloseCelebrations() {
     return closed;
 }
 
+bool ScriptedPlayer::DismissSecretary() {
+    const Game::Scenes::TutorialFrame::Widgets& tutorial = mRig.Content().Tutorial;
+    if (tutorial.Tutorial == nullptr) {
+        return false;
+    }
+    for (std::size_t i = 0; i < tutorial.Panels.size(); ++i) {
+        const auto panel = static_cast<Game::UI::UITutorial::Panel>(i);
+        if (tutorial.Panels[i] == nullptr || !tutorial.Panels[i]->GetGameObject().ActiveInHierarchy()) {
+            continue;
+        }
+        // She is read to the end before the tap counts.
+        for (int frame = 0; frame < 60 * 20 && tutorial.Tutorial->IsTyping(panel)->Value(); ++frame) {
+            Frames(1);
+        }
+        const Engine::Vector2 at = GameRig::ScreenPointOf(*tutorial.Taps[i]);
+        mRig.Backend().Tap(at.x, at.y);
+        Frames(2);
+        // Her hide animation.
+        mRig.Backend().Advance(1.0);
+        return true;
+    }
+    return false;
+}
+
 void ScriptedPlayer::SettleWindows() {
     // Bounded: a closed celebration may bring a level-up, and back.
     for (int i = 0; i < 8; ++i) {
+        const bool told = DismissSecretary();
         const bool took = TakeRewards();
         const bool closed = CloseCelebrations() > 0;
-        if (!took && !closed) {
+        if (!told && !took && !closed) {
             return;
         }
     }

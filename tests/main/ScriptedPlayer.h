@@ -53,8 +53,11 @@ public:
     // board: closed with its OK or close button, as a player goes on
     // playing, each in turn; how many.
     int CloseCelebrations();
-    // Takes rewards and closes celebrations until the board is on top
-    // again; every action below does this first.
+    // A secretary's panel on screen with her line typed: tapped away, as a
+    // player reads on; true when there was one.
+    bool DismissSecretary();
+    // Takes rewards, closes celebrations and taps the secretary away until
+    // the board is on top again; every action below does this first.
     void SettleWindows();
     // The windows closed so.
     int Celebrations() const { return mCelebrations; }

@@ -75,6 +75,7 @@ TEST(SpeedUpScenarioTest, BoughtWithBuksItPaysAtX100ThenTwoHoursAwayArePaidOnceA
         ASSERT_TRUE(opened.Ok()) << opened.Error;
         // A player past the first-play tutorial with a few buks.
         opened.Store->SetInt(Main::TutorialPassedField, 1);
+        opened.Store->SetInt(Main::TutorialFirstMergeDoneField, 1);
         opened.Store->SetString(Main::UserRevenueBucksField, "12");
         GameRig rig(*opened.Store);
         ASSERT_TRUE(rig.StartUp());

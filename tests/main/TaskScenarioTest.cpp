@@ -14,10 +14,13 @@
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
 #include "main/Main.h"
+#include "scene/EarningsFrame.h"
+#include "scene/TaskFrame.h"
 #include "services/tasks/ServiceTasks.h"
 #include "services/tasks/ServiceTasksExtensions.h"
 #include "support/LogCapture.h"
 #include "ui/UIClaim.h"
+#include "ui/UIEarnings.h"
 #include "ui/UIHud.h"
 #include "ui/UITask.h"
 #include "ui/UITaskItemQuest.h"
@@ -53,6 +56,29 @@ ServiceTasks& Tasks(Testing::GameRig& rig) {
 
 BigInteger Counter(Testing::GameRig& rig, const char* name) {
     return Tasks(rig).FindParameter(name)->Value();
+}
+
+// A start-up after hours away, for a player past the first play: the income
+// earned meanwhile and the day's tasks may come up over the HUD first, and
+// are closed as a player would.
+bool StartUpAfterAnAbsence(Testing::GameRig& rig) {
+    for (int window = 0; window < 3; ++window) {
+        if (rig.StartUp()) {
+            return true;
+        }
+        const Game::UI::Windows::IWindow* top = rig.GetMain().GetPopups()->TopWindow();
+        const Game::UI::Windows::IWindow* earnings = rig.Content().Earnings.Window;
+        const Game::UI::Windows::IWindow* tasks = rig.Content().Tasks.Window;
+        const Engine::Button* close = top == earnings ? rig.Content().Earnings.Collect
+                                      : top == tasks  ? rig.Content().Tasks.Close
+                                                      : nullptr;
+        if (close == nullptr) {
+            return false;
+        }
+        const Engine::Vector2 at = Testing::GameRig::ScreenPointOf(*close);
+        rig.Backend().Tap(at.x, at.y);
+    }
+    return false;
 }
 
 BigInteger Buks(Testing::GameRig& rig) {
@@ -144,7 +170,7 @@ TEST(TaskScenarioTest, QuestsAndTheLoginRunFollowPlayAndComeBackOverRelaunches) 
         // Later the same day: the same quests where they were, day 1 claimed.
         Testing::GameRig rig(store);
         rig.Backend().SetNow(leftAt + DateTime::FromParts(1, 1, 1, 3).Ticks());
-        ASSERT_TRUE(rig.StartUp());
+        ASSERT_TRUE(StartUpAfterAnAbsence(rig));
         EXPECT_EQ(Quests(rig), played);
         EXPECT_EQ(Counter(rig, "day"), 1);
         const auto daily = ServiceTasksExtensions::FindDailyTask(Tasks(rig));
@@ -156,7 +182,7 @@ TEST(TaskScenarioTest, QuestsAndTheLoginRunFollowPlayAndComeBackOverRelaunches) 
     // The next morning: new quests counting from now, and day 2 to claim.
     Testing::GameRig rig(store);
     rig.Backend().SetNow(DateTime::FromParts(2027, 1, 12, 8).Ticks());
-    ASSERT_TRUE(rig.StartUp());
+    ASSERT_TRUE(StartUpAfterAnAbsence(rig));
     const std::map<int, BigInteger> today = Quests(rig);
     ASSERT_EQ(today.size(), 3u);
     for (const auto& [id, progress] : today) {

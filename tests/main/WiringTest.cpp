@@ -187,6 +187,7 @@ TEST_F(WiringTest, TheBoardAndTheShopShareTheBalancesAndTheBoardHasEveryCollabor
         {"Analytics", level.Analytics() != nullptr},
         {"PlayerStatLevel", level.PlayerStatLevel() != nullptr},
         {"WorldService", level.WorldService() != nullptr},
+        {"UITutorial", level.UITutorial() != nullptr},
     };
     for (const auto& [member, isSet] : present) {
         EXPECT_TRUE(isSet) << "ViewLevel." << member << " is left empty";
