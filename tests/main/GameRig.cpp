@@ -1,6 +1,7 @@
 #include "GameRig.h"
 
 #include "main/Main.h"
+#include "platform/notifications/INotificationPackage.h"
 #include "main/MainSceneReferences.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -9,7 +10,9 @@
 #include "field/DragDrop.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "framework/ParalelSet.h"
 #include "framework/Parameter.h"
+#include "framework/scene/JobManager.h"
 #include "support/SourceResources.h"
 #include "ui/UIHud.h"
 #include "ui/windows/Popups.h"
@@ -17,7 +20,8 @@
 namespace Testing {
 
 GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed,
-                 std::shared_ptr<Platform::Analytics::AnalyticsService> analytics)
+                 std::shared_ptr<Platform::Analytics::AnalyticsService> analytics,
+                 std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications)
     : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),
       mInput(mBackend.GetRuntime()),
       mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources)) {
@@ -25,6 +29,7 @@ GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed,
         Game::MainSceneReferences::Of(mBackend.GetRuntime(), mContent, store, mResources);
     references.RandomSeed = seed;
     references.Analytics = std::move(analytics);
+    references.Notifications = std::move(notifications);
     mMain = &mBackend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
 }
 
@@ -44,6 +49,11 @@ bool GameRig::StartUp() {
         }
     }
     return false;
+}
+
+std::size_t GameRig::RunningJobs() {
+    const auto* jobs = dynamic_cast<const Game::Utils::Jobs::ParalelSet*>(mBinding.GetJobManager().JobUpdater());
+    return jobs != nullptr ? jobs->Count() : 0;
 }
 
 const Game::Utils::BigInteger& GameRig::Coins() const {

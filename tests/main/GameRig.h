@@ -8,6 +8,7 @@
 #include "framework/scene/RuntimeBinding.h"
 #include "scene/SceneContent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,10 @@ class Main;
 
 namespace Platform::Analytics {
 class AnalyticsService;
+}
+
+namespace Platform::LocalNotification {
+class INotificationPackage;
 }
 
 namespace Game::Views {
@@ -42,9 +47,12 @@ public:
     // The box generator is seeded, so a scripted run gets the same boxes every time.
     static constexpr std::uint32_t DefaultSeed = 20261227;
 
-    // With an analytics service, start-up waits for it and the game reports to it.
+    // With an analytics service, start-up waits for it and the game reports to
+    // it. With a notification package, the reminders go to it, as the
+    // launcher's desktop package takes them, instead of only to the log.
     explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed,
-                     std::shared_ptr<Platform::Analytics::AnalyticsService> analytics = nullptr);
+                     std::shared_ptr<Platform::Analytics::AnalyticsService> analytics = nullptr,
+                     std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications = nullptr);
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();
@@ -60,6 +68,11 @@ public:
     // What a tap on the screen would hit.
     Engine::UIInput& Input() { return mInput; }
     Game::Views::ViewLevel& Level() { return *mContent.Field.Level; }
+
+    // The jobs in the game's one running set, between frames: tweens,
+    // countdowns and scripts. With the scene's object count, what a long run
+    // must not pile up.
+    std::size_t RunningJobs();
 
     // "UserRevenueCoins" as the board holds it.
     const Game::Utils::BigInteger& Coins() const;
