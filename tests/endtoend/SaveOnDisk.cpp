@@ -3,6 +3,7 @@
 #include "core/MainFields.h"
 #include "engine/SqlitePreferenceStore.h"
 #include "framework/DateTime.h"
+#include "engine/GameObject.h"
 #include "main/Main.h"
 
 #include <filesystem>
@@ -36,7 +37,14 @@ std::unique_ptr<SaveOnDisk::Session> SaveOnDisk::Open() {
 std::unique_ptr<SaveOnDisk::Session> SaveOnDisk::Launch(double awaySeconds) {
     mNow += static_cast<std::int64_t>(awaySeconds * 10'000'000.0);
     std::unique_ptr<Session> session = Open();
-    if (session && !session->Rig().StartUp()) {
+    if (!session) {
+        return nullptr;
+    }
+    // Back from an absence, the income earned away may be offered over the
+    // HUD: the game is up once the loading window has gone.
+    GameRig& rig = session->Rig();
+    if (!rig.StartUp() &&
+        (rig.GetMain().State() != Game::Main::Lifecycle::Running || rig.Content().UILoad->ActiveSelf())) {
         ADD_FAILURE() << "the game never came up";
         return nullptr;
     }
@@ -45,6 +53,13 @@ std::unique_ptr<SaveOnDisk::Session> SaveOnDisk::Launch(double awaySeconds) {
 
 void SaveOnDisk::Leave(Session& session) {
     GameRig& rig = session.Rig();
+    // The save keeps the moment it was made to the second; left on a whole
+    // second, a relaunch at once finds no time away.
+    const std::int64_t second = 10'000'000;
+    const std::int64_t into = rig.Backend().NowTicks() % second;
+    if (into != 0) {
+        rig.Backend().Advance(static_cast<double>(second - into) / second);
+    }
     rig.Backend().Pause();
     mNow = rig.Backend().NowTicks();
     mKeys = SavedKeys::Of(rig);
@@ -78,6 +93,14 @@ std::vector<std::string> SaveOnDisk::Relaunched() {
     // The relaunch was one frame: the player is back where they left.
     mLeft = saved;
     return lines;
+}
+
+void SaveOnDisk::SetFlag(const std::string& key, bool value) {
+    Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(mPath);
+    ASSERT_TRUE(opened.Ok()) << opened.Error;
+    opened.Store->SetInt(key, value ? 1 : 0);
+    ASSERT_TRUE(opened.Store->Flush());
+    mLeft = SavedKeys::Take(*opened.Store, mKeys);
 }
 
 std::size_t SaveOnDisk::Bytes() const {

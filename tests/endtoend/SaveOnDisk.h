@@ -49,6 +49,10 @@ public:
     // clock; nothing else may change). Call between a Leave and a Launch.
     std::vector<std::string> Relaunched();
 
+    // Sets a saved flag between two sessions, as a part of the game not on
+    // screen yet would have set it.
+    void SetFlag(const std::string& key, bool value);
+
     // The save as the last leave wrote it.
     const SavedKeys& Left() const { return mLeft; }
     // The bytes of its values, every key together.

@@ -3,6 +3,7 @@
 #include "GameRig.h"
 #include "core/storage/ServiceStorage.h"
 #include "engine/IPreferenceStore.h"
+#include "framework/TimeSpan.h"
 #include "main/Main.h"
 #include "platform/notifications/NotificationAlias.h"
 
@@ -39,6 +40,7 @@ namespace {
 //   reload may open more plots than the save held, never fewer.
 // - A city never played has no tourist capacity until it is; its load gives
 //   it the capacity of its first level.
+// - A city's opening wait may have moved by the relaunch's frame.
 // - Every launch cancels the reminder of the offline income and schedules
 //   it again, under a new id, at the end of the plan.
 void Reconcile(const std::string& key, nlohmann::json& left, nlohmann::json& reloaded, std::vector<std::string>& lines) {
@@ -62,6 +64,16 @@ void Reconcile(const std::string& key, nlohmann::json& left, nlohmann::json& rel
                                 std::to_string(is.value("BuildingCountMax", 0)));
             }
             is["BuildingCountMax"] = was.value("BuildingCountMax", 0);
+            // A city's opening wait counts down in every frame the game runs,
+            // the relaunch's one too.
+            const std::optional<Game::Utils::TimeSpan> waited =
+                Game::Utils::TimeSpan::Parse(was.value("ActivateTimeSpan", std::string()));
+            const std::optional<Game::Utils::TimeSpan> waits =
+                Game::Utils::TimeSpan::Parse(is.value("ActivateTimeSpan", std::string()));
+            if (waited && waits && *waits <= *waited &&
+                *waited - *waits <= Game::Utils::TimeSpan::FromMilliseconds(1.0)) {
+                is["ActivateTimeSpan"] = was["ActivateTimeSpan"];
+            }
             nlohmann::json& capacity = was["TouristsState"]["TouristsMaximumAmount"];
             if (capacity == "0" || capacity == "") {
                 capacity = is["TouristsState"]["TouristsMaximumAmount"];

@@ -13,6 +13,7 @@
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
 #include "core/MainFields.h"
+#include "core/models/CityAvailableState.h"
 #include "core/models/ModelCity.h"
 #include "core/models/ModelTask.h"
 #include "core/models/ServiceTimerState.h"
@@ -33,6 +34,7 @@
 #include "ui/UITask.h"
 #include "ui/UITaskItemQuest.h"
 #include "ui/windows/Popups.h"
+#include "ui/windows/WindowAnimated.h"
 
 #include <algorithm>
 #include <utility>
@@ -171,7 +173,8 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::FindPair() const {
 }
 
 std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
-    const std::optional<Merge> pair = FindPair();
+    // A window that came up meanwhile (a completed city) has frozen the board.
+    const std::optional<Merge> pair = HudOnTop() ? FindPair() : std::nullopt;
     if (!pair) {
         return std::nullopt;
     }
@@ -217,7 +220,7 @@ std::optional<int> ScriptedPlayer::TrashLowest() {
 bool ScriptedPlayer::BuyWhenAffordable() {
     Game::UI::UIHud& hud = *mRig.Content().Hud.Window;
     Engine::Button* button = mRig.Content().Hud.QuickBuild;
-    if (button == nullptr || !hud.Build.Model() || !hud.Build.IsEnabled()) {
+    if (button == nullptr || !HudOnTop() || !hud.Build.Model() || !hud.Build.IsEnabled()) {
         return false;
     }
     Purchase purchase;
@@ -324,14 +327,18 @@ void ScriptedPlayer::TapButton(const Engine::Button& button) {
     Frames(2);
 }
 
+bool ScriptedPlayer::HudOnTop() const {
+    return Tops(mRig.Content().Hud.Window);
+}
+
 bool ScriptedPlayer::Tops(const Game::UI::Windows::IWindow* window) const {
     const Game::UI::Windows::Popups* popups = mRig.GetMain().GetPopups();
     return window != nullptr && popups != nullptr && popups->TopWindow() == window;
 }
 
-int ScriptedPlayer::CollectTouristIcons() {
+std::vector<ViewField*> ScriptedPlayer::AnnounceTouristIcons() {
     const std::shared_ptr<Game::Services::ServiceTourist> ship = Service<Game::Services::ServiceTourist>(mRig);
-    int tapped = 0;
+    std::vector<ViewField*> icons;
     for (ViewField* field : mRig.Level().ViewFields()) {
         const ViewBuilding* building = field->Building();
         if (ship == nullptr || building == nullptr || !building->IsUnpacked() ||
@@ -340,10 +347,20 @@ int ScriptedPlayer::CollectTouristIcons() {
         }
         // The icon's pay is what the ship's price list gives its tourists.
         mBooks->Announce(CoinBooks::Source::TouristIcons, ship->GetOfflineRevenue(building->TouristsCount()));
-        Tap(*field);
-        ++tapped;
+        icons.push_back(field);
     }
-    return tapped;
+    return icons;
+}
+
+int ScriptedPlayer::CollectTouristIcons() {
+    if (!HudOnTop()) {
+        return 0;
+    }
+    const std::vector<ViewField*> icons = AnnounceTouristIcons();
+    for (ViewField* field : icons) {
+        Tap(*field);
+    }
+    return static_cast<int>(icons.size());
 }
 
 bool ScriptedPlayer::SailShip() {
@@ -361,12 +378,16 @@ bool ScriptedPlayer::UnloadTourists() {
     if (!Shown(button) || !button->IsInteractable()) {
         return false;
     }
-    // The button shows the trip's revenue; the bus pays it once in town.
+    // The button shows the trip's revenue; the bus pays it once in town. A
+    // city with no room for the tourists keeps them on board, and the
+    // revenue on the button.
     const auto revenue = Named<BigInteger>(mRig, Game::MainFields::TouristsUnloadRevenueField);
-    if (revenue) {
-        mBooks->Announce(CoinBooks::Source::ShipTourists, revenue->Value());
-    }
+    const BigInteger shown = revenue ? revenue->Value() : BigInteger(0);
     TapButton(*button);
+    if (!revenue || revenue->Value() == shown) {
+        return false;
+    }
+    mBooks->Announce(CoinBooks::Source::ShipTourists, shown);
     return true;
 }
 
@@ -493,7 +514,9 @@ bool ScriptedPlayer::BackToTheHud() {
         mRig.Backend().Advance(1.0);
     }
     if (!Tops(content.Hud.Window)) {
-        mFailures.push_back("a window over the HUD would not go");
+        const auto* top = dynamic_cast<const Game::UI::Windows::WindowAnimated*>(mRig.GetMain().GetPopups()->TopWindow());
+        mFailures.push_back("the window " + (top != nullptr ? top->Name() : std::string("?")) +
+                            " over the HUD would not go");
         return false;
     }
     return true;
@@ -504,7 +527,9 @@ void ScriptedPlayer::GoToTheNewestCity() {
     const auto world = Service<Game::Services::WorldService>(mRig);
     Game::UI::UIMapCity* newest = nullptr;
     for (Game::UI::UIMapCity* card : map.Cards()) {
-        if (card->IsOpen() && card->Model()) {
+        // A city still counting down its opening offers only its reward window.
+        if (card->IsOpen() && card->Model() &&
+            card->Model()->CityAvailableState == Game::Config::CityAvailableState::Available) {
             if (newest == nullptr || card->Model()->CityAlias > newest->Model()->CityAlias) {
                 newest = card;
             }
@@ -514,6 +539,8 @@ void ScriptedPlayer::GoToTheNewestCity() {
         map.ScrollToCity(*newest->Model());
         mRig.Backend().Advance(1.5);
         if (const Engine::Button* choose = mRig.Backend().GetScene().Resolve(newest->ChooseButton); Shown(choose)) {
+            // The board the player leaves pays the tourists its icons show.
+            AnnounceTouristIcons();
             TapButton(*choose);
             mRig.Backend().Advance(1.0);
             return;
@@ -522,13 +549,33 @@ void ScriptedPlayer::GoToTheNewestCity() {
     TapButton(*mRig.Content().Map.Close);
 }
 
+bool ScriptedPlayer::VisitTheNewestCity() {
+    const auto world = Service<Game::Services::WorldService>(mRig);
+    const Engine::Button* open = mRig.Content().Hud.Map;
+    if (!world || !HudOnTop() || !Shown(open)) {
+        return false;
+    }
+    const Game::Models::ModelCity* before = world->ActiveCity();
+    TapButton(*open);
+    mRig.Backend().Advance(1.0);
+    if (Tops(mRig.Content().Map.Window)) {
+        GoToTheNewestCity();
+    }
+    BackToTheHud();
+    return world->ActiveCity() != before;
+}
+
 void ScriptedPlayer::PlayAll(double seconds, double turnSeconds, double taskEvery) {
     Engine::HeadlessBackend& backend = mRig.Backend();
     const std::int64_t end = backend.NowTicks() + static_cast<std::int64_t>(seconds * 10'000'000.0);
     const std::int64_t taskTicks = static_cast<std::int64_t>(taskEvery * 10'000'000.0);
     std::int64_t nextTasks = backend.NowTicks() + taskTicks;
     while (backend.NowTicks() < end) {
-        BackToTheHud();
+        if (!BackToTheHud()) {
+            // Nothing of the HUD or the board takes a tap under a window.
+            backend.Advance(turnSeconds, mFrameRate);
+            continue;
+        }
         CollectTouristIcons();
         OpenBoxes();
         for (int i = 0; i < 16 && MergeAPair(); ++i) {

@@ -97,6 +97,9 @@ public:
     // opened, closes the rest) until the HUD is on top again; false when it
     // would not go.
     bool BackToTheHud();
+    // Opens the map and plays in the latest city that has opened; true when
+    // the player moved there.
+    bool VisitTheNewestCity();
     // Play, with everything else a player does: the windows that come up,
     // the tourist icons, the ship, the speed-up and, every `taskEvery`
     // seconds, the task window; the books are settled each turn.
@@ -138,11 +141,14 @@ private:
     void TapButton(const Engine::Button& button);
     // Taps the middle of a widget on a screen-space canvas.
     void TapWidget(const Engine::Component& widget);
+    // Announces what the tourist icons on the board pay; their plots.
+    std::vector<Game::Views::ViewField*> AnnounceTouristIcons();
     int ClaimRows(const std::vector<Game::UI::UITaskItemQuest*>& rows);
     // Chooses the latest city open on the map, or closes the map when the
     // player is there already.
     void GoToTheNewestCity();
     bool Tops(const Game::UI::Windows::IWindow* window) const;
+    bool HudOnTop() const;
     void DragTo(Engine::Vector2 start, Engine::Vector2 end, int samples);
 
     GameRig& mRig;
