@@ -33,6 +33,9 @@ TEST(HalfHourScenarioTest, ThreeSessionsOfTenMinutesKeepTheBooksAndEveryKeyComes
         ASSERT_NE(game, nullptr);
         {
             ScriptedPlayer player(game->Rig());
+            // Between its turns the player waits in frames of 50 ms: the
+            // board's cycles are seconds long.
+            player.SetFrameRate(20);
             player.PlayAll(10 * 60.0);
             totals.Add(player);
         }

@@ -321,12 +321,6 @@ BigInteger CoinsOf(const Game::Services::ServiceTask& task) {
 
 } // namespace
 
-void ScriptedPlayer::TapButton(const Engine::Button& button) {
-    const Engine::Vector2 at = GameRig::ScreenPointOf(button);
-    mRig.Backend().Tap(at.x, at.y);
-    Frames(2);
-}
-
 bool ScriptedPlayer::HudOnTop() const {
     return Tops(mRig.Content().Hud.Window);
 }
@@ -368,7 +362,7 @@ bool ScriptedPlayer::SailShip() {
     if (!Shown(button) || !button->IsInteractable()) {
         return false;
     }
-    TapButton(*button);
+    TapWidget(*button);
     ++mSailings;
     return true;
 }
@@ -383,7 +377,7 @@ bool ScriptedPlayer::UnloadTourists() {
     // revenue on the button.
     const auto revenue = Named<BigInteger>(mRig, Game::MainFields::TouristsUnloadRevenueField);
     const BigInteger shown = revenue ? revenue->Value() : BigInteger(0);
-    TapButton(*button);
+    TapWidget(*button);
     if (!revenue || revenue->Value() == shown) {
         return false;
     }
@@ -400,12 +394,12 @@ bool ScriptedPlayer::SpeedUp() {
         buks->Value() < BigInteger(Game::UI::UISpeed::SpeedUpCostBucks) || !Shown(open)) {
         return false;
     }
-    TapButton(*open);
+    TapWidget(*open);
     mRig.Backend().Advance(0.5);
     if (!Tops(mRig.Content().Speed.Window)) {
         return false;
     }
-    TapButton(*mRig.Content().Speed.Bucks);
+    TapWidget(*mRig.Content().Speed.Bucks);
     mRig.Backend().Advance(0.5);
     if (phase->Value() != Phase::Counting) {
         mFailures.push_back("the speed-up paid with buks did not start");
@@ -428,11 +422,11 @@ int ScriptedPlayer::ClaimRows(const std::vector<Game::UI::UITaskItemQuest*>& row
         }
         const int before = task->ClaimedSteps();
         mBooks->Announce(CoinBooks::Source::TaskRewards, CoinsOf(*task));
-        TapButton(*claim);
+        TapWidget(*claim);
         mRig.Backend().Advance(1.0);
         // The claim dialog shows the reward; its OK pays.
         if (Tops(mRig.Content().Claim.Window)) {
-            TapButton(*mRig.Content().Claim.Ok);
+            TapWidget(*mRig.Content().Claim.Ok);
             mRig.Backend().Advance(1.0);
         }
         if (task->ClaimedSteps() > before) {
@@ -456,7 +450,7 @@ int ScriptedPlayer::ClaimTasks() {
         daily && daily->State.Value() == Game::Services::ServiceTask::StepStates::Achieved) {
         mBooks->Announce(CoinBooks::Source::TaskRewards, CoinsOf(*daily));
     }
-    TapButton(*open);
+    TapWidget(*open);
     mRig.Backend().Advance(3.0);
     Game::UI::UITask& window = *mRig.Content().Tasks.Window;
     if (!Tops(&window)) {
@@ -468,7 +462,7 @@ int ScriptedPlayer::ClaimTasks() {
         mRig.Backend().Advance(0.5);
         claimed += ClaimRows(window.Achievements());
     }
-    TapButton(*mRig.Content().Tasks.Close);
+    TapWidget(*mRig.Content().Tasks.Close);
     mRig.Backend().Advance(0.5);
     return claimed;
 }
@@ -493,19 +487,19 @@ bool ScriptedPlayer::BackToTheHud() {
             // The window shows the total it pays; collecting takes it as it is.
             mBooks->Announce(CoinBooks::Source::OfflineEarnings,
                              content.Earnings.Window->TotalRevenue().FloorBigInteger());
-            TapButton(*content.Earnings.Collect);
+            TapWidget(*content.Earnings.Collect);
         } else if (Tops(content.CityCompleted.Window)) {
-            TapButton(*content.CityCompleted.Ok);
+            TapWidget(*content.CityCompleted.Ok);
         } else if (Tops(content.Map.Window)) {
             GoToTheNewestCity();
         } else if (Tops(content.Claim.Window)) {
-            TapButton(*content.Claim.Ok);
+            TapWidget(*content.Claim.Ok);
         } else if (Tops(content.Tasks.Window)) {
-            TapButton(*content.Tasks.Close);
+            TapWidget(*content.Tasks.Close);
         } else if (Tops(content.Speed.Window)) {
-            TapButton(*content.Speed.Close);
+            TapWidget(*content.Speed.Close);
         } else if (Tops(content.NewCityReward.Window)) {
-            TapButton(*content.NewCityReward.Close);
+            TapWidget(*content.NewCityReward.Close);
         } else {
             // Any other window goes with the back key, as every close does.
             mRig.Backend().PressBack();
@@ -541,12 +535,12 @@ void ScriptedPlayer::GoToTheNewestCity() {
         if (const Engine::Button* choose = mRig.Backend().GetScene().Resolve(newest->ChooseButton); Shown(choose)) {
             // The board the player leaves pays the tourists its icons show.
             AnnounceTouristIcons();
-            TapButton(*choose);
+            TapWidget(*choose);
             mRig.Backend().Advance(1.0);
             return;
         }
     }
-    TapButton(*mRig.Content().Map.Close);
+    TapWidget(*mRig.Content().Map.Close);
 }
 
 bool ScriptedPlayer::VisitTheNewestCity() {
@@ -556,7 +550,7 @@ bool ScriptedPlayer::VisitTheNewestCity() {
         return false;
     }
     const Game::Models::ModelCity* before = world->ActiveCity();
-    TapButton(*open);
+    TapWidget(*open);
     mRig.Backend().Advance(1.0);
     if (Tops(mRig.Content().Map.Window)) {
         GoToTheNewestCity();

@@ -138,7 +138,6 @@ private:
     // The opened building it held has left it.
     static bool IsFreed(const Game::Views::ViewField& field);
     void Frames(int count);
-    void TapButton(const Engine::Button& button);
     // Taps the middle of a widget on a screen-space canvas.
     void TapWidget(const Engine::Component& widget);
     // Announces what the tourist icons on the board pay; their plots.
