@@ -29,7 +29,7 @@ std::unique_ptr<SaveOnDisk::Session> SaveOnDisk::Open() {
     };
     session->mReminders =
         std::make_shared<Platform::LocalNotification::DesktopNotificationPackage>(std::move(reminders));
-    session->mRig = std::make_unique<GameRig>(*session->mStore, GameRig::DefaultSeed, nullptr, session->mReminders);
+    session->mRig = std::make_unique<GameRig>(*session->mStore, GameRig::DefaultSeed, nullptr, session->mReminders, mArt);
     session->mRig->Backend().SetNow(mNow);
     return session;
 }

@@ -2,6 +2,7 @@
 
 #include "GameRig.h"
 #include "SavedKeys.h"
+#include "assets/ArtCache.h"
 #include "engine/IPreferenceStore.h"
 #include "engine/TempFolder.h"
 #include "platform/notifications/DesktopNotificationPackage.h"
@@ -67,6 +68,8 @@ private:
     TempFolder mFolder;
     std::string mPath = mFolder.File("preferences.sqlite");
     std::string mSchedulePath = mFolder.File("notifications.json");
+    // The pictures and sounds of the first launch, for every later one.
+    Game::Assets::ArtCache mArt{mFolder.File("art")};
     std::int64_t mNow;
     SavedKeys mLeft;
     std::vector<std::string> mKeys;

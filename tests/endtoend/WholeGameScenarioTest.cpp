@@ -62,16 +62,22 @@ bool Open(GameRig& rig, City alias) {
     return city != nullptr && city->CityAvailableState == CityAvailableState::Available;
 }
 
-// The sanitizer build runs many times slower: it plays fewer days, in fewer,
-// larger frames.
+// The sanitizer build runs some twenty times slower: it plays the first hour
+// of New York and two days of sessions, which reach every part of the game
+// but the cities after the first.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int Days = 4;
-constexpr int FrameRate = 10;
+constexpr int Hours = 1;
+constexpr int Days = 2;
 #else
+constexpr int Hours = 24;
 constexpr int Days = 30;
-constexpr int FrameRate = 20;
 #endif
-constexpr double SessionSeconds = 5 * 60.0;
+// Between the player's turns the game runs in frames of 100 ms: the board's
+// cycles, the ship's trips and the windows' animations are all longer.
+constexpr int FrameRate = 10;
+constexpr double SessionSeconds = 4 * 60.0;
+// A short session's turns come every two seconds.
+constexpr double SessionTurn = 2.0;
 
 TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongNightsAway) {
     Testing::ScenarioLog log;
@@ -82,7 +88,7 @@ TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongN
     // Hours of play, ten minutes away between them (the income earned away
     // is offered from five minutes on), until London has opened.
     bool london = false;
-    for (int hour = 0; hour < 24 && !london; ++hour) {
+    for (int hour = 0; hour < Hours && !london; ++hour) {
         SCOPED_TRACE("hour " + std::to_string(hour));
         if (hour > 0) {
             const std::vector<std::string> lost = save.Relaunched();
@@ -105,7 +111,9 @@ TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongN
             save.SetFlag(Game::MainFields::TutorialPassedField, true);
         }
     }
-    ASSERT_TRUE(london) << "London did not open in a day of play";
+    if (Hours > 1) {
+        ASSERT_TRUE(london) << "London did not open in a day of play";
+    }
 
     // Thirty days: a session in the morning and one in the evening, each a
     // few minutes, and the day and the night away between them. The first
@@ -134,7 +142,7 @@ TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongN
                 player.Settle(1.0);
                 const bool moved = player.VisitTheNewestCity();
                 wentToLondon = wentToLondon || (moved && ActiveCity(rig) == City::London);
-                player.PlayAll(SessionSeconds, 1.0, 60.0);
+                player.PlayAll(SessionSeconds, SessionTurn, 60.0);
                 totals.Add(player);
             }
             // The login run: a day claimed is one more step, a new run starts at one.
@@ -147,7 +155,7 @@ TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongN
             EXPECT_TRUE(game->Store().ValuesKeptAside().empty());
         }
     }
-    EXPECT_TRUE(wentToLondon);
+    EXPECT_EQ(wentToLondon, london);
     // The days away paid, the quests and the login run were taken, the ship
     // kept sailing.
     EXPECT_GT(totals.Income(CoinBooks::Source::OfflineEarnings), before.Income(CoinBooks::Source::OfflineEarnings));

@@ -21,10 +21,11 @@ namespace Testing {
 
 GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed,
                  std::shared_ptr<Platform::Analytics::AnalyticsService> analytics,
-                 std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications)
+                 std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications,
+                 const Game::Assets::ArtCache& art)
     : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),
       mInput(mBackend.GetRuntime()),
-      mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources)) {
+      mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources, art)) {
     Game::MainReferences references =
         Game::MainSceneReferences::Of(mBackend.GetRuntime(), mContent, store, mResources);
     references.RandomSeed = seed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/ArtCache.h"
 #include "engine/Resources.h"
 #include "engine/UIInput.h"
 #include "engine/Vector2.h"
@@ -49,10 +50,13 @@ public:
 
     // With an analytics service, start-up waits for it and the game reports to
     // it. With a notification package, the reminders go to it, as the
-    // launcher's desktop package takes them, instead of only to the log.
+    // launcher's desktop package takes them, instead of only to the log. With
+    // an art cache, a launch after the first paints nothing, as the game's
+    // own launches do.
     explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed,
                      std::shared_ptr<Platform::Analytics::AnalyticsService> analytics = nullptr,
-                     std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications = nullptr);
+                     std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications = nullptr,
+                     const Game::Assets::ArtCache& art = {});
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();
