@@ -1,11 +1,9 @@
 #include "app/GameLauncher.h"
 
 #include "app/HeapPolicy.h"
-
 #include "engine/SqlitePreferenceStore.h"
 #include "framework/Log.h"
 #include "framework/NumericsExtension.h"
-#include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/JsonLinesEventSink.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/analytics/LocalAttributionSdk.h"
@@ -64,22 +62,28 @@ bool GameLauncher::Prepare() {
                                                          : std::string(QUAYVALE_RESOURCES_DIR));
 
     // Nothing leaves the machine: both SDKs write beside the log.
-    namespace A = Platform::Analytics;
-    auto events = std::make_shared<A::JsonLinesEventSink>(mFolders->StatePath() + "/analytics.jsonl");
-    A::LocalAnalyticsSdk::Options sdk;
-    sdk.RemoteConfigFile = mFolders->SavePath() + "/remote-config.json";
-    // The simulated clock of a headless run does not wait for a real fetch's
-    // latency: there the answers come at once.
-    sdk.Inline = mOptions.Headless;
-    mAnalytics = std::make_shared<A::AnalyticsService>(std::make_unique<A::LocalAnalyticsSdk>(sdk, events),
-                                                       std::make_shared<A::LocalAttributionSdk>(events));
+    mAnalyticsEvents =
+        std::make_shared<Platform::Analytics::JsonLinesEventSink>(mFolders->StatePath() + "/analytics.jsonl");
+    mRemoteConfigFile = mFolders->SavePath() + "/remote-config.json";
     const char* attributionKey = std::getenv("QUAYVALE_ATTRIBUTION_KEY");
     mAttributionKey = attributionKey != nullptr ? attributionKey : "";
     return true;
 }
 
+Platform::Integration::AnalyticsSdks GameLauncher::MakeAnalytics() const {
+    namespace A = Platform::Analytics;
+    A::LocalAnalyticsSdk::Options sdk;
+    sdk.RemoteConfigFile = mRemoteConfigFile;
+    // The simulated clock of a headless run does not wait for a real fetch's
+    // latency: there the answers come at once.
+    sdk.Inline = mOptions.Headless;
+    return {std::make_unique<A::LocalAnalyticsSdk>(sdk, mAnalyticsEvents),
+            std::make_shared<A::LocalAttributionSdk>(mAnalyticsEvents)};
+}
+
 ScenePlatform GameLauncher::ForScene(std::weak_ptr<Engine::IAudioDevice> audio) const {
-    return ScenePlatform{std::move(audio), mFolders->CachePath(), mNotifications, mAnalytics, mAttributionKey};
+    return ScenePlatform{std::move(audio), mFolders->CachePath(), mNotifications,
+                         [this] { return MakeAnalytics(); }, mAttributionKey};
 }
 
 } // namespace App

@@ -6,6 +6,7 @@
 #include "engine/IPreferenceStore.h"
 #include "engine/InstanceLock.h"
 #include "engine/Resources.h"
+#include "platform/Integration.h"
 #include "platform/notifications/DesktopNotificationPackage.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 #include <string>
 
 namespace Platform::Analytics {
-class AnalyticsService;
+class IAnalyticsEventSink;
 }
 
 namespace App {
@@ -44,10 +45,11 @@ public:
     std::shared_ptr<Platform::LocalNotification::DesktopNotificationPackage> Notifications() const {
         return mNotifications;
     }
-    // Analytics over the desktop's stand-ins: the events go to
-    // "analytics.jsonl" in the state folder, the remote configuration comes
-    // from "remote-config.json" in the data folder when there is one.
-    const std::shared_ptr<Platform::Analytics::AnalyticsService>& Analytics() const { return mAnalytics; }
+    // The desktop's analytics stand-ins, for the platform hub's analytics
+    // service: the events go to "analytics.jsonl" in the state folder, the
+    // remote configuration comes from "remote-config.json" in the data folder
+    // when there is one.
+    Platform::Integration::AnalyticsSdks MakeAnalytics() const;
     // $QUAYVALE_ATTRIBUTION_KEY; empty: attribution is not started.
     const std::string& AttributionKey() const { return mAttributionKey; }
 
@@ -59,7 +61,8 @@ private:
     std::unique_ptr<Engine::IPreferenceStore> mPreferences;
     std::unique_ptr<Engine::Resources> mResources;
     std::shared_ptr<Platform::LocalNotification::DesktopNotificationPackage> mNotifications;
-    std::shared_ptr<Platform::Analytics::AnalyticsService> mAnalytics;
+    std::shared_ptr<Platform::Analytics::IAnalyticsEventSink> mAnalyticsEvents;
+    std::string mRemoteConfigFile;
     std::string mAttributionKey;
 };
 

@@ -2,9 +2,11 @@
 
 #include "engine/UIInput.h"
 #include "framework/scene/RuntimeBinding.h"
+#include "platform/Integration.h"
 #include "scene/SceneContent.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,10 +25,6 @@ namespace Platform::LocalNotification {
 class INotificationPackage;
 }
 
-namespace Platform::Analytics {
-class AnalyticsService;
-}
-
 namespace App {
 
 // What the launcher made for the scene beyond the store and the resources;
@@ -39,8 +37,9 @@ struct ScenePlatform {
     std::filesystem::path ArtCache;
     // The desktop's reminders; none: they are only logged.
     std::shared_ptr<Platform::LocalNotification::INotificationPackage> Notifications;
-    // None: the game reports nothing and uses its built-in configuration.
-    std::shared_ptr<Platform::Analytics::AnalyticsService> Analytics;
+    // The SDKs of the platform hub's analytics, made when the hub is; none:
+    // the game reports nothing and uses its built-in configuration.
+    std::function<Platform::Integration::AnalyticsSdks()> Analytics;
     // Empty: attribution is not started.
     std::string AttributionKey;
 };

@@ -21,6 +21,8 @@ struct LaunchOptions {
     int WindowWidth = 0;
     int WindowHeight = 0;
     bool Fullscreen = false;
+    // The window shows the SDK test panel instead of the game.
+    bool SdkPanel = false;
     // The game was opened from the reminder with this alias name.
     std::optional<std::string> OpenedFromNotification;
 

@@ -2,10 +2,12 @@
 
 #include "app/GameLauncher.h"
 #include "app/GameScene.h"
+#include "app/SdkPanelScene.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace App {
@@ -37,13 +39,21 @@ int WindowRunner::Run() {
         return 1;
     }
     Engine::Sdl2Backend& backend = *opened.Backend;
-    // After the backend, so it goes first.
-    const GameScene scene(backend.GetRuntime(), mLauncher.Preferences(), mLauncher.GameResources(),
-                          mLauncher.ForScene(backend.Audio()));
+    // After the backend, so it goes first. One of the two scenes.
+    std::optional<GameScene> game;
+    std::optional<SdkPanelScene> panel;
+    if (options.SdkPanel) {
+        panel.emplace(backend.GetRuntime(), mLauncher.GameResources(), mLauncher.ForScene(backend.Audio()));
+    } else {
+        game.emplace(backend.GetRuntime(), mLauncher.Preferences(), mLauncher.GameResources(),
+                     mLauncher.ForScene(backend.Audio()));
+    }
 
     const std::uint64_t limit = options.Frames > 0 ? static_cast<std::uint64_t>(options.Frames) : 0;
     std::uint64_t frames = 0;
-    const auto quitting = [&backend, &scene] { return backend.QuitRequested() || scene.QuitRequested(); };
+    const auto quitting = [&backend, &game] {
+        return backend.QuitRequested() || (game && game->QuitRequested());
+    };
     while (!quitting() && (limit == 0 || frames < limit)) {
         backend.Step();
         ++frames;

@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
         ->excludes(headless);
     app.add_flag("--fullscreen", options.Fullscreen, "Open the window full screen (F11 toggles it)")
         ->excludes(headless);
+    app.add_flag("--sdk-panel", options.SdkPanel,
+                 "Open the developer's SDK test panel (ad and analytics calls by hand) instead of the game")
+        ->excludes(headless);
 
     std::string notification;
     app.add_option("--notification", notification,

@@ -21,6 +21,7 @@ const std::any* Container::ResolveUntyped(const std::string& key, const char* mi
         throw std::logic_error("[Container] Dependency cycle while resolving " + key);
     }
     it->second.Resolving = true;
+    mCreationOrder.push_back(key);
     std::any made;
     try {
         // Copy the factory: it may re-register entries, which can rehash the map.

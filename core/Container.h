@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Game {
 
@@ -68,6 +69,12 @@ public:
 
     template <class T> static std::string ShortTypeName() { return Utils::ShortTypeName<T>::Get(); }
 
+    // The keys of the entries made by their factories, in the order the
+    // factories started: the object graph's creation order, which decides
+    // what each service sees when it is made (pause subscribers, the city
+    // active at that moment).
+    const std::vector<std::string>& CreationOrder() const { return mCreationOrder; }
+
 private:
     struct Entry {
         std::any Instance;
@@ -88,6 +95,7 @@ private:
     const std::any* ResolveUntyped(const std::string& key, const char* missingText);
 
     std::unordered_map<std::string, Entry> mResolvers;
+    std::vector<std::string> mCreationOrder;
 };
 
 } // namespace Game

@@ -45,6 +45,8 @@ public:
     // Destroy was called on this object or on an ancestor; it goes at the end
     // of the frame and until then stays reachable.
     bool IsMarkedForDestroy() const;
+    // Scene::KeepAcrossScenes was called on it.
+    bool IsKeptAcrossScenes() const { return mKeptAcrossScenes; }
 
     GameObject* Parent() const { return mParent; }
     int ChildCount() const { return static_cast<int>(mChildren.size()); }
@@ -128,6 +130,7 @@ private:
     bool mActiveInHierarchy = true;
     bool mMarkedForDestroy = false;
     bool mDying = false;
+    bool mKeptAcrossScenes = false;
 };
 
 } // namespace Engine

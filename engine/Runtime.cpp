@@ -85,6 +85,7 @@ void Runtime::RunFrame() {
     RunPhase(FramePhase::Input, dt, [this] {
         mPointer.Sample();
         mBack.Sample();
+        mKeyboard.Sample();
     });
     RunPhase(FramePhase::Pause, dt, [this] { DeliverAppEvents(); });
     RunPhase(FramePhase::Start, dt, [this] { mScene.RunStarts(); });

@@ -6,6 +6,7 @@
 #include "engine/FramePhase.h"
 #include "engine/HookConnection.h"
 #include "engine/HookList.h"
+#include "engine/Keyboard.h"
 #include "engine/PointerSampler.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -44,6 +45,8 @@ public:
     const Clock& GetClock() const { return mClock; }
     PointerSampler& Pointer() { return mPointer; }
     BackKey& Back() { return mBack; }
+    // What was typed, for the focused text field.
+    Keyboard& Typing() { return mKeyboard; }
     Screen& GetScreen() { return mScreen; }
     DeviceInfo& Device() { return mDevice; }
     // The pictures sprites name by TextureId; the window backend draws from it.
@@ -91,6 +94,7 @@ private:
     DeviceInfo mDevice;
     PointerSampler mPointer;
     BackKey mBack;
+    Keyboard mKeyboard;
     TextureStore mTextures;
     // The hooks outlive the scene, so components may drop their connections
     // in OnDestroy while the scene is torn down.

@@ -250,6 +250,23 @@ void Scene::Destroy(Component& component) {
     mComponentDestroyQueue.push_back(&component);
 }
 
+void Scene::KeepAcrossScenes(GameObject& root) {
+    if (&root.mScene != this || root.mParent != nullptr) {
+        Game::Utils::Log::Error("[Scene] Only a root of this scene can be kept across scenes; '" +
+                                root.Name() + "' is not one");
+        return;
+    }
+    root.mKeptAcrossScenes = true;
+}
+
+void Scene::Unload() {
+    for (const std::unique_ptr<GameObject>& root : mRoots) {
+        if (!root->mKeptAcrossScenes) {
+            Destroy(*root);
+        }
+    }
+}
+
 void Scene::DestroyMarked() {
     if (mUpdatePassRunning) {
         Game::Utils::Log::Error(

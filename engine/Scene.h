@@ -50,6 +50,16 @@ public:
     // Marks one component; an object's Transform goes only with the object.
     void Destroy(Component& component);
 
+    // There is one scene object model for the whole run; a scene change is
+    // Unload followed by building the next scene's objects. A root kept
+    // across scenes (the platform's services live on one) survives every
+    // Unload from now on; only roots can be kept, as a child goes with its
+    // parent.
+    void KeepAcrossScenes(GameObject& root);
+    // Marks every root not kept across scenes for destruction at the end of
+    // the frame, as leaving the scene does.
+    void Unload();
+
     // The object a handle names, or nullptr once it was destroyed (or when the
     // handle names a component).
     GameObject* Resolve(ObjectHandle handle) const;

@@ -5,6 +5,8 @@
 #include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/InputField.h"
+#include "engine/Keyboard.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/ScrollRect.h"
@@ -58,9 +60,45 @@ Vector2 PressPoint(const PointerSampler& pointer) {
 
 } // namespace
 
-UIInput::UIInput(Runtime& runtime) : mScene(runtime.GetScene()), mPointer(runtime.Pointer()) {
+UIInput::UIInput(Runtime& runtime)
+    : mScene(runtime.GetScene()), mPointer(runtime.Pointer()), mKeyboard(runtime.Typing()) {
     mConnection = runtime.AddPhaseHandler(
-        FramePhase::Input, [this](float) { Route(); }, "UIInput");
+        FramePhase::Input,
+        [this](float) {
+            Route();
+            DeliverTyping();
+        },
+        "UIInput");
+}
+
+InputField* UIInput::Focused() const {
+    return mScene.Resolve(mFocused);
+}
+
+void UIInput::Focus(InputField* field) {
+    InputField* current = Focused();
+    if (current == field) {
+        return;
+    }
+    if (current != nullptr) {
+        current->SetFocused(false);
+    }
+    mFocused = Scene::HandleOf(field);
+    if (field != nullptr) {
+        field->SetFocused(true);
+    }
+}
+
+void UIInput::DeliverTyping() {
+    InputField* field = Focused();
+    if (field == nullptr) {
+        return;
+    }
+    if (!field->IsInteractable()) {
+        Focus(nullptr);
+        return;
+    }
+    field->Type(mKeyboard.Typed());
 }
 
 GameObject* UIInput::RaycastAt(Vector2 screenPoint) const {
@@ -124,6 +162,8 @@ void UIInput::Route() {
     if (mPointer.WentDown()) {
         Selectable* handler = HandlerFor(hit);
         SetPressed(handler != nullptr && handler->IsInteractable() ? handler : nullptr);
+        // Pressing a field focuses it; pressing anything else, or nothing, lets go.
+        Focus(dynamic_cast<InputField*>(mScene.Resolve(mPressed)));
         ScrollRect* scroll = DraggableScrollAt(hit);
         mDragScroll = scroll != nullptr ? Scene::HandleOf(*scroll) : ComponentHandle<ScrollRect>{};
         mPressPosition = point;

@@ -7,6 +7,8 @@
 namespace Engine {
 
 class GameObject;
+class InputField;
+class Keyboard;
 class PointerSampler;
 class Runtime;
 class Scene;
@@ -32,6 +34,10 @@ class Selectable;
 // press that drags further than DragThreshold inside a scroll view scrolls it
 // instead and clicks nothing.
 //
+// A press also moves the focus of the text fields: to the InputField it
+// lands on, or away from every field. The focused field takes what was typed
+// in the frame, after the pointer is routed.
+//
 // Across frames only handles are held, so a widget destroyed between the
 // press and the release simply gets no click. A click handler may destroy its
 // own window: destruction waits for the end of the frame.
@@ -53,6 +59,8 @@ public:
     // The widget pressed and not yet released; nullptr when none.
     Selectable* Pressed() const;
     bool IsDragging() const { return mDragging; }
+    // The text field that takes typing; nullptr when none.
+    InputField* Focused() const;
 
     // Screen pixels a press may wander inside a scroll view and still click.
     float DragThreshold() const { return mDragThreshold; }
@@ -60,15 +68,19 @@ public:
 
 private:
     void Route();
+    void Focus(InputField* field);
+    void DeliverTyping();
     void FitCanvases() const;
     // The widget held down (it shows so), or none; the one before lets go.
     void SetPressed(Selectable* selectable);
 
     Scene& mScene;
     PointerSampler& mPointer;
+    Keyboard& mKeyboard;
     HookConnection mConnection;
     ComponentHandle<Selectable> mPressed;
     ComponentHandle<ScrollRect> mDragScroll;
+    ComponentHandle<InputField> mFocused;
     Vector2 mPressPosition;
     Vector2 mLastPosition;
     float mDragThreshold = 12.0f;

@@ -170,6 +170,10 @@ void GameAnalytics::OnTutorialTourist9IconClicked() {
     mIntegration->OnTutorialTourist9IconClicked();
 }
 
+void GameAnalytics::OnTutorialTrashComplete() {
+    mIntegration->OnTutorialTrashComplete();
+}
+
 void GameAnalytics::OnPushScheduled(std::string_view alias) {
     mIntegration->OnPushScheduled(alias);
 }

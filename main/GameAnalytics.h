@@ -2,6 +2,7 @@
 
 #include "field/IFieldAnalytics.h"
 #include "field/plugins/IInterstitialAnalytics.h"
+#include "field/plugins/ITutorialAnalytics.h"
 #include "platform/ads/IAdAnalytics.h"
 #include "ui/ICityAnalytics.h"
 #include "ui/ITaskWindowAnalytics.h"
@@ -42,6 +43,7 @@ class GameAnalytics final : public UI::IHudAnalytics,
                             public UI::IEarningsAnalytics,
                             public Views::IFieldAnalytics,
                             public Plugins::ViewLevel::IInterstitialAnalytics,
+                            public Plugins::ViewLevel::ITutorialAnalytics,
                             public Platform::Advertise::IAdAnalytics,
                             public Services::ITouristAnalytics,
                             public Services::INotificationAnalytics,
@@ -99,6 +101,7 @@ public:
     void OnPremiumTouristsPopupShown() override;
 
     void OnTutorialTourist9IconClicked() override;
+    void OnTutorialTrashComplete() override;
     void OnPushScheduled(std::string_view alias) override;
     void OnPushOpened(std::string_view alias) override;
 

@@ -19,8 +19,6 @@
 #include "framework/DetachedTask.h"
 #include "framework/Log.h"
 #include "framework/Parameter.h"
-#include "platform/haptics/LoggingVibration.h"
-#include "platform/haptics/VibrationService.h"
 #include "platform/sound/SoundsPlayer.h"
 #include "services/PlayerStatLevelState.h"
 #include "services/ScheduledNotificationsState.h"
@@ -216,13 +214,7 @@ void Main::RegisterConfiguration() {
     values.BuksGoldenBoxesCost = conf.BuksGoldenBoxesCost();
     Services::NamedValues::RegisterConfigurationValues(c, values);
 
-    c.Register<Platform::SoundPlayer::SoundsPlayer>([this](Container&) {
-        return std::make_shared<Platform::SoundPlayer::SoundsPlayer>(GetScene(), mReferences.AudioDevice);
-    });
-    // The desktop has no vibration motor: the stand-in writes what a phone would feel to the log.
-    c.Register<Platform::VibrationService>([](Container&) {
-        return std::make_shared<Platform::VibrationService>(std::make_shared<Platform::LoggingVibration>());
-    });
+    RegisterPlatformEntries();
 }
 
 Utils::Task<void> Main::PrepareServiceConf() {

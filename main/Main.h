@@ -20,6 +20,10 @@ namespace Game::Services {
 class IOfflinePopups;
 }
 
+namespace Platform {
+class Integration;
+}
+
 namespace Platform::Analytics {
 class RemoteConfigParameters;
 }
@@ -117,6 +121,10 @@ private:
     void RegisterNamedValues();
     void RegisterConfiguration();
     void RegisterPauseAndStorage();
+    // The platform services, all from the hub, made on its first use from
+    // what the scene handed over (MainIntegration.cpp).
+    Platform::Integration& Hub();
+    void RegisterPlatformEntries();
     // The services' factories, one each (MainServices.cpp).
     void PrepareWorldService();
     void PrepareShopService();
@@ -141,7 +149,7 @@ private:
     // The board's animator and the HUD's bus; the hint plugins (MainFieldHints.cpp).
     void PrepareFieldAnimations(Views::ViewLevel& level);
     std::shared_ptr<Plugins::IPlugin> MakeTutorialPlugin() const;
-    std::shared_ptr<Plugins::IPlugin> MakeTutorialTrashPlugin() const;
+    std::shared_ptr<Plugins::IPlugin> MakeTutorialTrashPlugin();
     // The windows' named values and collaborators, each before it is
     // registered (MainServices.cpp).
     void PrepareHud();

@@ -14,8 +14,6 @@
 #include "core/models/City.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "field/plugins/AdPlugin.h"
 #include "framework/Parameter.h"
 #include "main/Main.h"
@@ -24,7 +22,6 @@
 #include "platform/ads/AdMediatorFactory.h"
 #include "platform/ads/AdvertiseService.h"
 #include "platform/ads/LoggingAdAnalytics.h"
-#include "platform/ads/StandInAdSdk.h"
 #include "scene/FieldInterstitialAnalytics.h"
 #include "scene/FieldInterstitialMediator.h"
 #include "scene/TaskCountersAdapter.h"
@@ -54,19 +51,11 @@ std::optional<std::string> Setting(const char* name) {
 
 } // namespace
 
-MainAds::MainAds(Engine::Scene& scene, Container& c, const MainReferences& references,
+MainAds::MainAds(AdvertiseService& service, Container& c, const MainReferences& references,
                  std::shared_ptr<Platform::Advertise::IAdAnalytics> analytics)
-    : mSdk(references.AdSdk), mReferences(references),
+    : mService(&service), mReferences(references),
       mAnalytics(analytics ? std::move(analytics) : std::make_shared<Platform::Advertise::LoggingAdAnalytics>()),
       mRandom(references.RandomSeed) {
-    if (!mSdk) {
-        mSdk = std::make_shared<Platform::Advertise::StandInAdSdk>(scene);
-        mSdk->SetPlayer(references.AdOverlay);
-    }
-    const Engine::DevicePlatform platform =
-        references.Device != nullptr ? references.Device->Platform() : Engine::DevicePlatform::Other;
-    // The platform's persistent object: it outlives every window.
-    mService = &scene.CreateGameObject("Integration").AddComponent<AdvertiseService>(mSdk, platform);
     mService->SetDesktopKey(Setting("QUAYVALE_AD_KEY").value_or(""));
     mService->Initialize(Setting("QUAYVALE_AD_KEY_ANDROID").value_or(""),
                          Setting("QUAYVALE_AD_KEY_IOS").value_or(""), false,
@@ -136,7 +125,7 @@ MainAds::EscBlocker(std::shared_ptr<UI::Windows::IEscBlockStrategy> inner) const
 
 void Main::PrepareAds() {
     Container& c = *mContainer;
-    mAds = std::make_unique<MainAds>(GetScene(), c, mReferences, Analytics());
+    mAds = std::make_unique<MainAds>(Hub().Advertise(), c, mReferences, Analytics());
     // Every video a window offers goes through the one rewarded contract.
     c.Resolve<UI::UIShopService>()->SetAdMediator(mAds->Rewarded("shop"));
     if (mReferences.Speed != nullptr) {

@@ -8,16 +8,10 @@
 #include <string>
 #include <string_view>
 
-namespace Engine {
-class Clock;
-class Scene;
-} // namespace Engine
-
 namespace Platform::Advertise {
 class AdMediatorFactory;
 class AdvertiseService;
 class IAdAnalytics;
-class StandInAdSdk;
 } // namespace Platform::Advertise
 
 namespace Game::Plugins::ViewLevel {
@@ -37,18 +31,18 @@ namespace Game {
 class Container;
 struct MainReferences;
 
-// The composition root's ads: the ad service on the platform's persistent
-// object, started with the desktop's stand-in SDK (the keys come from the
-// environment: QUAYVALE_AD_KEY_ANDROID, QUAYVALE_AD_KEY_IOS and, on the
-// desktop, QUAYVALE_AD_KEY, none needed), the mediator factory over the
+// The composition root's ads: the platform hub's ad service, started here
+// (the keys come from the environment: QUAYVALE_AD_KEY_ANDROID,
+// QUAYVALE_AD_KEY_IOS and, on the desktop, QUAYVALE_AD_KEY, none needed),
+// the mediator factory over the
 // remote configuration's values, and every placement's mediator, kept for
 // the whole run. Built in step 4, after the world service, so the session's
 // restart on every resume is the second pause subscriber.
 class MainAds {
 public:
-    // `analytics` hears the ads' events; none: they are logged.
-    MainAds(Engine::Scene& scene, Container& container, const MainReferences& references,
-            std::shared_ptr<Platform::Advertise::IAdAnalytics> analytics);
+    // Starts `service`; `analytics` hears the ads' events; none: they are logged.
+    MainAds(Platform::Advertise::AdvertiseService& service, Container& container,
+            const MainReferences& references, std::shared_ptr<Platform::Advertise::IAdAnalytics> analytics);
     ~MainAds();
     MainAds(const MainAds&) = delete;
     MainAds& operator=(const MainAds&) = delete;
@@ -65,10 +59,8 @@ public:
     EscBlocker(std::shared_ptr<UI::Windows::IEscBlockStrategy> inner) const;
 
     Platform::Advertise::AdvertiseService& Service() const { return *mService; }
-    Platform::Advertise::StandInAdSdk& Sdk() const { return *mSdk; }
 
 private:
-    std::shared_ptr<Platform::Advertise::StandInAdSdk> mSdk;
     Platform::Advertise::AdvertiseService* mService = nullptr;
     const MainReferences& mReferences;
     std::shared_ptr<Platform::Advertise::IAdAnalytics> mAnalytics;

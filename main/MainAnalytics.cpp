@@ -11,6 +11,7 @@
 #include "framework/Parameter.h"
 #include "main/GameAnalytics.h"
 #include "main/Main.h"
+#include "platform/Integration.h"
 #include "platform/analytics/AnalyticsIntegration.h"
 #include "platform/analytics/AnalyticsLogService.h"
 #include "platform/analytics/AnalyticsService.h"
@@ -38,17 +39,16 @@ constexpr const char* ApplicationId = "com.quayvale";
 } // namespace
 
 std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> Main::AnalyticsStartup() {
-    std::shared_ptr<Platform::Analytics::AnalyticsService> service = mReferences.Analytics;
-    if (!service) {
+    if (!mReferences.Analytics) {
         return {};
     }
-    return [this, service](Platform::Analytics::RemoteConfigParameters& registry) {
+    return [this](Platform::Analytics::RemoteConfigParameters& registry) {
         // The registry belongs to the configuration: held through it, so an
         // answer that comes after the wait has given up still finds it (and
         // is dropped, as the registry is closed by then).
         std::shared_ptr<Platform::Analytics::RemoteConfigParameters> held(mServiceConf, &registry);
-        return service->Initialize(mReferences.AttributionKey, ApplicationId, ApplicationId, false,
-                                   std::move(held));
+        return Hub().Analytics().Initialize(mReferences.AttributionKey, ApplicationId, ApplicationId, false,
+                                            std::move(held));
     };
 }
 
@@ -57,8 +57,11 @@ void Main::PrepareAnalytics() {
         return;
     }
     Container& container = *mContainer;
-    container.Register<Platform::Analytics::AnalyticsService>(
-        Container::ShortTypeName<Platform::Analytics::AnalyticsService>(), mReferences.Analytics);
+    // The hub's own, which its scene object owns.
+    container.Register<Platform::Analytics::AnalyticsService>([this](Container&) {
+        return std::shared_ptr<Platform::Analytics::AnalyticsService>(std::shared_ptr<void>(),
+                                                                      &Hub().Analytics());
+    });
     container.Register<Services::ModelPlayerStat>([](Container& c) {
         auto stat = std::make_shared<Services::ModelPlayerStat>();
         stat->CoinsAmount = c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField);

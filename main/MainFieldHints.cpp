@@ -5,6 +5,7 @@
 #include "field/animation/ViewLevelAnimator.h"
 #include "field/plugins/TutorialPlugin.h"
 #include "field/plugins/TutorialTrashPlugin.h"
+#include "main/GameAnalytics.h"
 #include "framework/Parameter.h"
 #include "main/Main.h"
 #include "scene/HudBusAdapter.h"
@@ -29,10 +30,10 @@ std::shared_ptr<Plugins::IPlugin> Main::MakeTutorialPlugin() const {
     return std::make_shared<Plugins::ViewLevel::TutorialPlugin>(MergeHintInterval, MergeHintCount);
 }
 
-std::shared_ptr<Plugins::IPlugin> Main::MakeTutorialTrashPlugin() const {
-    // Analytics joins with the analytics service.
+std::shared_ptr<Plugins::IPlugin> Main::MakeTutorialTrashPlugin() {
+    // Without an analytics service the hint reports nothing.
     return std::make_shared<Plugins::ViewLevel::TutorialTrashPlugin>(
-        mContainer->Resolve<Utils::Parameter<bool>>(TutorialMoveToTrashPassedField), nullptr,
+        mContainer->Resolve<Utils::Parameter<bool>>(TutorialMoveToTrashPassedField), Analytics(),
         TrashHintInterval);
 }
 

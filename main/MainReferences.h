@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Task.h"
+#include "platform/Integration.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +48,6 @@ class ViewLevel;
 } // namespace Game::Views
 
 namespace Platform::Analytics {
-class AnalyticsService;
 class RemoteConfigParameters;
 } // namespace Platform::Analytics
 
@@ -94,7 +94,8 @@ struct MainReferences {
     UI::UIMessage* Messages = nullptr;
     // Where the desktop's ads play; none: each show plays its script.
     UI::AdOverlay* AdOverlay = nullptr;
-    // The ad SDK; none: the desktop stand-in, made at start-up.
+    // The ad SDK the platform hub's ad service is made over; none: the
+    // desktop stand-in, playing on AdOverlay.
     std::shared_ptr<Platform::Advertise::StandInAdSdk> AdSdk;
     // Asks the application to quit; the quit confirmation calls it once the
     // game is saved. None: confirming only saves.
@@ -111,20 +112,21 @@ struct MainReferences {
     // AnalyticsTimeoutSeconds; its result is not used. None: nothing to wait for.
     std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> InitializeAnalytics;
     double AnalyticsTimeoutSeconds = 10.0;
-    // The analytics service every game event goes to. Unless
+    // The SDKs the platform hub's analytics service is made over, asked for
+    // when the hub is first made; every game event goes there and, unless
     // InitializeAnalytics says otherwise, its start-up is the one waited for.
     // None: the game reports nothing.
-    std::shared_ptr<Platform::Analytics::AnalyticsService> Analytics;
+    std::function<Platform::Integration::AnalyticsSdks()> Analytics;
     // The attribution SDK's developer key, a setting of the build or the
     // machine, never a literal; empty: attribution is not started.
     std::string AttributionKey;
     // Seeds the board's box generator, so a run can be played again exactly;
     // none: seeded from the system, as every player's game is.
     std::optional<std::uint32_t> RandomSeed;
-    // Where sounds and music play; none (or gone): the game runs silent.
+    // Where the hub's sound player plays; none (or gone): the game runs silent.
     std::weak_ptr<Engine::IAudioDevice> AudioDevice;
-    // The desktop's notification package the reminders are scheduled with;
-    // none: they are only logged and kept in memory.
+    // The desktop's notification package the hub's reminder sender schedules
+    // with; none: they are only logged and kept in memory.
     std::shared_ptr<Platform::LocalNotification::INotificationPackage> Notifications;
     // The board of the scene, its plots already under it; step 7 gives it
     // its services and initialises it. None: a game without a board (the

@@ -123,8 +123,8 @@ void Main::PrepareField() {
     level->SetTasks(TaskCounters());
     level->SetPopups(mFieldWindows);
     PrepareFieldAnimations(*level);
-    // Still to come with their services: the task counters, the windows, the
-    // speed-up timer, analytics, the upgrade offer and the tutorial.
+    // The speed-up timer joins in ConnectSpeedUpToField, analytics in
+    // ConnectAnalytics; the windows it opens come through mFieldWindows.
 
     // The plugins hear the board's events in this order.
     namespace P = Plugins::ViewLevel;
@@ -201,7 +201,7 @@ void Main::PrepareHud() {
     hud.SetTutorialPassed(c.Resolve<Utils::Parameter<bool>>(TutorialPassedField));
 
     PrepareHudShip(hud.Ship);
-    // Still to come with their services: the tutorial and analytics.
+    // Analytics joins in ConnectAnalytics.
 }
 
 void Main::PrepareShopWindow() {
@@ -224,8 +224,8 @@ void Main::PrepareShopWindow() {
     shop.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
     shop.SetTasks(TaskCounters());
     shop.SetPlayerStatLevel(PlayerStatLevel());
-    // Still to come with their services: the not-enough-coins window, the
-    // interstitial and rewarded ads and analytics.
+    // The not-enough-coins window joins in RegisterCityWindows, the ads in
+    // PrepareAds, analytics in ConnectAnalytics.
 }
 
 void Main::PrepareConfirmClose() {

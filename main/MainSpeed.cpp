@@ -123,8 +123,8 @@ void Main::PrepareEarningsWindow() {
     earnings.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
     mOfflinePopups = std::make_unique<Scenes::OfflinePopups>(*mPopups);
     c.Resolve<Services::ServiceOfflineEarning>()->Popups = mOfflinePopups.get();
-    // Still to come with their services: the rewarded video, the task
-    // counter "video", the first-offline tutorial and analytics.
+    // The rewarded video and the task counters join in PrepareAds,
+    // analytics in ConnectAnalytics.
 }
 
 void Main::PrepareSpeedWindow() {
@@ -145,7 +145,7 @@ void Main::PrepareSpeedWindow() {
     std::shared_ptr<Services::ServiceTimer> timer = c.Resolve<Services::ServiceTimer>();
     applied->Subscribe([timer](const bool&) { timer->Restart(); });
     speed.OnApplyX.Subscribe([applied](const bool& value) { applied->Invoke(value); });
-    // Still to come with their services: the rewarded video and analytics.
+    // The rewarded video joins in PrepareAds, analytics in ConnectAnalytics.
 }
 
 void Main::PrepareSettingsWindow() {
@@ -154,7 +154,7 @@ void Main::PrepareSettingsWindow() {
     settings.SetSoundEnabled(c.Resolve<Utils::Parameter<bool>>(IsSoundEnabledField));
     settings.SetMusicEnabled(c.Resolve<Utils::Parameter<bool>>(IsMusicEnabledField));
     settings.SetSoundsPlayer(c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get());
-    // Still to come: analytics.
+    // Analytics joins in ConnectAnalytics.
 }
 
 } // namespace Game

@@ -10,8 +10,7 @@
 #include "framework/TimeSpan.h"
 #include "engine/SpriteAtlas.h"
 #include "platform/haptics/VibrationService.h"
-#include "platform/notifications/DesktopNotificator.h"
-#include "platform/notifications/LoggingNotificator.h"
+#include "platform/Integration.h"
 #include "platform/notifications/PushSender.h"
 #include "scene/HudShipAdapter.h"
 #include "scene/PlayerStatLevelAdapter.h"
@@ -31,11 +30,7 @@ void Main::PrepareNotificationService() {
     mContainer->Register<Services::ServiceNotification>([this](Container& c) {
         auto plan = std::make_shared<Services::ServiceNotification>(LocalNow());
         plan->AvailableNotification = c.Resolve<Services::ServiceConf>()->Notifications();
-        plan->Sender = std::make_shared<Platform::LocalNotification::PushSender>(
-            mReferences.Notifications
-                ? std::unique_ptr<Platform::LocalNotification::INotificator>(
-                      std::make_unique<Platform::LocalNotification::DesktopNotificator>(mReferences.Notifications))
-                : std::make_unique<Platform::LocalNotification::LoggingNotificator>());
+        plan->Sender = Hub().LocalNotifications();
         return plan;
     });
 }
@@ -81,7 +76,7 @@ void Main::PrepareTouristService() {
         ship->Notification = c.Resolve<Services::ServiceNotification>();
         ship->World = c.Resolve<Services::WorldService>();
         ship->PlayerStatLevel = c.Resolve<Services::ModelPlayerStatLevel>();
-        // Analytics joins with the analytics service.
+        // Analytics joins in ConnectAnalytics, with the analytics service.
         return ship;
     });
 }
@@ -124,9 +119,8 @@ void Main::PrepareHudShip(UI::HudShipControls& ship) {
     // The container holds it for the whole run.
     ship.SetVibration(c.Resolve<Platform::VibrationService>().get());
     ship.SetPlayerStatLevel(PlayerStatLevel());
-    // Still to come with their windows and services: the premium tourists'
-    // offer (the countdown button says none is available meanwhile), the
-    // bus into town, the new-visitors hint and analytics.
+    // The premium tourists' offer joins in RegisterCityWindows, the bus in
+    // PrepareFieldAnimations, analytics in ConnectAnalytics.
 }
 
 } // namespace Game

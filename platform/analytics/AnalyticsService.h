@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "framework/Task.h"
 #include "framework/TaskCompletionSource.h"
 #include "platform/analytics/AnalyticsData.h"
@@ -38,12 +39,16 @@ namespace Platform::Analytics {
 //
 // Destroying the service destroys the SDK first, which waits for an answer
 // being delivered; the service must outlive every AnalyticsData it made.
-class AnalyticsService {
+//
+// In the game it is a component of the platform's persistent object
+// (Platform::Integration); it has no frame callbacks, so a test can also hold
+// one by itself.
+class AnalyticsService : public Engine::Component {
 public:
     static constexpr const char* AttributionCallbacks = "AttributionCallbacks";
 
     AnalyticsService(std::unique_ptr<IAnalyticsSdk> sdk, std::shared_ptr<IAttributionSdk> attribution);
-    ~AnalyticsService();
+    ~AnalyticsService() override;
     AnalyticsService(const AnalyticsService&) = delete;
     AnalyticsService& operator=(const AnalyticsService&) = delete;
 

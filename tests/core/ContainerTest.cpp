@@ -116,8 +116,15 @@ TEST(ContainerTest, FactoriesMayResolveOtherEntriesDepthFirst) {
         order.push_back("ServiceTasks ends");
         return std::make_shared<ServiceTasks>();
     });
+    c.Register<int>("Ready", std::make_shared<int>(1));
     c.Resolve<ServiceTasks>();
+    c.Resolve<ModelBuilding>();
+    c.Resolve<int>("Ready");
     EXPECT_EQ(order, (std::vector<std::string>{"ServiceTasks begins", "ModelBuilding", "ServiceTasks ends"}));
+    // The creation order lists each factory once, as it starts; an object
+    // registered ready-made was never created here.
+    EXPECT_EQ(c.CreationOrder(), (std::vector<std::string>{Container::ShortTypeName<ServiceTasks>(),
+                                                           Container::ShortTypeName<ModelBuilding>()}));
 }
 
 } // namespace

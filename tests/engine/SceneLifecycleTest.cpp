@@ -246,3 +246,41 @@ TEST_F(SceneLifecycleTest, FindComponentsListsInCreationOrderAndSkipsInactiveUnl
 }
 
 } // namespace
+
+namespace {
+
+// A scene change: the platform's object stays with everything under it, the
+// rest goes with the usual callbacks; only a root can be kept.
+TEST_F(SceneLifecycleTest, AnUnloadKeepsOnlyTheRootsKeptAcrossScenes) {
+    Testing::LogCapture capture;
+    GameObject& kept = scene.CreateGameObject("Integration");
+    GameObject& keptChild = scene.CreateGameObject("Child", &kept);
+    keptChild.AddComponent<Recorder>(log, "keptChild");
+    GameObject& board = scene.CreateGameObject("Board");
+    GameObject& boardChild = scene.CreateGameObject("Plot", &board);
+    boardChild.AddComponent<Recorder>(log, "plot");
+    scene.KeepAcrossScenes(kept);
+    scene.KeepAcrossScenes(boardChild);
+    EXPECT_TRUE(capture.Contains("[Scene] Only a root of this scene can be kept across scenes; 'Plot'"));
+    EXPECT_FALSE(boardChild.IsKeptAcrossScenes());
+    const Engine::ObjectHandle keptHandle = kept.Handle();
+    const Engine::ObjectHandle boardHandle = board.Handle();
+    Frame(scene);
+    log.clear();
+
+    scene.Unload();
+    EXPECT_EQ(scene.Resolve(boardHandle), &board);
+    Frame(scene);
+    EXPECT_THAT(log, ElementsAre("plot.OnDisable", "plot.OnDestroy"));
+    EXPECT_EQ(scene.Resolve(boardHandle), nullptr);
+    ASSERT_EQ(scene.Resolve(keptHandle), &kept);
+    EXPECT_EQ(kept.ChildCount(), 1);
+    EXPECT_EQ(scene.RootCount(), 1);
+
+    // Kept for every later change too.
+    scene.Unload();
+    Frame(scene);
+    EXPECT_EQ(scene.Resolve(keptHandle), &kept);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "engine/CanvasGroup.h"
+#include "engine/InputField.h"
 #include "engine/Label.h"
 #include "engine/ScrollRect.h"
 #include "engine/Toggle.h"
@@ -399,6 +400,65 @@ TEST(UIInputTest, DraggingAScrollViewScrollsItAndClicksNothing) {
     w.Backend.Release();
     w.Backend.Step();
     EXPECT_FLOAT_EQ(list.Scroll.VerticalNormalizedPosition(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// A text field and a button beside it, on one canvas.
+struct FieldWorld {
+    UIWorld World;
+    Engine::Canvas& Canvas = World.MakeCanvas("Panel");
+    Engine::GameObject& FieldObject = World.MakeBox(Canvas.GetGameObject(), "Field", {100, 100, 400, 100});
+    Engine::InputField& Field = MakeField();
+    Engine::Label& Shown = *FieldObject.GetComponentInChildren<Engine::Label>();
+    Engine::Button& Send = World.MakeButton(Canvas.GetGameObject(), "send", {600, 100, 200, 100});
+
+    Engine::InputField& MakeField() {
+        FieldObject.AddComponent<Engine::Image>();
+        Engine::InputField& field = FieldObject.AddComponent<Engine::InputField>();
+        Engine::Label& label = World.Scene.CreateUIObject("Text", &FieldObject).AddComponent<Engine::Label>();
+        field.SetTextComponent(&label);
+        return field;
+    }
+    void Type(std::string_view text) {
+        World.Backend.GetRuntime().Typing().QueueText(text);
+        World.Backend.Step();
+    }
+};
+
+TEST(UIInputTest, APressFocusesATextFieldThatThenTakesWhatIsTyped) {
+    FieldWorld w;
+    // Typed while nothing has the focus: lost, as on any desktop.
+    w.Type("lost");
+    EXPECT_EQ(w.Field.Text(), "");
+
+    w.World.Tap({150, 150});
+    ASSERT_TRUE(w.Field.IsFocused());
+    ASSERT_EQ(w.World.Input.Focused(), &w.Field);
+    // The label shows the text as typed, tags and all, with the caret.
+    w.Type("tick_<b>é");
+    w.Type("x");
+    EXPECT_EQ(w.Field.Text(), "tick_<b>éx");
+    EXPECT_EQ(w.Shown.Text(), "tick_<b>éx|");
+    EXPECT_EQ(w.Shown.PlainText(), "tick_<b>éx|");
+
+    // A backspace takes a whole code point, and none is left to take at the start.
+    w.Type("\b\b");
+    EXPECT_EQ(w.Field.Text(), "tick_<b>");
+    w.Field.SetText("a");
+    w.Type("\b\b\bb");
+    EXPECT_EQ(w.Field.Text(), "b");
+
+    // Pressing the button beside it takes the focus away, and clicks it.
+    w.World.Tap({650, 150});
+    EXPECT_FALSE(w.Field.IsFocused());
+    EXPECT_EQ(w.World.Input.Focused(), nullptr);
+    EXPECT_EQ(w.Shown.Text(), "b");
+    EXPECT_THAT(w.World.Clicks, ElementsAre("send"));
+    w.Type("more");
+    EXPECT_EQ(w.Field.Text(), "b");
 }
 
 } // namespace

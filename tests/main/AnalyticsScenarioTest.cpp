@@ -48,10 +48,13 @@ Sdk::Options RemoteStartBalance() {
     return options;
 }
 
-std::shared_ptr<AnalyticsService> ServiceOver(Sdk::Options options,
-                                              std::shared_ptr<MemoryEventRecorder> events) {
-    return std::make_shared<AnalyticsService>(std::make_unique<Sdk>(std::move(options), events),
-                                              std::make_shared<LocalAttributionSdk>(events));
+// The SDKs the hub's analytics service is made over.
+std::function<Platform::Integration::AnalyticsSdks()>
+ServiceOver(Sdk::Options options, std::shared_ptr<MemoryEventRecorder> events) {
+    return [options = std::move(options), events] {
+        return Platform::Integration::AnalyticsSdks{std::make_unique<Sdk>(options, events),
+                                                    std::make_shared<LocalAttributionSdk>(events)};
+    };
 }
 
 struct StartupCase {

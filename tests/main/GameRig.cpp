@@ -20,7 +20,7 @@
 namespace Testing {
 
 GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed,
-                 std::shared_ptr<Platform::Analytics::AnalyticsService> analytics,
+                 std::function<Platform::Integration::AnalyticsSdks()> analytics,
                  std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications,
                  const Game::Assets::ArtCache& art)
     : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),

@@ -7,10 +7,12 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "framework/BigInteger.h"
 #include "framework/scene/RuntimeBinding.h"
+#include "platform/Integration.h"
 #include "scene/SceneContent.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -20,10 +22,6 @@ class IPreferenceStore;
 
 namespace Game {
 class Main;
-}
-
-namespace Platform::Analytics {
-class AnalyticsService;
 }
 
 namespace Platform::LocalNotification {
@@ -48,13 +46,13 @@ public:
     // The box generator is seeded, so a scripted run gets the same boxes every time.
     static constexpr std::uint32_t DefaultSeed = 20261227;
 
-    // With an analytics service, start-up waits for it and the game reports to
-    // it. With a notification package, the reminders go to it, as the
-    // launcher's desktop package takes them, instead of only to the log. With
-    // an art cache, a launch after the first paints nothing, as the game's
-    // own launches do.
+    // With analytics SDKs, start-up waits for the hub's analytics over them
+    // and the game reports to it. With a notification package, the reminders
+    // go to it, as the launcher's desktop package takes them, instead of only
+    // to the log. With an art cache, a launch after the first paints nothing,
+    // as the game's own launches do.
     explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed,
-                     std::shared_ptr<Platform::Analytics::AnalyticsService> analytics = nullptr,
+                     std::function<Platform::Integration::AnalyticsSdks()> analytics = {},
                      std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications = nullptr,
                      const Game::Assets::ArtCache& art = {});
     GameRig(const GameRig&) = delete;

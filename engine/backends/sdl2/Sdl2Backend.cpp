@@ -225,11 +225,16 @@ void Sdl2Backend::Handle(const SDL_Event& event) {
         const SDL_Keycode key = event.key.keysym.sym;
         if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             mRuntime.Back().QueuePress();
+        } else if (key == SDLK_BACKSPACE) {
+            mRuntime.Typing().QueueBackspace();
         } else if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0)) {
             ToggleFullscreen();
         }
         break;
     }
+    case SDL_TEXTINPUT:
+        mRuntime.Typing().QueueText(event.text.text);
+        break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
             !mFingerDown) {
