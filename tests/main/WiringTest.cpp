@@ -10,6 +10,7 @@
 #include "framework/DateTime.h"
 #include "framework/Parameter.h"
 #include "main/Main.h"
+#include "platform/Integration.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/analytics/LocalAttributionSdk.h"
@@ -23,6 +24,7 @@
 #include "ui/UIShop.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -33,14 +35,17 @@ namespace {
 using Game::Container;
 using Game::MainFields;
 
-std::shared_ptr<Platform::Analytics::AnalyticsService> LocalAnalytics() {
-    using namespace Platform::Analytics;
-    auto events = std::make_shared<MemoryEventRecorder>();
-    // Answered at once on the main thread: the start-up never waits on a thread.
-    LocalAnalyticsSdk::Options options;
-    options.Inline = true;
-    return std::make_shared<AnalyticsService>(std::make_unique<LocalAnalyticsSdk>(options, events),
-                                              std::make_shared<LocalAttributionSdk>(events));
+// The SDKs the hub's analytics service is made over.
+std::function<Platform::Integration::AnalyticsSdks()> LocalAnalytics() {
+    return [] {
+        using namespace Platform::Analytics;
+        auto events = std::make_shared<MemoryEventRecorder>();
+        // Answered at once on the main thread: the start-up never waits on a thread.
+        LocalAnalyticsSdk::Options options;
+        options.Inline = true;
+        return Platform::Integration::AnalyticsSdks{std::make_unique<LocalAnalyticsSdk>(options, events),
+                                                    std::make_shared<LocalAttributionSdk>(events)};
+    };
 }
 
 class WiringTest : public ::testing::Test {
