@@ -35,10 +35,9 @@ namespace {
 using Game::Container;
 using Game::MainFields;
 
-// The SDKs the hub's analytics service is made over.
 std::function<Platform::Integration::AnalyticsSdks()> LocalAnalytics() {
+    using namespace Platform::Analytics;
     return [] {
-        using namespace Platform::Analytics;
         auto events = std::make_shared<MemoryEventRecorder>();
         // Answered at once on the main thread: the start-up never waits on a thread.
         LocalAnalyticsSdk::Options options;
