@@ -1,11 +1,13 @@
 #include "assets/ArtCache.h"
 
+#include "assets/MappedFile.h"
 #include "framework/Log.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -26,29 +28,52 @@ std::string Hex(std::uint64_t value) {
     return text;
 }
 
-// Reads through a file, hashing every byte it hands out.
+// Reads through a mapped file, hashing every piece it hands out the way the
+// writer hashed it.
 class CheckedReader {
 public:
-    explicit CheckedReader(const std::filesystem::path& file) : mIn(file, std::ios::binary) {}
-    bool Open() const { return mIn.is_open(); }
+    explicit CheckedReader(std::shared_ptr<const MappedFile> file) : mFile(std::move(file)) {}
 
     bool Read(void* into, std::size_t size) {
-        if (!mIn.read(static_cast<char*>(into), static_cast<std::streamsize>(size))) {
+        const std::uint8_t* at = Take(size);
+        if (at == nullptr) {
             return false;
         }
-        mHash = ArtCache::Hash(mHash, into, size);
+        std::memcpy(into, at, size);
         return true;
     }
     template <typename T> bool Read(T& value) { return Read(&value, sizeof value); }
-    // The checksum stored after everything read so far.
+    // `size` bytes left where they are in the file: checked now, their pages
+    // let go again, so only what is later drawn is read back in.
+    std::optional<Engine::PixelBuffer> Share(std::size_t size) {
+        const std::size_t from = mAt;
+        const std::uint8_t* at = Take(size);
+        if (at == nullptr) {
+            return std::nullopt;
+        }
+        mFile->Release(from, size);
+        return Engine::PixelBuffer(mFile, at, size);
+    }
+    // The checksum stored after everything read so far, at the file's end.
     bool CheckSum() {
         std::uint64_t stored = 0;
         const std::uint64_t computed = mHash;
-        return Read(stored) && stored == computed && mIn.peek() == std::char_traits<char>::eof();
+        return Read(stored) && stored == computed && mAt == mFile->Size();
     }
 
 private:
-    std::ifstream mIn;
+    const std::uint8_t* Take(std::size_t size) {
+        if (size > mFile->Size() - mAt) {
+            return nullptr;
+        }
+        const std::uint8_t* at = mFile->Data() + mAt;
+        mHash = ArtCache::Hash(mHash, at, size);
+        mAt += size;
+        return at;
+    }
+
+    std::shared_ptr<const MappedFile> mFile;
+    std::size_t mAt = 0;
     std::uint64_t mHash = 0;
 };
 
@@ -120,10 +145,15 @@ std::vector<ArtCache::Picture> ArtCache::Load(const std::string& version, std::u
         return {};
     }
     const std::filesystem::path file = FileOf(version, key);
-    CheckedReader in(file);
-    if (!in.Open()) {
+    std::shared_ptr<const MappedFile> mapped = MappedFile::Open(file);
+    if (!mapped) {
+        std::error_code error;
+        if (std::filesystem::exists(file, error)) {
+            Utils::Log::Warning("[ArtCache] cannot read " + file.string() + "; painting again");
+        }
         return {};
     }
+    CheckedReader in(std::move(mapped));
     std::array<char, 8> magic{};
     std::uint64_t storedKey = 0;
     std::uint32_t count = 0;
@@ -145,9 +175,13 @@ std::vector<ArtCache::Picture> ArtCache::Load(const std::string& version, std::u
                        BytesPerUnit <=
                    MaxBytes;
         if (good && picture.Width > 0 && picture.Height > 0) {
-            picture.Pixels.resize(static_cast<std::size_t>(picture.Width) *
-                                  static_cast<std::size_t>(picture.Height) * BytesPerUnit);
-            good = in.Read(picture.Pixels.data(), picture.Pixels.size());
+            std::optional<Engine::PixelBuffer> pixels =
+                in.Share(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height) *
+                         BytesPerUnit);
+            good = pixels.has_value();
+            if (good) {
+                picture.Pixels = std::move(*pixels);
+            }
         }
     }
     if (!good || !in.CheckSum()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PixelBuffer.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,11 +25,14 @@ class ArtCache {
 public:
     // Four bytes a unit: a picture's RGBA8 pixels, Width × Height, or a
     // sound's float samples, Width of them, Height 1.
+    // A loaded picture's pixels point into the file, mapped read-only: only
+    // the pages of the pictures something reads become part of the game's
+    // memory, and the mapping goes with the last picture that holds it.
     struct Picture {
         std::string Name;
         int Width = 0;
         int Height = 0;
-        std::vector<std::uint8_t> Pixels;
+        Engine::PixelBuffer Pixels;
     };
     static constexpr std::size_t BytesPerUnit = 4;
 

@@ -347,9 +347,13 @@ void PaintScene(Painter& p, CityTheme theme, const Layout& l) {
 
 } // namespace
 
+SpriteSink::PaintedSize BackgroundArt::BackgroundSize() {
+    return {static_cast<int>(ReferenceWidth * Resolution), static_cast<int>(ReferenceHeight * Resolution)};
+}
+
 Bitmap BackgroundArt::DrawBackground(CityTheme theme) {
-    Bitmap bitmap(static_cast<int>(ReferenceWidth * Resolution),
-                  static_cast<int>(ReferenceHeight * Resolution));
+    const SpriteSink::PaintedSize size = BackgroundSize();
+    Bitmap bitmap(size.Width, size.Height);
     Painter painter(bitmap, Resolution);
     PaintScene(painter, theme,
                {static_cast<float>(ReferenceWidth), 760.0f, 90.0f, 1960.0f,
@@ -383,13 +387,18 @@ void BackgroundArt::Draw(const std::vector<AssetManifest::City>& cities, SpriteS
         if (!city.Background.empty()) {
             sink.AddResourceSprite(
                 "Sprites/" + city.Background, [theme] { return DrawBackground(theme); },
-                SpriteSink::PixelsPerUnit * Resolution);
+                SpriteSink::PixelsPerUnit * Resolution, BackgroundSize());
         }
+        constexpr SpriteSink::PaintedSize Card{CardWidth, CardHeight};
         if (!city.MapSprite.empty() && !sink.Has(city.MapSprite)) {
-            sink.AddSprite(city.MapSprite, [theme] { return DrawMapPicture(theme, false); });
+            sink.AddSprite(
+                city.MapSprite, [theme] { return DrawMapPicture(theme, false); }, {0.5f, 0.5f},
+                SpriteSink::PixelsPerUnit, Card);
         }
         if (!city.LockedSprite.empty() && !sink.Has(city.LockedSprite)) {
-            sink.AddSprite(city.LockedSprite, [theme] { return DrawMapPicture(theme, true); });
+            sink.AddSprite(
+                city.LockedSprite, [theme] { return DrawMapPicture(theme, true); }, {0.5f, 0.5f},
+                SpriteSink::PixelsPerUnit, Card);
         }
     }
 }

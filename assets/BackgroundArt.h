@@ -2,12 +2,11 @@
 
 #include "assets/AssetManifest.h"
 #include "assets/Bitmap.h"
+#include "assets/SpriteSink.h"
 
 #include <vector>
 
 namespace Game::Assets {
-
-class SpriteSink;
 
 // Each city's scene: the field background behind the board and the city's
 // picture on the map. A background is portrait, the reference screen's
@@ -29,6 +28,8 @@ public:
     static constexpr int CardHeight = 380;
 
     static void Draw(const std::vector<AssetManifest::City>& cities, SpriteSink& sink);
+    // The background's size as painted, known before painting it.
+    static SpriteSink::PaintedSize BackgroundSize();
     static Bitmap DrawBackground(CityTheme theme);
     static Bitmap DrawMapPicture(CityTheme theme, bool locked);
 };

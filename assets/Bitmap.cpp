@@ -1,5 +1,7 @@
 #include "assets/Bitmap.h"
 
+#include "assets/Interruption.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,7 @@ Engine::Color Bitmap::ColorAt(int x, int y) const {
 }
 
 void Bitmap::Draw(const Bitmap& source, float x, float y, float scale, float opacity) {
+    Interruption::Check();
     if (!(scale > 0.0f) || opacity <= 0.0f) {
         return;
     }
@@ -180,6 +183,7 @@ void Bitmap::BlurChannel(std::vector<float>& values, int width, int height, int 
 }
 
 void Bitmap::AddDropShadow(float dx, float dy, float blur, Engine::Color shadow) {
+    Interruption::Check();
     // A shadow is soft, so its silhouette is blurred at half resolution and
     // read back between samples: a quarter of the work, the same look.
     const int w = (mWidth + 1) / 2;

@@ -115,8 +115,10 @@ void BoxArt::Draw(const std::vector<AssetManifest::Box>& boxes, SpriteSink& sink
             continue;
         }
         const AssetManifest::BoxLook look = box.Look;
-        sink.AddSprite(box.Sprite, [look] { return DrawBox(look); },
-                       {0.5f, static_cast<float>(FootPadding) / static_cast<float>(Height)});
+        sink.AddSprite(
+            box.Sprite, [look] { return DrawBox(look); },
+            {0.5f, static_cast<float>(FootPadding) / static_cast<float>(Height)}, SpriteSink::PixelsPerUnit,
+            SpriteSink::PaintedSize{Width, Height});
         sink.AddMaterial("Materials/" + box.Sprite, box.Sprite);
     }
 }

@@ -844,6 +844,30 @@ Vector2 FieldPivot(const Plan& plan) {
     return {0.5f, FieldPadding / static_cast<float>(FieldHeight(plan))};
 }
 
+SpriteSink::PaintedSize FieldSize(const Plan& plan) {
+    return {static_cast<int>(std::ceil(plan.HalfSpan() * 2.0f + FieldPadding * 2.0f)), FieldHeight(plan)};
+}
+
+// The soft ellipse under a building: its radii and the size it is painted at.
+struct ShadowForm {
+    float Rx;
+    float Ry;
+    float Soft;
+    SpriteSink::PaintedSize Size;
+};
+
+ShadowForm ShadowOf(const Plan& plan) {
+    const float rx = plan.HalfSpan() * 1.05f;
+    const float ry = std::max(18.0f, rx * 0.3f);
+    const float soft = 22.0f;
+    const float scale = BuildingArt::ShadowResolution;
+    return {rx,
+            ry,
+            soft,
+            {static_cast<int>(std::ceil((rx + soft) * 2.0f * scale)),
+             static_cast<int>(std::ceil((ry + soft) * 2.0f * scale))}};
+}
+
 // The building fitted in the square icon, without its shadow, painted at
 // that size so its outlines stay crisp. Small ones are not blown up past
 // their field size, so the ladder still shows in the shop.
@@ -868,8 +892,7 @@ Bitmap Lock(Bitmap icon) {
 
 BuildingArt::Picture BuildingArt::DrawField(const AssetManifest::Building& building) {
     const Plan plan = MakePlan(building);
-    const int width = static_cast<int>(std::ceil(plan.HalfSpan() * 2.0f + FieldPadding * 2.0f));
-    const int height = FieldHeight(plan);
+    const auto [width, height] = FieldSize(plan);
     Picture picture{Bitmap(width, height), FieldPivot(plan)};
     // The outline under the walls is what touches the ground, so the walls
     // stand that much above the pivot row.
@@ -882,13 +905,9 @@ BuildingArt::Picture BuildingArt::DrawField(const AssetManifest::Building& build
 
 Bitmap BuildingArt::DrawShadow(const AssetManifest::Building& building) {
     // All blur, so it is drawn at half resolution (ShadowResolution).
-    const Plan plan = MakePlan(building);
-    const float rx = plan.HalfSpan() * 1.05f;
-    const float ry = std::max(18.0f, rx * 0.3f);
-    const float soft = 22.0f;
+    const auto [rx, ry, soft, size] = ShadowOf(MakePlan(building));
     const float scale = ShadowResolution;
-    Bitmap bitmap(static_cast<int>(std::ceil((rx + soft) * 2.0f * scale)),
-                  static_cast<int>(std::ceil((ry + soft) * 2.0f * scale)));
+    Bitmap bitmap(size.Width, size.Height);
     Painter painter(bitmap, scale);
     painter.FillSoft(Shape::Ellipse(rx + soft, ry + soft, rx, ry), Colors::Rgb(0x1E1A2E, 0.38f),
                      soft * scale);
@@ -908,17 +927,20 @@ BuildingArt::Set BuildingArt::DrawSet(const AssetManifest::Building& building) {
 void BuildingArt::Draw(const std::vector<AssetManifest::Building>& buildings, SpriteSink& sink) {
     for (const AssetManifest::Building& building : buildings) {
         // The field picture, the icon and the locked icon share one painting.
+        const Plan plan = MakePlan(building);
         std::vector<SpriteSink::Request> requests;
         std::vector<int> parts;
-        const auto want = [&](const std::string& name, Vector2 pivot, int part) {
+        const auto want = [&](const std::string& name, Vector2 pivot, int part,
+                              SpriteSink::PaintedSize size) {
             if (!name.empty() && !sink.Has(name)) {
-                requests.push_back({name, pivot});
+                requests.push_back({name, pivot, SpriteSink::PixelsPerUnit, size});
                 parts.push_back(part);
             }
         };
-        want(building.Sprite, FieldPivot(MakePlan(building)), 0);
-        want(building.UISprite, {0.5f, 0.5f}, 1);
-        want(building.LockedSprite, {0.5f, 0.5f}, 2);
+        constexpr SpriteSink::PaintedSize Icon{IconSize, IconSize};
+        want(building.Sprite, FieldPivot(plan), 0, FieldSize(plan));
+        want(building.UISprite, {0.5f, 0.5f}, 1, Icon);
+        want(building.LockedSprite, {0.5f, 0.5f}, 2, Icon);
         if (!requests.empty()) {
             sink.AddSprites(std::move(requests), [building, parts] {
                 Set set = DrawSet(building);
@@ -934,7 +956,7 @@ void BuildingArt::Draw(const std::vector<AssetManifest::Building>& buildings, Sp
         if (!building.ShadowSprite.empty() && !sink.Has(building.ShadowSprite)) {
             sink.AddSprite(
                 building.ShadowSprite, [building] { return DrawShadow(building); }, {0.5f, 0.5f},
-                SpriteSink::PixelsPerUnit * ShadowResolution);
+                SpriteSink::PixelsPerUnit * ShadowResolution, ShadowOf(plan).Size);
         }
     }
 }

@@ -220,7 +220,8 @@ void FrameArt::Draw(SpriteSink& sink) {
         const std::string name(frame.Name);
         if (!sink.Has(name)) {
             sink.AddFrame(
-                name, [&frame] { return Render(frame); }, frame.Border);
+                name, [&frame] { return Render(frame); }, frame.Border,
+                SpriteSink::PaintedSize{frame.Width, frame.Height});
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "assets/BackgroundArt.h"
 #include "assets/BoxArt.h"
 #include "assets/BuildingArt.h"
+#include "assets/Easel.h"
 #include "assets/FrameArt.h"
 #include "assets/IconArt.h"
 #include "assets/PlotArt.h"
@@ -15,11 +16,14 @@
 #include "engine/SpriteAtlas.h"
 #include "framework/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Game::Assets {
 
 namespace {
+
+constexpr unsigned BackgroundThreads = 3;
 
 void QueueArt(const AssetManifest& manifest, SpriteSink& sink) {
     // The biggest pictures first, so the workshop's threads finish together.
@@ -91,6 +95,7 @@ public:
         }
     }
     bool PicturesKept() const { return mPicturesKept; }
+    bool SoundsKept() const { return mSoundsKept; }
 
 private:
     std::uint64_t PicturesKey() const { return GeneratedAssets::ArtKey(mManifest); }
@@ -132,6 +137,49 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest&
     SoundArt::Register(clips, resources);
     Report(*atlas, kept.PicturesKept());
     return atlas;
+}
+
+GeneratedAssets::Started GeneratedAssets::Start(const AssetManifest& manifest, Engine::TextureStore& textures,
+                                                Engine::Resources& resources, const ArtCache& cache) {
+    Started started{std::make_shared<Engine::SpriteAtlas>(AtlasName),
+                    std::make_shared<ArtInProgress>(manifest, cache)};
+    ArtInProgress& art = *started.Painting;
+    // The sounds' jobs first: the music is the longest single one.
+    Workshop synthesis;
+    art.mClips = std::make_unique<SoundArt::Clips>(SoundArt::Queue(manifest.Sounds, synthesis));
+    Workshop painting;
+    art.mSink = std::make_unique<SpriteSink>(textures, *started.Atlas, resources, painting,
+                                             manifest.PixelsPerUnit, manifest.Resolution);
+    QueueArt(manifest, *art.mSink);
+    const auto keeping = std::make_shared<KeptSets>(art.mCache, art.mManifest);
+    KeptSets& kept = *keeping;
+    Workshop making;
+    kept.Sounds(*art.mClips, synthesis, making);
+    const std::size_t firstPicture = making.Count();
+    kept.Pictures(*art.mSink, painting, making);
+    if (making.Count() > 0) {
+        // One core is left to the game's frames. Nothing waits for most of
+        // the art, and each thread holds a picture being painted in floats,
+        // so a few threads keep the peak down at little cost.
+        const unsigned threads = std::clamp(Workshop::UsableCores() - 1, 1u, BackgroundThreads);
+        art.mEasel = std::make_shared<Easel>(making.Release(), threads, [&art, keeping] {
+            keeping->KeepMade(art.mSink.get(), art.mClips.get());
+        });
+    }
+    if (kept.SoundsKept()) {
+        SoundArt::Register(*art.mClips, resources);
+    } else {
+        SoundArt::RegisterPainting(*art.mClips, resources, art.mEasel, 0, started.Painting);
+    }
+    if (kept.PicturesKept()) {
+        art.mSink->Register();
+        Report(*started.Atlas, true);
+    } else {
+        art.mSink->RegisterPainting(art.mEasel, firstPicture, started.Painting);
+        Utils::Log::Info("[GeneratedAssets] painting " + std::to_string(started.Atlas->SpriteCount()) +
+                         " sprites in '" + started.Atlas->Name() + "' as the game starts");
+    }
+    return started;
 }
 
 std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::BuildArt(const AssetManifest& manifest,

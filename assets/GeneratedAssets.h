@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/ArtCache.h"
+#include "assets/ArtInProgress.h"
 #include "assets/AssetManifest.h"
 
 #include <cstdint>
@@ -36,6 +37,16 @@ public:
                                                       Engine::TextureStore& textures,
                                                       Engine::Resources& resources,
                                                       const ArtCache& cache = {});
+    // The same for a window's start: the pictures are taken from the cache,
+    // or else painted on background threads while the game goes on, each
+    // awaited where it is first drawn, and kept once all are painted. The
+    // sounds are ready when it returns.
+    struct Started {
+        std::shared_ptr<Engine::SpriteAtlas> Atlas;
+        std::shared_ptr<ArtInProgress> Painting;
+    };
+    static Started Start(const AssetManifest& manifest, Engine::TextureStore& textures,
+                         Engine::Resources& resources, const ArtCache& cache = {});
     // The two halves, for start-ups and tests that need only one.
     static std::shared_ptr<Engine::SpriteAtlas> BuildArt(const AssetManifest& manifest,
                                                          Engine::TextureStore& textures,

@@ -436,7 +436,8 @@ void IconArt::Draw(SpriteSink& sink) {
         const std::string name(icon.Name);
         if (!sink.Has(name)) {
             sink.AddSprite(
-                name, [&icon] { return Render(icon); }, icon.Pivot);
+                name, [&icon] { return Render(icon); }, icon.Pivot, SpriteSink::PixelsPerUnit,
+                SpriteSink::PaintedSize{icon.Size, icon.Size});
         }
     }
     sink.AddMaterial(std::string(Names::CoinMaterial), std::string(Names::Coin));

@@ -1,6 +1,7 @@
 #include "assets/Painter.h"
 
 #include "assets/Colors.h"
+#include "assets/Interruption.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,7 @@ void Painter::Mask(const Shape& shape) {
 
 void Painter::Cover(const Shape& shape, Engine::Color color, Engine::Color outline, float outlineWidth,
                     float softness) {
+    Interruption::Check();
     const bool outlined = outlineWidth > 0.0f && outline.a > 0.0f;
     if (color.a <= 0.0f && !outlined) {
         return;
@@ -192,6 +194,7 @@ void Painter::Cover(const Shape& shape, Engine::Color color, Engine::Color outli
 
 void Painter::CoverBox(const Shape::BoxForm& box, Engine::Color color, Engine::Color outline,
                        float outlineWidth) {
+    Interruption::Check();
     const Bitmap::Pixel fill = Bitmap::Premultiply(color);
     const Bitmap::Pixel ink = Bitmap::Premultiply(outline);
     const bool hasFill = color.a > 0.0f;

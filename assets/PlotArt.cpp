@@ -72,7 +72,9 @@ void PlotArt::Draw(const std::vector<AssetManifest::Plot>& plots, SpriteSink& si
         // The pivot sits in the middle of the face, not of the whole tile.
         const float faceCentre = (Height - FaceHeight - Edge) * 0.5f + FaceHeight * 0.5f;
         const AssetManifest::PlotLook look = plot.Look;
-        sink.AddSprite(plot.Sprite, [look] { return DrawPlot(look); }, {0.5f, 1.0f - faceCentre / Height});
+        sink.AddSprite(
+            plot.Sprite, [look] { return DrawPlot(look); }, {0.5f, 1.0f - faceCentre / Height},
+            SpriteSink::PixelsPerUnit, SpriteSink::PaintedSize{Width, Height});
     }
 }
 

@@ -214,12 +214,15 @@ void Paint(Painter& p, const Design& d) {
            Colors::Rgb(0xFFFFFF, 0.5f));
 }
 
+SpriteSink::PaintedSize HarbourSize(const Design& d) {
+    return {static_cast<int>(std::ceil(d.Length + 40.0f + HarbourPadding * 2.0f)), HarbourHeight(d)};
+}
+
 } // namespace
 
 ShipArt::Picture ShipArt::DrawHarbour(const AssetManifest::Ship& ship) {
     const Design& d = DesignOf(ship);
-    const int width = static_cast<int>(std::ceil(d.Length + 40.0f + HarbourPadding * 2.0f));
-    const int height = HarbourHeight(d);
+    const auto [width, height] = HarbourSize(d);
     Picture picture{Bitmap(width, height), HarbourPivot(d)};
     Painter painter(picture.Image, 1.0f,
                     {static_cast<float>(width) * 0.5f, static_cast<float>(height) - HarbourPadding - 10.0f});
@@ -244,10 +247,13 @@ void ShipArt::Draw(const std::vector<AssetManifest::Ship>& ships, SpriteSink& si
     for (const AssetManifest::Ship& ship : ships) {
         if (!ship.GameSprite.empty() && !sink.Has(ship.GameSprite)) {
             sink.AddSprite(
-                ship.GameSprite, [ship] { return DrawHarbour(ship).Image; }, HarbourPivot(DesignOf(ship)));
+                ship.GameSprite, [ship] { return DrawHarbour(ship).Image; }, HarbourPivot(DesignOf(ship)),
+                SpriteSink::PixelsPerUnit, HarbourSize(DesignOf(ship)));
         }
         if (!ship.UISprite.empty() && !sink.Has(ship.UISprite)) {
-            sink.AddSprite(ship.UISprite, [ship] { return DrawIcon(ship); });
+            sink.AddSprite(
+                ship.UISprite, [ship] { return DrawIcon(ship); }, {0.5f, 0.5f}, SpriteSink::PixelsPerUnit,
+                SpriteSink::PaintedSize{IconSize, IconSize});
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "assets/SoundArt.h"
 
 #include "assets/ArtRandom.h"
+#include "assets/Easel.h"
 #include "assets/MusicArt.h"
 #include "assets/Synth.h"
 #include "assets/Workshop.h"
@@ -382,6 +383,22 @@ void SoundArt::Register(Clips& clips, Engine::Resources& resources) {
             std::make_shared<const Engine::AudioClip>(clip.Name, std::move(clip.Samples), Synth::SampleRate));
     }
     clips.clear();
+}
+
+void SoundArt::RegisterPainting(Clips& clips, Engine::Resources& resources,
+                                const std::shared_ptr<Easel>& easel, std::size_t firstJob,
+                                const std::shared_ptr<const void>& owner) {
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        Clip& clip = clips[i];
+        // Copied while the set may still be kept from it; once it is, moved.
+        auto pending = [&clip, easel, job = firstJob + i, owner]() -> std::vector<float> {
+            easel->Await(job);
+            return easel->Finished() ? std::move(clip.Samples) : clip.Samples;
+        };
+        resources.Register<Engine::AudioClip>(
+            clip.Resource, std::make_shared<const Engine::AudioClip>(
+                               clip.Name, Engine::AudioClip::PendingSamples(pending), Synth::SampleRate));
+    }
 }
 
 bool SoundArt::Fill(Clips& clips, std::vector<ArtCache::Picture> kept) {

@@ -4,6 +4,7 @@
 #include "assets/AssetManifest.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@ class Resources;
 
 namespace Game::Assets {
 
+class Easel;
 class Workshop;
 
 // The game's sounds, synthesised: short and soft, each its own shape — a pop
@@ -43,6 +45,13 @@ public:
     // Register the clips under their paths.
     static Clips Queue(const std::vector<AssetManifest::Sound>& sounds, Workshop& workshop);
     static void Register(Clips& clips, Engine::Resources& resources);
+    // In place of running the workshop and Register: registers every clip
+    // while `easel` makes it, clip i by job `firstJob + i`; a clip's samples
+    // are awaited where it is first played. `clips` and `easel` must outlive
+    // the clips, which hold `owner` (holding both).
+    static void RegisterPainting(Clips& clips, Engine::Resources& resources,
+                                 const std::shared_ptr<Easel>& easel, std::size_t firstJob,
+                                 const std::shared_ptr<const void>& owner);
     // The clips' samples from a kept set in place of making them; false,
     // taking none, when the set does not hold exactly these clips.
     static bool Fill(Clips& clips, std::vector<ArtCache::Picture> kept);

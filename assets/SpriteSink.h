@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +25,7 @@ class TextureStore;
 
 namespace Game::Assets {
 
+class Easel;
 class Workshop;
 
 // Where the pictures go. A family asks for a sprite with the painting that
@@ -41,6 +45,14 @@ public:
     // The smallest share of its pixels a picture keeps.
     static constexpr float MinResolution = 0.25f;
     using Painting = std::function<Bitmap()>;
+    // A picture's size as its painting makes it (before the resolution),
+    // known without painting it: a sprite with one can be built over its
+    // texture before the picture is painted (RegisterPainting).
+    struct PaintedSize {
+        int Width = 0;
+        int Height = 0;
+    };
+    using Size = std::optional<PaintedSize>;
 
     SpriteSink(Engine::TextureStore& textures, Engine::SpriteAtlas& atlas, Engine::Resources& resources,
                Workshop& workshop, float scenePixelsPerUnit = PixelsPerUnit, float resolution = 1.0f);
@@ -51,20 +63,22 @@ public:
 
     // The pivot is measured the engine's way, from the lower-left corner.
     void AddSprite(const std::string& name, Painting painting, Engine::Vector2 pivot = {0.5f, 0.5f},
-                   float pixelsPerUnit = PixelsPerUnit);
+                   float pixelsPerUnit = PixelsPerUnit, Size size = {});
     // An atlas frame whose `border` (painted pixels) a sliced image keeps at
     // its size; the border follows the picture to its resolution.
-    void AddFrame(const std::string& name, Painting painting, Engine::SpriteBorder border);
+    void AddFrame(const std::string& name, Painting painting, Engine::SpriteBorder border, Size size = {});
     // Several atlas sprites from one painting, which returns their pictures
     // in the order of the requests: pictures that share their drawing.
     struct Request {
         std::string Name;
         Engine::Vector2 Pivot{0.5f, 0.5f};
         float PixelsPerUnit = SpriteSink::PixelsPerUnit;
+        Size Painted;
     };
     void AddSprites(std::vector<Request> requests, std::function<std::vector<Bitmap>()> painting);
     // A sprite loaded by resource path ("Sprites/Back/newyork_back").
-    void AddResourceSprite(const std::string& path, Painting painting, float pixelsPerUnit = PixelsPerUnit);
+    void AddResourceSprite(const std::string& path, Painting painting, float pixelsPerUnit = PixelsPerUnit,
+                           Size size = {});
     // A material ("Materials/Packing_01") over the texture of a sprite asked
     // for earlier ("Packing_01").
     void AddMaterial(const std::string& path, const std::string& spriteName);
@@ -80,6 +94,14 @@ public:
 
     // After the workshop has run (or Fill): registers everything, in order.
     void Register();
+    // In place of running the workshop and Register: registers everything
+    // while `easel` paints it, its jobs from `firstJob` on being those the
+    // workshop was given, in order. A picture of known size becomes a
+    // pending texture, awaited where it is first drawn; one of unknown size
+    // is awaited here. The pending pixels hold `owner`, which must keep the
+    // sink and `easel` alive; the sink takes no requests after this.
+    void RegisterPainting(const std::shared_ptr<Easel>& easel, std::size_t firstJob,
+                          const std::shared_ptr<const void>& owner);
 
 private:
     struct Order;
@@ -95,10 +117,13 @@ private:
         Engine::Vector2 Pivot;
         float PixelsPerUnit;
         Engine::SpriteBorder Border{};
+        Size Painted;
+        // The workshop's job that paints it.
+        std::size_t Job = 0;
         // Filled by the painting's job.
         int Width = 0;
         int Height = 0;
-        std::vector<std::uint8_t> Pixels;
+        Engine::PixelBuffer Pixels;
     };
     struct MaterialOrder {
         std::string Path;
@@ -106,6 +131,11 @@ private:
     };
 
     void Queue(Order order, Painting painting);
+    // The size a picture of `painted` size is kept at.
+    PaintedSize KeptSize(PaintedSize painted) const;
+    // Puts a finished (or pending) texture in the atlas or the resources.
+    Engine::TextureId Place(const Order& order, Engine::TextureId texture, int width, int height);
+    void RegisterMaterials(const std::map<std::string, Engine::TextureId, std::less<>>& textures);
 
     Engine::TextureStore& mTextures;
     Engine::SpriteAtlas& mAtlas;

@@ -1,6 +1,7 @@
 #include "assets/Synth.h"
 
 #include "assets/ArtRandom.h"
+#include "assets/Interruption.h"
 
 #include <algorithm>
 #include <array>
@@ -103,6 +104,7 @@ void Synth::MixIn(long start, const std::vector<float>& samples, std::size_t cou
 }
 
 void Synth::Add(const Tone& tone) {
+    Interruption::Check();
     const std::array<float, TableSize + 1>& table = SineTable();
     const std::size_t count = static_cast<std::size_t>(std::max(0.0f, tone.Length * SampleRate));
     if (count == 0) {
@@ -168,6 +170,7 @@ void Synth::Add(const Tone& tone) {
 }
 
 void Synth::Add(const Noise& noise) {
+    Interruption::Check();
     ArtRandom random(noise.Seed);
     const std::size_t count = static_cast<std::size_t>(std::max(0.0f, noise.Length * SampleRate));
     const long first = std::lround(noise.Start * SampleRate);

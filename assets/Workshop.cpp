@@ -4,12 +4,24 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 
 namespace Game::Assets {
 
+unsigned Workshop::UsableCores() {
+    // The cores this process may run on (taskset narrows them), not the
+    // machine's: more threads than cores only hold more pictures at once.
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
+        return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
+    }
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 unsigned Workshop::Threads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return std::clamp(UsableCores(), 1u, 8u);
 }
 
 void Workshop::Take(Workshop&& other) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Game::Assets {
@@ -19,12 +20,17 @@ public:
     // Adds every job of `other` after these, leaving it empty.
     void Take(Workshop&& other);
 
+    // Hands every job added over, in order, to be run elsewhere (an Easel).
+    std::vector<std::function<void()>> Release() { return std::exchange(mJobs, {}); }
+
     // Runs and then forgets every job added. The first exception a job
     // throws is thrown again here once all threads have stopped.
     void Run();
 
-    // Threads Run uses: the machine's hardware threads, within [1, 8].
+    // Threads Run uses: the cores the process may use, within [1, 8].
     static unsigned Threads();
+    // The cores the process may run on, at least 1.
+    static unsigned UsableCores();
 
 private:
     std::vector<std::function<void()>> mJobs;

@@ -7,7 +7,7 @@
 //
 // - Start: the wall time from starting the process to its exit after its
 //   first frame. For the game a first launch (empty data and cache folders)
-//   and a later launch (the folders the first one left).
+//   and a later launch (the folders a first launch of KeepingFrames left).
 // - Drawing: CPU time a frame over 600 frames (the run of 601 frames less
 //   the run of 1).
 // - Memory: the peak resident size over 601 frames (a later launch for
@@ -37,6 +37,10 @@ namespace {
 
 constexpr int Runs = 3;
 constexpr int LongFrames = 601;
+// A first launch paints its art after its first frame and keeps it once all
+// is painted; one that quits sooner keeps nothing. The later launches follow
+// one that ran this long (five seconds), as a player's first session does.
+constexpr int KeepingFrames = 300;
 
 struct RunFigures {
     double WallSeconds = 0.0;
@@ -133,7 +137,7 @@ void BM_GameAgainstBareSdl2(benchmark::State& state) {
             BestOf(state, bareLong, [](int) { return Run(Bare(LongFrames)); }) &&
             BestOf(state, firstStart,
                    [&](int i) { return Run(Game(folder.Path() + "/first" + std::to_string(i), 1)); }) &&
-            Run(Game(later, 1)).has_value() &&
+            Run(Game(later, KeepingFrames)).has_value() &&
             BestOf(state, laterStart, [&](int) { return Run(Game(later, 1)); }) &&
             BestOf(state, gameLong, [&](int) { return Run(Game(later, LongFrames)); });
         if (!measured) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,20 +15,44 @@ public:
     AudioClip(std::string name, float durationSeconds);
     // A bad rate or channel count is logged and leaves the clip silent and empty.
     AudioClip(std::string name, std::vector<float> samples, int sampleRate, int channels = 1);
+    // A clip whose samples are still being made: `pending` returns them,
+    // waiting for them if need be, the first time the clip's length or
+    // samples are asked for (on the thread that plays it).
+    using PendingSamples = std::function<std::vector<float>()>;
+    AudioClip(std::string name, PendingSamples pending, int sampleRate, int channels = 1);
 
     const std::string& Name() const { return mName; }
-    float Duration() const { return mDuration; }
-    bool HasSamples() const { return !mSamples.empty(); }
-    const std::vector<float>& Samples() const { return mSamples; }
+    float Duration() const {
+        Settle();
+        return mDuration;
+    }
+    bool HasSamples() const {
+        Settle();
+        return !mSamples.empty();
+    }
+    const std::vector<float>& Samples() const {
+        Settle();
+        return mSamples;
+    }
     int SampleRate() const { return mSampleRate; }
     int Channels() const { return mChannels; }
 
 private:
+    void Settle() const {
+        if (mPending) {
+            TakePending();
+        }
+    }
+    void TakePending() const;
+    void SetSamples(std::vector<float> samples) const;
+
     std::string mName;
-    std::vector<float> mSamples;
+    // Mutable for a pending clip, which is the same sound once its samples come.
+    mutable PendingSamples mPending;
+    mutable std::vector<float> mSamples;
     int mSampleRate = 0;
     int mChannels = 0;
-    float mDuration = 0.0f;
+    mutable float mDuration = 0.0f;
 };
 
 } // namespace Engine

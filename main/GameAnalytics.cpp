@@ -4,6 +4,8 @@
 #include "core/models/ModelCity.h"
 #include "core/models/ModelTask.h"
 #include "platform/analytics/AnalyticsIntegration.h"
+#include "platform/analytics/LevelUpStatistics.h"
+#include "services/ModelPlayerStatLevel.h"
 #include "services/tasks/ServiceTask.h"
 #include "services/tasks/TaskStep.h"
 
@@ -164,6 +166,24 @@ void GameAnalytics::OnBoxPurchasedNotEnoughCoins(int buksSpent) {
 
 void GameAnalytics::OnPremiumTouristsPopupShown() {
     mIntegration->OnPremiumTouristsPopupShown();
+}
+
+void GameAnalytics::OnLevelUp(const Services::ModelPlayerStatLevel& stats, int level) {
+    mIntegration->OnLevelUp({stats.ReceivedCoinsBuilding, stats.ReceivedCoinsLevel, stats.SpentCoinsBuilding,
+                             stats.ReceivedBuksLevel, stats.ReceivedCoinsTourist},
+                            level);
+}
+
+void GameAnalytics::OnLevelUpX2() {
+    mIntegration->OnLevelUpX2();
+}
+
+void GameAnalytics::OnTutorialTourist1() {
+    mIntegration->OnTutorialTourist1();
+}
+
+void GameAnalytics::OnUpgradeAvailableShown(int buildingLevel) {
+    mIntegration->OnUpgradeAvailableShown(buildingLevel);
 }
 
 void GameAnalytics::OnTutorialTourist9IconClicked() {

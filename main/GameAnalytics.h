@@ -12,10 +12,12 @@
 #include "ui/IEarningsAnalytics.h"
 #include "ui/IHudAnalytics.h"
 #include "ui/IHudShipAnalytics.h"
+#include "ui/ILevelUpAnalytics.h"
 #include "ui/IMessageHook.h"
 #include "ui/ISettingsAnalytics.h"
 #include "ui/IShopAnalytics.h"
 #include "ui/ISpeedAnalytics.h"
+#include "ui/IUpgradeAnalytics.h"
 
 #include <functional>
 #include <memory>
@@ -49,7 +51,9 @@ class GameAnalytics final : public UI::IHudAnalytics,
                             public Services::INotificationAnalytics,
                             public Services::IServiceTaskHooks,
                             public UI::ITaskWindowAnalytics,
-                            public UI::ICityAnalytics {
+                            public UI::ICityAnalytics,
+                            public UI::ILevelUpAnalytics,
+                            public UI::IUpgradeAnalytics {
 public:
     // What the offline tourists of the active city pay now, for the
     // offline-income event.
@@ -99,6 +103,10 @@ public:
     void OnNotEnoughCoins() override;
     void OnBoxPurchasedNotEnoughCoins(int buksSpent) override;
     void OnPremiumTouristsPopupShown() override;
+    void OnLevelUp(const Services::ModelPlayerStatLevel& stats, int level) override;
+    void OnLevelUpX2() override;
+    void OnTutorialTourist1() override;
+    void OnUpgradeAvailableShown(int buildingLevel) override;
 
     void OnTutorialTourist9IconClicked() override;
     void OnTutorialTrashComplete() override;

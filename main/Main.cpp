@@ -286,6 +286,7 @@ void Main::ResolvePopups() {
         PrepareEarningsWindow();
         mPopups->Add(*mReferences.Earnings);
     }
+    RegisterLevelUpWindow();
     if (mReferences.Shop != nullptr) {
         PrepareShopWindow();
         mPopups->Add(*mReferences.Shop);
@@ -306,6 +307,7 @@ void Main::ResolvePopups() {
         PrepareClaimWindow();
         mPopups->Add(*mReferences.Claim);
     }
+    RegisterUpgradeWindow();
     RegisterCityWindows();
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();

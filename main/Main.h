@@ -169,6 +169,11 @@ private:
     // The city map, the city windows and the two offers, each registered
     // at its place in the window order, and the city-completed hook.
     void RegisterCityWindows();
+    // The level-up and upgrade windows, and the offer the board's boxes ask
+    // before they open (MainLevelUpWindows.cpp).
+    void RegisterLevelUpWindow();
+    void RegisterUpgradeWindow();
+    void PrepareUpgradeOffer(Views::ViewLevel& level);
     // The ad service, its mediators and the windows' videos (MainAds.cpp).
     void PrepareAds();
     // The board is frozen unless the HUD is the top window.

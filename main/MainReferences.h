@@ -29,6 +29,7 @@ class UICityCompleted;
 class AdOverlay;
 class UIConfirmClose;
 class UIEarnings;
+class UIExperience;
 class UIHud;
 class UILoad;
 class UIMap;
@@ -40,6 +41,7 @@ class UIShop;
 class UISettings;
 class UISpeed;
 class UITask;
+class UIUpgrade;
 } // namespace Game::UI
 
 namespace Game::Views {
@@ -79,11 +81,13 @@ struct MainReferences {
     UI::UILoad* LoadWindow = nullptr;
     UI::UIHud* Hud = nullptr;
     UI::UIEarnings* Earnings = nullptr;
+    UI::UIExperience* LevelUp = nullptr;
     UI::UIShop* Shop = nullptr;
     UI::UISpeed* Speed = nullptr;
     UI::UISettings* Settings = nullptr;
     UI::UITask* Tasks = nullptr;
     UI::UIClaim* Claim = nullptr;
+    UI::UIUpgrade* Upgrade = nullptr;
     UI::UINotEnoughCoins* NotEnoughCoins = nullptr;
     UI::UIMap* Map = nullptr;
     UI::UINewCityReward* NewCityReward = nullptr;

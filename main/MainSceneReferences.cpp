@@ -15,11 +15,13 @@ MainReferences MainSceneReferences::Of(Engine::Runtime& runtime, const Scenes::S
     references.LoadWindow = content.LoadWindow;
     references.Hud = content.Hud.Window;
     references.Earnings = content.Earnings.Window;
+    references.LevelUp = content.LevelUp.Window;
     references.Shop = content.Shop.Window;
     references.Speed = content.Speed.Window;
     references.Settings = content.Settings.Window;
     references.Tasks = content.Tasks.Window;
     references.Claim = content.Claim.Window;
+    references.Upgrade = content.Upgrade.Window;
     references.NotEnoughCoins = content.NotEnoughCoins.Window;
     references.Map = content.Map.Window;
     references.NewCityReward = content.NewCityReward.Window;

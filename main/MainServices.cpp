@@ -122,6 +122,7 @@ void Main::PrepareField() {
     level->SetPlayerStatLevel(PlayerStatLevel());
     level->SetTasks(TaskCounters());
     level->SetPopups(mFieldWindows);
+    PrepareUpgradeOffer(*level);
     PrepareFieldAnimations(*level);
     // The speed-up timer joins in ConnectSpeedUpToField, analytics in
     // ConnectAnalytics; the windows it opens come through mFieldWindows.

@@ -14,8 +14,22 @@
 
 namespace Game::Scenes {
 
-SceneArt::SceneArt(Engine::Runtime& runtime, Assets::AssetManifest manifest, Assets::ArtCache cache)
-    : mRuntime(runtime), mManifest(std::move(manifest)), mCache(std::move(cache)) {}
+SceneArt::SceneArt(Engine::Runtime& runtime, Assets::AssetManifest manifest, Assets::ArtCache cache,
+                   std::shared_ptr<Assets::ArtInProgress> painting)
+    : mRuntime(runtime), mManifest(std::move(manifest)), mCache(std::move(cache)),
+      mPainting(std::move(painting)) {}
+
+SceneArt::~SceneArt() {
+    if (mPainting) {
+        mPainting->Stop();
+    }
+}
+
+void SceneArt::AwaitPainting() const {
+    if (mPainting) {
+        mPainting->AwaitAll();
+    }
+}
 
 void SceneArt::Start() {
     SetUpdating(true);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "assets/ArtCache.h"
+#include "assets/ArtInProgress.h"
 #include "assets/AssetManifest.h"
 #include "engine/Component.h"
+
+#include <memory>
 
 namespace Engine {
 class Runtime;
@@ -24,12 +27,19 @@ public:
 
     // `manifest` is what the art was painted from, at its Resolution; the
     // finer art is kept in `cache` as well, and taken from it when it is there.
-    SceneArt(Engine::Runtime& runtime, Assets::AssetManifest manifest, Assets::ArtCache cache = {});
+    // `painting` is the start's art while it is still painted: it stops with
+    // the scene, whatever is not painted yet then painted as it is drawn.
+    SceneArt(Engine::Runtime& runtime, Assets::AssetManifest manifest, Assets::ArtCache cache = {},
+             std::shared_ptr<Assets::ArtInProgress> painting = nullptr);
+    ~SceneArt() override;
 
     // The share of the reference pixels the art holds now.
     float Resolution() const { return mManifest.Resolution; }
     // Paints the art again at `resolution` if that is finer than it is now.
     void Redraw(float resolution);
+    // Waits until the start's art is all painted and kept (at once when it
+    // was taken from the cache).
+    void AwaitPainting() const;
 
 protected:
     void Start() override;
@@ -39,6 +49,7 @@ private:
     Engine::Runtime& mRuntime;
     Assets::AssetManifest mManifest;
     Assets::ArtCache mCache;
+    std::shared_ptr<Assets::ArtInProgress> mPainting;
     int mSeenWidth = 0;
     int mSeenHeight = 0;
     int mHeldFrames = 0;

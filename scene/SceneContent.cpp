@@ -42,21 +42,25 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     SceneContent content;
     Assets::AssetManifest manifest = BuiltInManifest(resources);
     manifest.Resolution = SceneLayout::ArtResolution(runtime.GetScreen().Height());
-    std::shared_ptr<Engine::SpriteAtlas> atlas =
-        Assets::GeneratedAssets::Build(manifest, runtime.Textures(), resources, cache);
+    Assets::GeneratedAssets::Started art =
+        Assets::GeneratedAssets::Start(manifest, runtime.Textures(), resources, cache);
+    std::shared_ptr<Engine::SpriteAtlas> atlas = art.Atlas;
     content.AtlasMega = atlas;
-    content.Art =
-        &runtime.GetScene().CreateGameObject("SceneArt").AddComponent<SceneArt>(runtime, manifest, cache);
+    content.Art = &runtime.GetScene()
+                       .CreateGameObject("SceneArt")
+                       .AddComponent<SceneArt>(runtime, manifest, cache, std::move(art.Painting));
     BuildingTemplate::Register(resources);
 
     content.Field = Board::Build(runtime, *atlas, &resources);
     content.Hud = HudFrame::Build(runtime, *atlas);
     content.Earnings = EarningsFrame::Build(runtime, atlas.get());
+    content.LevelUp = LevelUpFrame::Build(runtime, atlas.get());
     content.Shop = ShopFrame::Build(runtime, content.AtlasMega);
     content.Speed = SpeedFrame::Build(runtime, atlas.get());
     content.Settings = SettingsFrame::Build(runtime, atlas.get());
     content.Tasks = TaskFrame::Build(runtime, content.AtlasMega);
     content.Claim = ClaimFrame::Build(runtime, atlas.get());
+    content.Upgrade = UpgradeFrame::Build(runtime, atlas.get());
     content.NotEnoughCoins = NotEnoughCoinsFrame::Build(runtime, atlas.get());
     content.Map = MapFrame::Build(runtime, content.AtlasMega);
     content.NewCityReward = NewCityRewardFrame::Build(runtime, atlas.get());

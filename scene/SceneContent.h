@@ -10,6 +10,7 @@
 #include "scene/EarningsFrame.h"
 #include "scene/SettingsFrame.h"
 #include "scene/HudFrame.h"
+#include "scene/LevelUpFrame.h"
 #include "scene/MapFrame.h"
 #include "scene/NewCityRewardFrame.h"
 #include "scene/NotEnoughCoinsFrame.h"
@@ -17,6 +18,7 @@
 #include "scene/ShopFrame.h"
 #include "scene/SpeedFrame.h"
 #include "scene/TaskFrame.h"
+#include "scene/UpgradeFrame.h"
 #include "scene/ToastFrame.h"
 
 #include <memory>
@@ -47,11 +49,13 @@ public:
     Board::Objects Field;
     HudFrame::Widgets Hud;
     EarningsFrame::Widgets Earnings;
+    LevelUpFrame::Widgets LevelUp;
     ShopFrame::Widgets Shop;
     SpeedFrame::Widgets Speed;
     SettingsFrame::Widgets Settings;
     TaskFrame::Widgets Tasks;
     ClaimFrame::Widgets Claim;
+    UpgradeFrame::Widgets Upgrade;
     NotEnoughCoinsFrame::Widgets NotEnoughCoins;
     MapFrame::Widgets Map;
     NewCityRewardFrame::Widgets NewCityReward;

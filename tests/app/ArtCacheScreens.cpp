@@ -6,7 +6,9 @@
 //   kept      a later launch, taking the kept art;
 //   damaged   every kept file with a byte changed in its middle;
 //   changed   the art changed since: every kept file an intact set of
-//             other pictures under the same name.
+//             other pictures under the same name;
+//   quit      an empty cache again, after a launch that quit at its first
+//             frame, with its art only begun.
 //
 // (Files cut short, and a build with no cache at all, are in the unit
 // tests of the cache, tests/assets/ArtCacheTest.cpp.)
@@ -25,6 +27,7 @@
 #include "engine/backends/headless/DrivenClock.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
 #include "framework/Log.h"
+#include "scene/SceneArt.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,15 +47,19 @@ constexpr int Frames = 60;
 
 std::vector<std::filesystem::path> KeptFiles(const std::filesystem::path& cache) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(cache)) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(cache, missing)) {
         files.push_back(entry.path());
     }
     return files;
 }
 
 // One launch with its art cache in `cache` (none: painted, kept nowhere),
-// its picture written to `shot`.
-bool Launch(const std::filesystem::path& cache, const std::string& shot) {
+// its picture written to `shot`. A first launch paints after its first
+// frame and keeps the set once all is painted: the launch waits for that,
+// as a player's longer session would give it the time, unless it is one
+// that `quits` after its first frame, stopping the painting.
+bool Launch(const std::filesystem::path& cache, const std::string& shot, bool quits = false) {
     Engine::DrivenClock clock(StartTicks);
     Engine::Sdl2Backend::OpenResult opened =
         Engine::Sdl2Backend::Open(Engine::Sdl2Backend::Settings::DrivenBy(clock));
@@ -67,10 +74,14 @@ bool Launch(const std::filesystem::path& cache, const std::string& shot) {
     bool written = false;
     {
         std::optional<App::GameScene> scene;
-        scene.emplace(backend.GetRuntime(), preferences, resources, App::ScenePlatform{backend.Audio(), cache});
-        for (int frame = 0; frame < Frames; ++frame) {
+        scene.emplace(backend.GetRuntime(), preferences, resources,
+                      App::ScenePlatform{backend.Audio(), cache});
+        for (int frame = 0; frame < (quits ? 1 : Frames); ++frame) {
             backend.Step();
             clock.Advance(FrameNs);
+        }
+        if (!quits) {
+            scene->Content().Art->AwaitPainting();
         }
         written = backend.WriteScreenshot(shot, error);
     }
@@ -142,6 +153,7 @@ int main(int argc, char** argv) {
     const Game::Assets::ArtCache kept(cache);
     const std::string oldName = "a picture the art no longer paints";
     const std::vector<std::uint8_t> oldPixels(4, 200);
+    int failures = 0;
     struct Case {
         const char* Name;
         std::function<void()> Before;
@@ -161,8 +173,16 @@ int main(int argc, char** argv) {
                             {{oldName, 1, 1, oldPixels.data()}});
              }
          }},
+        {"quit",
+         [&] {
+             std::filesystem::remove_all(cache, ignored);
+             if (!Launch(cache, (folder / "quit-at-once.png").string(), true) || !KeptFiles(cache).empty()) {
+                 std::fprintf(stderr,
+                              "art_cache_screens: a launch that quit at once kept its art unfinished\n");
+                 ++failures;
+             }
+         }},
     };
-    int failures = 0;
     for (const Case& c : cases) {
         c.Before();
         const std::string shot = (folder / (std::string(c.Name) + ".png")).string();

@@ -4,7 +4,7 @@
 //
 //   window_driver hud|shop|confirm|toast|tasks|achievements|claim|bubble|bubble_quest|bubble_daily|
 //                 speed|rain|settings|earnings|ship_dock|ship_sailing|ship_back|bus|merge_hint|trash_hint|
-//                 payout|map|city_completed|london|premium|video|video_paid|quit OUT.png
+//                 payout|map|city_completed|london|premium|video|video_paid|level_up|upgrade|quit OUT.png
 //
 // hud      the board and the HUD after start-up;
 // shop     the shop opened with the HUD's button, with coins to spend and the
@@ -42,6 +42,10 @@
 // trash_hint    the open plots full of buildings of different levels: the
 //               hand on its way from the lowest to the trash can;
 // payout        those buildings earning: a payout floating up.
+// level_up      the third level reached in New York: its window coming in
+//               with its confetti;
+// upgrade       a box tapped open with an upgrade on offer: the box's
+//               building and the better one side by side.
 // Saves go to memory: nothing is written but the picture.
 #include "app/GameScene.h"
 #include "core/Container.h"
@@ -56,6 +60,7 @@
 #include "engine/Toggle.h"
 #include "engine/backends/sdl2/Sdl2Backend.h"
 #include "field/IFieldWorld.h"
+#include "field/IUpgradeOffer.h"
 #include "field/ViewBuilding.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
@@ -73,6 +78,7 @@
 #include "ui/UIClaim.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIEarnings.h"
+#include "ui/UIExperience.h"
 #include "ui/UIHud.h"
 #include "ui/UIMap.h"
 #include "ui/UIMapCity.h"
@@ -84,6 +90,7 @@
 #include "ui/UISpeed.h"
 #include "ui/UITask.h"
 #include "ui/UITaskItemQuest.h"
+#include "ui/UIUpgrade.h"
 #include "ui/ViewBubbleDaily.h"
 #include "ui/ViewBubbleQuest.h"
 #include "ui/windows/Popups.h"
@@ -91,9 +98,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -140,11 +150,12 @@ template <class Done> bool FramesUntil(Engine::Sdl2Backend& backend, int limit, 
 }
 
 // Every screen the driver can bring up, as the command line names them.
-constexpr std::array<std::string_view, 28> Scenarios{
+constexpr std::array<std::string_view, 30> Scenarios{
     "hud",       "shop",         "confirm",      "toast",      "tasks",      "achievements", "claim",
     "bubble",    "bubble_quest", "bubble_daily", "speed",      "rain",       "settings",     "earnings",
     "ship_dock", "ship_sailing", "ship_back",    "bus",        "merge_hint", "trash_hint",   "payout",
-    "map",       "city_completed", "london",     "premium",    "video",      "video_paid",   "quit"};
+    "map",       "city_completed", "london",     "premium",    "video",      "video_paid",   "level_up",
+    "upgrade",   "quit"};
 
 std::string ScenarioList() {
     std::string list;
@@ -177,6 +188,14 @@ void FillWithDifferentLevels(Game::Views::ViewLevel& level) {
         }
     }
 }
+
+// Offers every box the same building, so the upgrade window comes at the
+// first tap rather than one box in ten.
+struct FixedUpgradeOffer final : Game::Views::IUpgradeOffer {
+    explicit FixedUpgradeOffer(Game::Models::ModelBuilding offer) : Offer(std::move(offer)) {}
+    std::optional<Game::Models::ModelBuilding> GetUpgrade() override { return Offer; }
+    Game::Models::ModelBuilding Offer;
+};
 
 bool PayoutShown(const Game::Views::ViewLevel& level) {
     for (const Game::Views::ViewField* field : level.ViewFields()) {
@@ -369,10 +388,30 @@ int main(int argc, char** argv) {
         if (Game::Models::ModelCity* city = content.Hud.Window->City()) {
             city->ExpAmount->SetValue(Game::Utils::BigInteger(20));
         }
+        // The new level's window first, its reward taken.
+        Frames(backend, 40);
+        if (Shown(content.LevelUp.Close)) {
+            Tap(backend, *content.LevelUp.Close);
+        }
         Frames(backend, 90);
     } else if (scenario == "bubble") {
         scene.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>()->SetParameter(
             "merge", Game::Utils::BigInteger(500));
+        Frames(backend, 40);
+    } else if (scenario == "level_up") {
+        // The third level: its reward multiplied by the free button, as New
+        // York's first levels offer it. Into the entrance, confetti flying.
+        content.Hud.Window->City()->UserLevel->SetValue(2);
+        Frames(backend, 30);
+    } else if (scenario == "upgrade") {
+        const std::vector<Game::Models::ModelBuilding>& ladder = level.WorldService()->ActiveCity()->ModelBuildings;
+        level.SetServiceUpgrade(std::make_shared<FixedUpgradeOffer>(ladder.at(3)));
+        Game::Views::ViewBuilding* box =
+            level.GenerateBuilding(ladder.at(1), Game::Models::ModelPacking::UsualPacking(), false);
+        Frames(backend, 30);
+        if (box != nullptr) {
+            box->Click();
+        }
         Frames(backend, 40);
     } else if (scenario == "toast") {
         level.UserRevenueCoins()->SetValue(Game::Utils::BigInteger(1'000'000'000));
@@ -517,6 +556,10 @@ int main(int argc, char** argv) {
         expected = content.CityCompleted.Window;
     } else if (scenario == "premium") {
         expected = content.PremiumTourists.Window;
+    } else if (scenario == "level_up") {
+        expected = content.LevelUp.Window;
+    } else if (scenario == "upgrade") {
+        expected = content.Upgrade.Window;
     }
     std::string error;
     int code = 0;

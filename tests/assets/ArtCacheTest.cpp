@@ -65,6 +65,20 @@ TEST_F(ArtCacheTest, AStoredSetComesBackAsItWas) {
     EXPECT_EQ(loaded[1].Pixels, blue);
 }
 
+// The pixels point into the file; another launch keeping a new set under the
+// same name, or a new version dropping the file, must not change them.
+TEST_F(ArtCacheTest, LoadedPixelsOutliveTheFileBeingReplacedOrRemoved) {
+    StoreBoth();
+    const std::vector<ArtCache::Picture> loaded = cache.Load(Version, Key, names);
+    ASSERT_EQ(loaded.size(), 2u);
+    const std::vector<std::uint8_t> other = Bytes(red.size(), 200);
+    ASSERT_TRUE(cache.Store(Version, Key, {{redName, 2, 3, other.data()}, {blueName, 1, 1, blue.data()}}));
+    EXPECT_EQ(loaded[0].Pixels, red);
+    std::filesystem::remove(File());
+    EXPECT_EQ(loaded[0].Pixels, red);
+    EXPECT_EQ(loaded[1].Pixels, blue);
+}
+
 struct Damage {
     const char* Name;
     std::function<void(const std::filesystem::path&)> Apply;
@@ -148,7 +162,7 @@ TEST_F(ArtCacheTest, AFolderThatCannotBeMadeOnlyLosesTheCache) {
 // The art and sounds one build gives, to compare builds.
 struct Built {
     std::vector<std::string> Sprites;
-    std::vector<std::vector<std::uint8_t>> Pixels;
+    std::vector<Engine::PixelBuffer> Pixels;
     std::vector<std::vector<float>> Sounds;
 };
 
@@ -171,7 +185,7 @@ Built Build(const AssetManifest& manifest, const ArtCache& cache) {
     built.Sprites = atlas->Names();
     for (const std::string& name : built.Sprites) {
         const Engine::TextureStore::Texture* texture = textures.Find(atlas->GetSprite(name)->Texture());
-        built.Pixels.push_back(texture != nullptr ? texture->Pixels : std::vector<std::uint8_t>{});
+        built.Pixels.push_back(texture != nullptr ? texture->Pixels : Engine::PixelBuffer{});
     }
     for (const AssetManifest::Sound& sound : manifest.Sounds) {
         const auto clip = resources.Load<Engine::AudioClip>(sound.Resource);

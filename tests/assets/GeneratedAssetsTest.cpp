@@ -9,6 +9,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/TextureStore.h"
 
@@ -16,8 +17,10 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,6 +120,76 @@ TEST_F(GeneratedAssetsTest, TheArtIsTheSameOnEveryRun) {
         ASSERT_TRUE(a != nullptr && b != nullptr) << name;
         EXPECT_TRUE(a->Pixels == b->Pixels) << name;
     }
+}
+
+// A window's start builds its scene over textures still being painted:
+// every sprite must have its final size before its picture exists, and
+// what is drawn in the end must be what a build paints at once.
+TEST_F(GeneratedAssetsTest, AStartGivesEverySpriteItsSizeAtOnceAndInTheEndTheArtAndSoundsOfABuild) {
+    for (const float resolution : {1.0f, 0.5f}) {
+        AssetManifest manifest = SmallManifest();
+        manifest.Resolution = resolution;
+        Engine::TextureStore built;
+        Engine::Resources builtResources{std::filesystem::temp_directory_path()};
+        const auto atlas = GeneratedAssets::Build(manifest, built, builtResources);
+        Engine::TextureStore later;
+        Engine::Resources laterResources{std::filesystem::temp_directory_path()};
+        const GeneratedAssets::Started started = GeneratedAssets::Start(manifest, later, laterResources);
+        ASSERT_EQ(started.Atlas->Names(), atlas->Names());
+        std::vector<std::pair<std::string, std::shared_ptr<const Engine::Sprite>>> sprites;
+        for (const std::string& name : atlas->Names()) {
+            sprites.emplace_back(name, started.Atlas->GetSprite(name));
+        }
+        sprites.emplace_back("background", laterResources.Load<Engine::Sprite>("Sprites/Back/tokyo_test"));
+        for (const auto& [name, sprite] : sprites) {
+            const auto expected = name == "background"
+                                      ? builtResources.Load<Engine::Sprite>("Sprites/Back/tokyo_test")
+                                      : atlas->GetSprite(name);
+            ASSERT_TRUE(sprite != nullptr && expected != nullptr) << name;
+            // Compared before anything is drawn.
+            EXPECT_EQ(sprite->PixelRect(), expected->PixelRect()) << name << " at " << resolution;
+            EXPECT_EQ(sprite->PixelsPerUnit(), expected->PixelsPerUnit()) << name;
+        }
+        for (const auto& [name, sprite] : sprites) {
+            const auto* painted = later.Find(sprite->Texture());
+            const auto expected = name == "background"
+                                      ? builtResources.Load<Engine::Sprite>("Sprites/Back/tokyo_test")
+                                      : atlas->GetSprite(name);
+            const auto* reference = built.Find(expected->Texture());
+            ASSERT_TRUE(painted != nullptr && reference != nullptr) << name;
+            EXPECT_EQ(painted->Width, reference->Width) << name << " at " << resolution;
+            EXPECT_EQ(painted->Height, reference->Height) << name << " at " << resolution;
+            EXPECT_EQ(painted->UnitWidth, painted->Width) << name << " was announced at another size";
+            EXPECT_EQ(painted->UnitHeight, painted->Height) << name << " was announced at another size";
+            EXPECT_TRUE(painted->Pixels == reference->Pixels) << name;
+        }
+        const auto material = laterResources.Load<Engine::Material>("Materials/Box_Gold");
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(later.Find(material->Texture())->Name, "Box_Gold");
+        for (const char* path : {"Sounds/merge_test", "Sounds/music_test"}) {
+            const auto clip = laterResources.Load<Engine::AudioClip>(path);
+            const auto expected = builtResources.Load<Engine::AudioClip>(path);
+            ASSERT_TRUE(clip != nullptr && expected != nullptr) << path;
+            EXPECT_EQ(clip->Duration(), expected->Duration()) << path;
+            EXPECT_TRUE(clip->Samples() == expected->Samples()) << path;
+        }
+    }
+}
+
+// Quitting before the art is all painted: what is drawn after still comes
+// out whole, painted where it is drawn.
+TEST_F(GeneratedAssetsTest, AStartStoppedEarlyStillGivesEveryPictureWhole) {
+    const auto atlas = GeneratedAssets::Build(SmallManifest(), textures, resources);
+    Engine::TextureStore later;
+    Engine::Resources laterResources{std::filesystem::temp_directory_path()};
+    const GeneratedAssets::Started started = GeneratedAssets::Start(SmallManifest(), later, laterResources);
+    started.Painting->Stop();
+    for (const std::string& name : atlas->Names()) {
+        const auto* painted = later.Find(started.Atlas->GetSprite(name)->Texture());
+        ASSERT_NE(painted, nullptr) << name;
+        EXPECT_TRUE(painted->Pixels == textures.Find(atlas->GetSprite(name)->Texture())->Pixels) << name;
+    }
+    EXPECT_GT(laterResources.Load<Engine::AudioClip>("Sounds/music_test")->Duration(), 8.0f);
 }
 
 TEST_F(GeneratedAssetsTest, TheScenesUnitsAndAResolutionKeepEverySpritesWorldSize) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -91,6 +92,63 @@ TEST(TextureStoreTest, RefiningKeepsTheUnitsSpritesMeasureIn) {
     EXPECT_EQ(plot->Width, 5);
     EXPECT_FALSE(store.Refine(TextureId{7}, 1, 1, Pixels(1, 1)));
     EXPECT_EQ(log.Count("[TextureStore]"), 2);
+}
+
+// Pixels still being painted when their texture is registered.
+class Painted : public Engine::PendingPixels {
+public:
+    Painted(int width, int height, std::vector<std::uint8_t> pixels, int& awaited)
+        : mFinished{width, height, std::move(pixels)}, mAwaited(awaited) {}
+    Finished Await() override {
+        ++mAwaited;
+        return mFinished;
+    }
+
+private:
+    Finished mFinished;
+    int& mAwaited;
+};
+
+TEST(TextureStoreTest, APendingTextureHasItsSizeAtOnceAndItsPixelsWhenFirstFound) {
+    Testing::LogCapture log;
+    TextureStore store;
+    int awaited = 0;
+    const TextureId id =
+        store.RegisterPending("Late", 2, 1, std::make_shared<Painted>(2, 1, Pixels(2, 1, 5), awaited));
+    ASSERT_TRUE(id.IsSet());
+    EXPECT_TRUE(store.IsPending(id));
+    EXPECT_EQ(store.FindByName("Late"), id);
+    EXPECT_EQ(awaited, 0);
+    const TextureStore::Texture* late = store.Find(id);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->Pixels, Pixels(2, 1, 5));
+    EXPECT_EQ(late->Version, 1u);
+    store.Find(id);
+    EXPECT_EQ(awaited, 1);
+    EXPECT_FALSE(store.IsPending(id));
+    EXPECT_EQ(log.Count("[TextureStore]"), 0);
+}
+
+TEST(TextureStoreTest, APendingTexturePaintedAnotherSizeKeepsItsSpritesUnitsAndABadOneDrawsNothing) {
+    Testing::LogCapture log;
+    TextureStore store;
+    int awaited = 0;
+    const TextureId finer =
+        store.RegisterPending("Finer", 2, 2, std::make_shared<Painted>(4, 4, Pixels(4, 4, 3), awaited));
+    const TextureId bad =
+        store.RegisterPending("Bad", 2, 2, std::make_shared<Painted>(2, 2, Pixels(1, 1), awaited));
+    EXPECT_FALSE(store.RegisterPending("Nothing", 2, 2, nullptr).IsSet());
+
+    const TextureStore::Texture* refined = store.Find(finer);
+    ASSERT_NE(refined, nullptr);
+    EXPECT_EQ(refined->Width, 4);
+    EXPECT_EQ(refined->UnitWidth, 2);
+    EXPECT_FLOAT_EQ(refined->DensityY(), 2.0f);
+    const TextureStore::Texture* clear = store.Find(bad);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->Width, 2);
+    EXPECT_EQ(clear->Pixels, Pixels(2, 2, 0));
+    EXPECT_EQ(log.Count("[TextureStore]"), 3);
 }
 
 } // namespace

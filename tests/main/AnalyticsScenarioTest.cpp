@@ -166,6 +166,11 @@ TEST(AnalyticsScenarioTest, ThePlacesOfTheGameReportTheirEventsWithThePlayersSta
 
     Testing::ScriptedPlayer player(*game.Rig);
     player.Play(120);
+    // The new levels open plots as they come, so the board may not have
+    // filled up: then the lowest building goes in the trash by hand.
+    if (player.Trashed() == 0) {
+        player.TrashLowest();
+    }
     ASSERT_GT(player.Trashed(), 0);
     // A quest brought to its target, then claimed, through the task engine.
     Game::Services::ServiceTasks& tasks =

@@ -3,6 +3,7 @@
 // decides the end of.
 #include "GameRig.h"
 #include "ScriptedPlayer.h"
+#include "support/PendingRewardedAd.h"
 #include "core/MainFields.h"
 #include "core/models/ModelCity.h"
 #include "engine/Button.h"
@@ -58,20 +59,7 @@ using Game::Utils::BigInteger;
 using Game::Utils::TimeSpan;
 using Testing::GameRig;
 
-// A video that plays until the test ends it.
-struct PendingAd final : Game::UI::IShopRewardedAd {
-    bool IsRewardedCanShow() const override { return true; }
-    Game::Utils::Task<bool> RewardableShow() override {
-        End.emplace();
-        return End->GetTask();
-    }
-    void Finish(bool rewarded) {
-        Game::Utils::TaskCompletionSource<bool> end = *End;
-        End.reset();
-        end.SetResult(rewarded);
-    }
-    std::optional<Game::Utils::TaskCompletionSource<bool>> End;
-};
+using PendingAd = Testing::PendingRewardedAd;
 
 const Game::UI::Windows::IWindow* AsWindow(const Game::UI::Windows::IWindow* window) { return window; }
 
@@ -519,6 +507,8 @@ TEST_F(CityScenarioTest, NewYorkCompletedLondonOpensAndEachCityKeepsItsBoard) {
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->Level + 1, topLevel);
     Settle();
+    // The levels the merge reached are celebrated first.
+    Testing::ScriptedPlayer(*rig).TakeRewards();
     ASSERT_EQ(Top(), AsWindow(Content().CityCompleted.Window));
     EXPECT_EQ(CityOf(City::London).CityAvailableState, CityAvailableState::Pending);
     EXPECT_GT(CityOf(City::London).TimeSpan->Value(), CityOf(City::London).ActivateTimeSpan - TimeSpan::FromSeconds(5.0));

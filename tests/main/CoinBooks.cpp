@@ -23,6 +23,8 @@ const char* NameOf(CoinBooks::Source source) {
         return "task rewards";
     case CoinBooks::Source::CityRewards:
         return "city rewards";
+    case CoinBooks::Source::LevelRewards:
+        return "level rewards";
     case CoinBooks::Source::Count:
         break;
     }

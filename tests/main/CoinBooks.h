@@ -20,7 +20,16 @@ namespace Testing {
 // the coin; what nothing explains is an error of the books.
 class CoinBooks {
 public:
-    enum class Source { Buildings, ShipTourists, TouristIcons, OfflineEarnings, TaskRewards, CityRewards, Count };
+    enum class Source {
+        Buildings,
+        ShipTourists,
+        TouristIcons,
+        OfflineEarnings,
+        TaskRewards,
+        CityRewards,
+        LevelRewards,
+        Count
+    };
 
     explicit CoinBooks(std::shared_ptr<Game::Utils::Parameter<Game::Utils::BigInteger>> coins);
     CoinBooks(const CoinBooks&) = delete;

@@ -197,12 +197,12 @@ TEST(GameScenarioTest, TenMinutesOfPlayKeepTheBooksAndARelaunchBringsTheGameBack
         EXPECT_GT(player.BoxesOpened(), 0);
         EXPECT_FALSE(player.Merges().empty());
         ASSERT_FALSE(player.Purchases().empty());
-        // Every coin is accounted for: what was held at the start and paid
-        // out is what is held now and what was spent.
-        EXPECT_EQ(start + player.Earned(), rig.Coins() + player.Spent());
-        // Pay-outs are the only rises, purchases the only falls, each of
-        // exactly the price the button showed before the tap.
-        EXPECT_EQ(player.Rises(), player.Earned());
+        // Every coin is accounted for: what was held at the start, paid out
+        // and paid for the new levels is what is held now and what was spent.
+        EXPECT_EQ(start + player.Earned() + player.LevelRewards(), rig.Coins() + player.Spent());
+        // Pay-outs and the levels' rewards are the only rises, purchases the
+        // only falls, each of exactly the price the button showed before the tap.
+        EXPECT_EQ(player.Rises(), player.Earned() + player.LevelRewards());
         std::vector<BigInteger> prices;
         for (const ScriptedPlayer::Purchase& purchase : player.Purchases()) {
             prices.push_back(purchase.PriceShown);
@@ -272,8 +272,8 @@ TEST(GameScenarioTest, TenMinutesOfPlayKeepTheBooksAndARelaunchBringsTheGameBack
     player.Play(60.0);
     EXPECT_TRUE(player.Failures().empty()) << player.Failures().front();
     EXPECT_GT(player.Earned(), BigInteger(0));
-    EXPECT_EQ(resumed + player.Earned(), rig.Coins() + player.Spent());
-    EXPECT_EQ(player.Rises(), player.Earned());
+    EXPECT_EQ(resumed + player.Earned() + player.LevelRewards(), rig.Coins() + player.Spent());
+    EXPECT_EQ(player.Rises(), player.Earned() + player.LevelRewards());
 }
 
 } // namespace

@@ -89,6 +89,9 @@ void PlayUntilTheFirstShipsBuilding(GameRig& rig) {
         player.Play(60.0);
     }
     ASSERT_GE(reached->Value(), 3) << "the first ship's building was not merged in half an hour";
+    // A new level reached on the way is taken before the harbour.
+    rig.Backend().Advance(0.5);
+    player.TakeRewards();
 }
 
 TEST(HudShipScenarioTest, TheShipComesUpInTheSessionThatMergesTheFirstShipsBuilding) {

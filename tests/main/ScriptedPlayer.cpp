@@ -26,6 +26,7 @@
 #include "ui/UICityCompleted.h"
 #include "ui/UIClaim.h"
 #include "ui/UIEarnings.h"
+#include "ui/UIExperience.h"
 #include "ui/UIHud.h"
 #include "ui/UIMap.h"
 #include "ui/UIMapCity.h"
@@ -33,6 +34,7 @@
 #include "ui/UISpeed.h"
 #include "ui/UITask.h"
 #include "ui/UITaskItemQuest.h"
+#include "ui/UIUpgrade.h"
 #include "ui/windows/Popups.h"
 #include "ui/windows/WindowAnimated.h"
 
@@ -132,14 +134,47 @@ void ScriptedPlayer::DragTo(Engine::Vector2 start, Engine::Vector2 end, int samp
     Frames(2);
 }
 
+bool ScriptedPlayer::TakeRewards() {
+    Game::Scenes::SceneContent& content = mRig.Content();
+    bool took = false;
+    // Bounded: one window may bring the next (two levels reached at once).
+    for (int i = 0; i < 8; ++i) {
+        const Game::UI::Windows::IWindow* top = mRig.GetMain().GetPopups()->TopWindow();
+        const Engine::Button* close = nullptr;
+        if (top != nullptr && top == content.LevelUp.Window) {
+            close = content.LevelUp.Close;
+        } else if (top != nullptr && top == content.Upgrade.Window) {
+            close = content.Upgrade.Close;
+        }
+        if (close == nullptr) {
+            return took;
+        }
+        // Into the screen before the tap, as a player waits for it.
+        mRig.Backend().Advance(0.5);
+        if (top == content.LevelUp.Window) {
+            mLevelRewards = mLevelRewards + content.LevelUp.Window->RewardCoinsValue();
+            mBooks->Announce(CoinBooks::Source::LevelRewards, content.LevelUp.Window->RewardCoinsValue());
+        }
+        const Engine::Vector2 at = GameRig::ScreenPointOf(*close);
+        mRig.Backend().Tap(at.x, at.y);
+        Frames(2);
+        mRig.Backend().Advance(0.5);
+        took = true;
+    }
+    return took;
+}
+
 int ScriptedPlayer::OpenBoxes() {
     int opened = 0;
     for (ViewField* field : mRig.Level().ViewFields()) {
+        TakeRewards();
         const ViewBuilding* box = field->Building();
         if (box == nullptr || box->IsUnpacked()) {
             continue;
         }
         Tap(*field);
+        // An upgrade on offer: the player keeps the box as it was.
+        TakeRewards();
         const ViewBuilding* after = field->Building();
         if (after != nullptr && after->IsUnpacked()) {
             ++opened;
@@ -173,6 +208,7 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::FindPair() const {
 }
 
 std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
+    TakeRewards();
     // A window that came up meanwhile (a completed city) has frozen the board.
     const std::optional<Merge> pair = HudOnTop() ? FindPair() : std::nullopt;
     if (!pair) {
@@ -194,6 +230,7 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
 }
 
 std::optional<int> ScriptedPlayer::TrashLowest() {
+    TakeRewards();
     const Engine::Button* trash = mRig.Content().Hud.Trash;
     ViewField* lowest = nullptr;
     for (ViewField* field : mRig.Level().ViewFields()) {
@@ -218,6 +255,7 @@ std::optional<int> ScriptedPlayer::TrashLowest() {
 }
 
 bool ScriptedPlayer::BuyWhenAffordable() {
+    TakeRewards();
     Game::UI::UIHud& hud = *mRig.Content().Hud.Window;
     Engine::Button* button = mRig.Content().Hud.QuickBuild;
     if (button == nullptr || !HudOnTop() || !hud.Build.Model() || !hud.Build.IsEnabled()) {
@@ -246,6 +284,8 @@ bool ScriptedPlayer::BuyWhenAffordable() {
     if (!falls.empty()) {
         mFailures.push_back(what + " but took " + std::to_string(falls.size()) +
                             " other amounts, the first " + falls.front().ToString());
+    } else if (TakeRewards()) {
+        // A new level came up between the look and the tap, and took it.
     } else if (mRig.Level().FieldsAvailable() && mCoins->Value() >= purchase.PriceShown) {
         // Nothing bought although nothing changed: the tap was lost. (A box
         // that dropped on the last free plot while the tap was on its way
@@ -269,6 +309,7 @@ void ScriptedPlayer::Play(double seconds, double turnSeconds) {
     Engine::HeadlessBackend& backend = mRig.Backend();
     const std::int64_t end = backend.NowTicks() + static_cast<std::int64_t>(seconds * 10'000'000.0);
     while (backend.NowTicks() < end) {
+        TakeRewards();
         OpenBoxes();
         // Bounded: a pair that will not merge is reported, not retried for ever.
         for (int i = 0; i < 16 && MergeAPair(); ++i) {
@@ -482,6 +523,9 @@ bool ScriptedPlayer::BackToTheHud() {
     for (int i = 0; i < 12; ++i) {
         if (Tops(content.Hud.Window)) {
             return true;
+        }
+        if (TakeRewards()) {
+            continue;
         }
         if (Tops(content.Earnings.Window)) {
             // The window shows the total it pays; collecting takes it as it is.

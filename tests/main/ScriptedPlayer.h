@@ -75,9 +75,14 @@ public:
     // Taps the quick-build button while it shows a purchase as possible;
     // true when the tap bought something.
     bool BuyWhenAffordable();
-    // Plays for `seconds` of game time: each turn opens boxes, merges every
-    // pair, buys while it can, makes room in the trash when the board is full
-    // with nothing to merge, then lets `turnSeconds` pass.
+    // Takes what the windows the board opens over itself offer, as a player
+    // does before playing on: a new level's plain reward by its close
+    // button, a box on offer opened as it was packed; true when there was one.
+    bool TakeRewards();
+    // Plays for `seconds` of game time: each turn takes what a window
+    // offers, opens boxes, merges every pair, buys while it can, makes room
+    // in the trash when the board is full with nothing to merge, then lets
+    // `turnSeconds` pass.
     void Play(double seconds, double turnSeconds = 1.0);
 
     // Taps every building that shows tourists left from an absence; how many.
@@ -115,6 +120,8 @@ public:
 
     // The coins the board paid out.
     const Game::Utils::BigInteger& Earned() const { return mEarned; }
+    // The coins the level-up window paid, as it showed them.
+    const Game::Utils::BigInteger& LevelRewards() const { return mLevelRewards; }
     // The prices shown before each purchase, summed.
     Game::Utils::BigInteger Spent() const;
     // The rises and falls of "UserRevenueCoins", summed separately.
@@ -157,6 +164,7 @@ private:
     Game::Utils::SubscriptionId mCoinsSubscription{};
     Game::Utils::BigInteger mLastCoins;
     Game::Utils::BigInteger mEarned;
+    Game::Utils::BigInteger mLevelRewards;
     Game::Utils::BigInteger mRises;
     std::vector<Game::Utils::BigInteger> mFalls;
     std::vector<Purchase> mPurchases;

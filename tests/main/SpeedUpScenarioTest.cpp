@@ -83,6 +83,7 @@ TEST(SpeedUpScenarioTest, BoughtWithBuksItPaysAtX100ThenTwoHoursAwayArePaidOnceA
         ASSERT_GT(rig.Level().UserRevenueCoinsSec()->Value(), Platform::Utils::BigDecimal(0));
         const BigInteger plain = EarnedOver(rig, 60.0);
         ASSERT_GT(plain, BigInteger(0));
+        player.TakeRewards();
 
         auto& content = rig.Content();
         Tap(rig, *content.Hud.SpeedUp);
@@ -92,8 +93,13 @@ TEST(SpeedUpScenarioTest, BoughtWithBuksItPaysAtX100ThenTwoHoursAwayArePaidOnceA
             rig.GetMain().GetContainer()->Resolve<Game::Services::ServiceTasks>()->FindParameter("mul");
         ASSERT_NE(boosts, nullptr);
         const BigInteger boostsBefore = boosts->Value();
+        // The 12 buks and what the levels reached on the way paid.
+        const BigInteger buks = rig.GetMain()
+                                    .GetContainer()
+                                    ->Resolve<Game::Utils::Parameter<BigInteger>>(Main::UserRevenueBucksField)
+                                    ->Value();
         Tap(rig, *content.Speed.Bucks);
-        EXPECT_EQ(content.Hud.BuksText->Text(), "7");
+        EXPECT_EQ(content.Hud.BuksText->Text(), (buks - BigInteger(5)).ToString());
         // The purchase counts for the tasks and reminds the player when the boost ends.
         EXPECT_EQ(boosts->Value(), boostsBefore + BigInteger(1));
         const std::vector<Platform::LocalNotification::Notification>& scheduled =

@@ -246,10 +246,13 @@ TEST(TaskScenarioTest, TheHudsBubblesAnnounceTheQuestsAndTheLoginDayAndOpenTheir
     const auto shown = [](const Engine::Component* bubble) {
         return bubble->GetGameObject().ActiveInHierarchy();
     };
-    // The third user level: the login day's bubble comes after the quests'.
+    // The third user level: the login day's bubble comes after the quests',
+    // once the new level's window has paid.
     rig.Content().Hud.Window->City()->ExpAmount->SetValue(BigInteger(20));
+    rig.Backend().Advance(0.5);
+    Testing::ScriptedPlayer(rig).TakeRewards();
 
-    rig.Backend().Advance(2.0);
+    rig.Backend().Advance(1.5);
     EXPECT_TRUE(shown(hud.BubbleQuest));
     EXPECT_FALSE(shown(hud.BubbleDaily));
     rig.Backend().Advance(7.0);

@@ -1,0 +1,42 @@
+#include "assets/MappedFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Game::Assets {
+
+std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat status {};
+    void* data = MAP_FAILED;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+        data = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    // The mapping keeps the file's pages; the descriptor is not needed.
+    ::close(fd);
+    if (data == MAP_FAILED) {
+        return nullptr;
+    }
+    return std::shared_ptr<const MappedFile>(
+        new MappedFile(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(status.st_size)));
+}
+
+MappedFile::~MappedFile() {
+    ::munmap(const_cast<std::uint8_t*>(mData), mSize);
+}
+
+void MappedFile::Release(std::size_t at, std::size_t size) const {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t begin = (at + page - 1) / page * page;
+    const std::size_t end = (at + size) / page * page;
+    if (end > begin && end <= mSize + page) {
+        ::madvise(const_cast<std::uint8_t*>(mData) + begin, end - begin, MADV_DONTNEED);
+    }
+}
+
+} // namespace Game::Assets
