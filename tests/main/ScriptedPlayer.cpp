@@ -168,6 +168,10 @@ int ScriptedPlayer::OpenBoxes() {
     int opened = 0;
     for (ViewField* field : mRig.Level().ViewFields()) {
         TakeRewards();
+        // A window that came up meanwhile has frozen the board.
+        if (!HudOnTop()) {
+            break;
+        }
         const ViewBuilding* box = field->Building();
         if (box == nullptr || box->IsUnpacked()) {
             continue;
