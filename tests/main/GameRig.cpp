@@ -3,6 +3,7 @@
 #include "main/Main.h"
 #include "core/MainFields.h"
 #include "engine/IPreferenceStore.h"
+#include "platform/notifications/INotificationPackage.h"
 #include "main/MainSceneReferences.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -11,7 +12,9 @@
 #include "field/DragDrop.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "framework/ParalelSet.h"
 #include "framework/Parameter.h"
+#include "framework/scene/JobManager.h"
 #include "support/SourceResources.h"
 #include "ui/UIHud.h"
 #include "ui/windows/Popups.h"
@@ -32,14 +35,17 @@ Engine::IPreferenceStore& WithFirstPlay(Engine::IPreferenceStore& store, GameRig
 } // namespace
 
 GameRig::GameRig(Engine::IPreferenceStore& store, std::uint32_t seed,
-                 std::function<Platform::Integration::AnalyticsSdks()> analytics, FirstPlay firstPlay)
+                 std::function<Platform::Integration::AnalyticsSdks()> analytics,
+                 std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications,
+                 const Game::Assets::ArtCache& art, FirstPlay firstPlay)
     : mResources(SourceResources::Root() + "/resources"), mBinding(mBackend.GetRuntime(), &mResources),
       mInput(mBackend.GetRuntime()),
-      mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources)) {
+      mContent(Game::Scenes::SceneContent::Build(mBackend.GetRuntime(), mResources, art)) {
     Game::MainReferences references =
         Game::MainSceneReferences::Of(mBackend.GetRuntime(), mContent, WithFirstPlay(store, firstPlay), mResources);
     references.RandomSeed = seed;
     references.Analytics = std::move(analytics);
+    references.Notifications = std::move(notifications);
     mMain = &mBackend.GetScene().CreateGameObject("Main").AddComponent<Game::Main>(references);
 }
 
@@ -59,6 +65,11 @@ bool GameRig::StartUp() {
         }
     }
     return false;
+}
+
+std::size_t GameRig::RunningJobs() {
+    const auto* jobs = dynamic_cast<const Game::Utils::Jobs::ParalelSet*>(mBinding.GetJobManager().JobUpdater());
+    return jobs != nullptr ? jobs->Count() : 0;
 }
 
 const Game::Utils::BigInteger& GameRig::Coins() const {

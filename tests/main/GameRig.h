@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/ArtCache.h"
 #include "engine/Resources.h"
 #include "engine/UIInput.h"
 #include "engine/Vector2.h"
@@ -9,6 +10,7 @@
 #include "platform/Integration.h"
 #include "scene/SceneContent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +22,10 @@ class IPreferenceStore;
 
 namespace Game {
 class Main;
+}
+
+namespace Platform::LocalNotification {
+class INotificationPackage;
 }
 
 namespace Game::Views {
@@ -48,11 +54,16 @@ public:
     enum class FirstPlay { Passed, AsStored };
 
     // With analytics SDKs, start-up waits for the hub's analytics over them
-    // and the game reports to it.
+    // and the game reports to it. With a notification package, the reminders
+    // go to it, as the launcher's desktop package takes them, instead of only
+    // to the log. With an art cache, a launch after the first paints nothing,
+    // as the game's own launches do.
     explicit GameRig(Engine::IPreferenceStore& store, std::uint32_t seed = DefaultSeed,
                      std::function<Platform::Integration::AnalyticsSdks()> analytics = {},
-                     FirstPlay firstPlay = FirstPlay::Passed);
-    GameRig(Engine::IPreferenceStore& store, FirstPlay firstPlay) : GameRig(store, DefaultSeed, {}, firstPlay) {}
+                     std::shared_ptr<Platform::LocalNotification::INotificationPackage> notifications = nullptr,
+                     const Game::Assets::ArtCache& art = {}, FirstPlay firstPlay = FirstPlay::Passed);
+    GameRig(Engine::IPreferenceStore& store, FirstPlay firstPlay)
+        : GameRig(store, DefaultSeed, {}, nullptr, {}, firstPlay) {}
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();
@@ -68,6 +79,11 @@ public:
     // What a tap on the screen would hit.
     Engine::UIInput& Input() { return mInput; }
     Game::Views::ViewLevel& Level() { return *mContent.Field.Level; }
+
+    // The jobs in the game's one running set, between frames: tweens,
+    // countdowns and scripts. With the scene's object count, what a long run
+    // must not pile up.
+    std::size_t RunningJobs();
 
     // "UserRevenueCoins" as the board holds it.
     const Game::Utils::BigInteger& Coins() const;

@@ -4,20 +4,43 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Toggle.h"
 #include "field/FieldRules.h"
 #include "field/IPlayerStatLevel.h"
 #include "field/ViewBuilding.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
+#include "core/MainFields.h"
+#include "core/models/CityAvailableState.h"
+#include "core/models/ModelCity.h"
+#include "core/models/ModelTask.h"
+#include "core/models/ServiceTimerState.h"
 #include "main/Main.h"
+#include "services/ServiceTourist.h"
+#include "services/WorldService.h"
+#include "services/tasks/ServiceTask.h"
+#include "services/tasks/ServiceTasks.h"
+#include "services/tasks/ServiceTasksExtensions.h"
+#include "ui/TutorialScene.h"
 #include "ui/UIBuilding.h"
 #include "ui/UIBuildingLevelReward.h"
+#include "ui/UICityCompleted.h"
+#include "ui/UIClaim.h"
+#include "ui/UIEarnings.h"
 #include "ui/UIExperience.h"
 #include "ui/UIHud.h"
-#include "ui/TutorialScene.h"
+#include "ui/UIMap.h"
+#include "ui/UIMapCity.h"
+#include "ui/UINewCityReward.h"
+#include "ui/UISpeed.h"
+#include "ui/UITask.h"
+#include "ui/UITaskItemQuest.h"
 #include "ui/UITutorial.h"
 #include "ui/UIUpgrade.h"
 #include "ui/windows/Popups.h"
+#include "ui/windows/WindowAnimated.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,11 +55,12 @@ using Game::Views::ViewField;
 // statistics the game had there, if any.
 class ScriptedPlayer::PayoutRecorder final : public Game::Views::IPlayerStatLevel {
 public:
-    PayoutRecorder(BigInteger& earned, std::shared_ptr<Game::Views::IPlayerStatLevel> next)
-        : mEarned(earned), mNext(std::move(next)) {}
+    PayoutRecorder(BigInteger& earned, CoinBooks& books, std::shared_ptr<Game::Views::IPlayerStatLevel> next)
+        : mEarned(earned), mBooks(books), mNext(std::move(next)) {}
 
     void AddReceivedCoinsBuilding(const BigInteger& coins) override {
         mEarned = mEarned + coins;
+        mBooks.HeardPayout(coins);
         if (mNext) {
             mNext->AddReceivedCoinsBuilding(coins);
         }
@@ -46,12 +70,14 @@ public:
 
 private:
     BigInteger& mEarned;
+    CoinBooks& mBooks;
     std::shared_ptr<Game::Views::IPlayerStatLevel> mNext;
 };
 
 ScriptedPlayer::ScriptedPlayer(GameRig& rig) : mRig(rig), mCoins(rig.Level().UserRevenueCoins()) {
     Game::Views::ViewLevel& level = rig.Level();
-    mRecorder = std::make_shared<PayoutRecorder>(mEarned, level.PlayerStatLevel());
+    mBooks = std::make_unique<CoinBooks>(mCoins);
+    mRecorder = std::make_shared<PayoutRecorder>(mEarned, *mBooks, level.PlayerStatLevel());
     level.SetPlayerStatLevel(mRecorder);
     mLastCoins = mCoins->Value();
     mCoinsSubscription = mCoins->Subscribe([this](const BigInteger& coins) {
@@ -131,6 +157,7 @@ bool ScriptedPlayer::TakeRewards() {
         mRig.Backend().Advance(0.5);
         if (top == content.LevelUp.Window) {
             mLevelRewards = mLevelRewards + content.LevelUp.Window->RewardCoinsValue();
+            mBooks->Announce(CoinBooks::Source::LevelRewards, content.LevelUp.Window->RewardCoinsValue());
         }
         const Engine::Vector2 at = GameRig::ScreenPointOf(*close);
         mRig.Backend().Tap(at.x, at.y);
@@ -217,6 +244,10 @@ int ScriptedPlayer::OpenBoxes() {
     int opened = 0;
     for (ViewField* field : mRig.Level().ViewFields()) {
         SettleWindows();
+        // A window that came up meanwhile has frozen the board.
+        if (!HudOnTop()) {
+            break;
+        }
         const ViewBuilding* box = field->Building();
         if (box == nullptr || box->IsUnpacked()) {
             continue;
@@ -258,7 +289,8 @@ std::optional<ScriptedPlayer::Merge> ScriptedPlayer::FindPair() const {
 
 std::optional<ScriptedPlayer::Merge> ScriptedPlayer::MergeAPair() {
     SettleWindows();
-    const std::optional<Merge> pair = FindPair();
+    // A window that came up meanwhile (a completed city) has frozen the board.
+    const std::optional<Merge> pair = HudOnTop() ? FindPair() : std::nullopt;
     if (!pair) {
         return std::nullopt;
     }
@@ -306,7 +338,7 @@ bool ScriptedPlayer::BuyWhenAffordable() {
     SettleWindows();
     Game::UI::UIHud& hud = *mRig.Content().Hud.Window;
     Engine::Button* button = mRig.Content().Hud.QuickBuild;
-    if (button == nullptr || !hud.Build.Model() || !hud.Build.IsEnabled()) {
+    if (button == nullptr || !HudOnTop() || !hud.Build.Model() || !hud.Build.IsEnabled()) {
         return false;
     }
     Purchase purchase;
@@ -316,6 +348,7 @@ bool ScriptedPlayer::BuyWhenAffordable() {
     purchase.PriceText = price != nullptr ? price->Text() : std::string();
 
     const std::size_t fallsBefore = mFalls.size();
+    mBooks->AnnounceCost(purchase.PriceShown);
     const Engine::Vector2 at = GameRig::ScreenPointOf(*button);
     mRig.Backend().Tap(at.x, at.y);
     Frames(2);
@@ -371,6 +404,326 @@ void ScriptedPlayer::Play(double seconds, double turnSeconds) {
             backend.Advance(std::min(turnSeconds, left));
         }
     }
+}
+
+namespace {
+
+bool Shown(const Engine::Component* widget) {
+    return widget != nullptr && widget->GetGameObject().ActiveInHierarchy();
+}
+
+template <class T> std::shared_ptr<T> Service(GameRig& rig) {
+    return rig.GetMain().GetContainer()->Resolve<T>();
+}
+
+template <class T> std::shared_ptr<Game::Utils::Parameter<T>> Named(GameRig& rig, const char* key) {
+    return rig.GetMain().GetContainer()->Resolve<Game::Utils::Parameter<T>>(key);
+}
+
+// A tap that hits `hit` lands on `target` or on something of it.
+bool Reaches(const Engine::GameObject* hit, const Engine::GameObject& target) {
+    for (; hit != nullptr; hit = hit->Parent()) {
+        if (hit == &target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A coin reward a task step pays when claimed; none for buks or nothing.
+BigInteger CoinsOf(const Game::Services::ServiceTask& task) {
+    const Game::Services::TaskStep* step = task.CurrentStep.Value();
+    if (step == nullptr || !step->Reward || !step->Model ||
+        step->Model->RewardType() != Game::Services::ModelTask::RewardTypeCoins) {
+        return BigInteger(0);
+    }
+    return step->Reward->GetReward();
+}
+
+} // namespace
+
+bool ScriptedPlayer::HudOnTop() const {
+    return Tops(mRig.Content().Hud.Window);
+}
+
+bool ScriptedPlayer::Tops(const Game::UI::Windows::IWindow* window) const {
+    const Game::UI::Windows::Popups* popups = mRig.GetMain().GetPopups();
+    return window != nullptr && popups != nullptr && popups->TopWindow() == window;
+}
+
+std::vector<ViewField*> ScriptedPlayer::AnnounceTouristIcons() {
+    const std::shared_ptr<Game::Services::ServiceTourist> ship = Service<Game::Services::ServiceTourist>(mRig);
+    std::vector<ViewField*> icons;
+    for (ViewField* field : mRig.Level().ViewFields()) {
+        const ViewBuilding* building = field->Building();
+        if (ship == nullptr || building == nullptr || !building->IsUnpacked() ||
+            building->TouristsCount() <= BigInteger(0)) {
+            continue;
+        }
+        // The icon's pay is what the ship's price list gives its tourists.
+        mBooks->Announce(CoinBooks::Source::TouristIcons, ship->GetOfflineRevenue(building->TouristsCount()));
+        icons.push_back(field);
+    }
+    return icons;
+}
+
+int ScriptedPlayer::CollectTouristIcons() {
+    if (!HudOnTop()) {
+        return 0;
+    }
+    const std::vector<ViewField*> icons = AnnounceTouristIcons();
+    for (ViewField* field : icons) {
+        Tap(*field);
+    }
+    return static_cast<int>(icons.size());
+}
+
+bool ScriptedPlayer::SailShip() {
+    const Engine::Button* button = mRig.Content().Hud.Window->Ship.ButtonShip();
+    if (!Shown(button) || !button->IsInteractable()) {
+        return false;
+    }
+    TapWidget(*button);
+    ++mSailings;
+    return true;
+}
+
+bool ScriptedPlayer::UnloadTourists() {
+    const Engine::Button* button = mRig.Content().Hud.Window->Ship.ButtonTourists();
+    if (!Shown(button) || !button->IsInteractable()) {
+        return false;
+    }
+    // The button shows the trip's revenue; the bus pays it once in town. A
+    // city with no room for the tourists keeps them on board, and the
+    // revenue on the button.
+    const auto revenue = Named<BigInteger>(mRig, Game::MainFields::TouristsUnloadRevenueField);
+    const BigInteger shown = revenue ? revenue->Value() : BigInteger(0);
+    TapWidget(*button);
+    if (!revenue || revenue->Value() == shown) {
+        return false;
+    }
+    mBooks->Announce(CoinBooks::Source::ShipTourists, shown);
+    return true;
+}
+
+bool ScriptedPlayer::SpeedUp() {
+    using Phase = Game::Services::States::ServiceTimerState;
+    const auto phase = Named<Phase>(mRig, Game::MainFields::XTimerStateField);
+    const auto buks = Named<BigInteger>(mRig, Game::MainFields::UserRevenueBucksField);
+    const Engine::Button* open = mRig.Content().Hud.SpeedUp;
+    if (!phase || phase->Value() != Phase::Idle || !buks ||
+        buks->Value() < BigInteger(Game::UI::UISpeed::SpeedUpCostBucks) || !Shown(open)) {
+        return false;
+    }
+    TapWidget(*open);
+    mRig.Backend().Advance(0.5);
+    if (!Tops(mRig.Content().Speed.Window)) {
+        return false;
+    }
+    TapWidget(*mRig.Content().Speed.Bucks);
+    mRig.Backend().Advance(0.5);
+    if (phase->Value() != Phase::Counting) {
+        mFailures.push_back("the speed-up paid with buks did not start");
+        return false;
+    }
+    ++mSpeedUps;
+    return true;
+}
+
+int ScriptedPlayer::ClaimRows(const std::vector<Game::UI::UITaskItemQuest*>& rows) {
+    int claimed = 0;
+    for (Game::UI::UITaskItemQuest* row : rows) {
+        const Engine::Button* claim = mRig.Backend().GetScene().Resolve(row->ButtonClaim);
+        const std::shared_ptr<Game::Services::ServiceTask> task = row->Task();
+        // Only a claim the player can see and reach: a row scrolled out of
+        // its list is not there to tap.
+        if (!Shown(claim) || task == nullptr || !Reaches(mRig.Input().RaycastAt(GameRig::ScreenPointOf(*claim)),
+                                                         claim->GetGameObject())) {
+            continue;
+        }
+        const int before = task->ClaimedSteps();
+        mBooks->Announce(CoinBooks::Source::TaskRewards, CoinsOf(*task));
+        TapWidget(*claim);
+        mRig.Backend().Advance(1.0);
+        // The claim dialog shows the reward; its OK pays.
+        if (Tops(mRig.Content().Claim.Window)) {
+            TapWidget(*mRig.Content().Claim.Ok);
+            mRig.Backend().Advance(1.0);
+        }
+        if (task->ClaimedSteps() > before) {
+            ++claimed;
+            ++mClaims;
+        } else {
+            mFailures.push_back("the claim of task " + std::to_string(task->Id()) + " paid nothing");
+        }
+    }
+    return claimed;
+}
+
+int ScriptedPlayer::ClaimTasks() {
+    const auto tasks = Service<Game::Services::ServiceTasks>(mRig);
+    const Engine::Button* open = mRig.Content().Hud.Tasks;
+    if (!tasks || !Shown(open)) {
+        return 0;
+    }
+    // The login day's reward claims itself once the window is up.
+    if (const auto daily = Game::Services::ServiceTasksExtensions::FindDailyTask(*tasks);
+        daily && daily->State.Value() == Game::Services::ServiceTask::StepStates::Achieved) {
+        mBooks->Announce(CoinBooks::Source::TaskRewards, CoinsOf(*daily));
+    }
+    TapWidget(*open);
+    mRig.Backend().Advance(3.0);
+    Game::UI::UITask& window = *mRig.Content().Tasks.Window;
+    if (!Tops(&window)) {
+        return 0;
+    }
+    int claimed = ClaimRows(window.Quests());
+    if (Engine::Toggle* tab = mRig.Content().Tasks.TabAchievements; Shown(tab)) {
+        TapWidget(*tab);
+        mRig.Backend().Advance(0.5);
+        claimed += ClaimRows(window.Achievements());
+    }
+    TapWidget(*mRig.Content().Tasks.Close);
+    mRig.Backend().Advance(0.5);
+    return claimed;
+}
+
+void ScriptedPlayer::TapWidget(const Engine::Component& widget) {
+    const auto* rect = widget.GetGameObject().GetRectTransform();
+    if (rect == nullptr) {
+        return;
+    }
+    const Engine::Vector2 at = rect->GetWorldRect().Center();
+    mRig.Backend().Tap(at.x, at.y);
+    Frames(2);
+}
+
+bool ScriptedPlayer::BackToTheHud() {
+    Game::Scenes::SceneContent& content = mRig.Content();
+    for (int i = 0; i < 12; ++i) {
+        if (Tops(content.Hud.Window)) {
+            return true;
+        }
+        if (TakeRewards()) {
+            continue;
+        }
+        if (Tops(content.Earnings.Window)) {
+            // The window shows the total it pays; collecting takes it as it is.
+            mBooks->Announce(CoinBooks::Source::OfflineEarnings,
+                             content.Earnings.Window->TotalRevenue().FloorBigInteger());
+            TapWidget(*content.Earnings.Collect);
+        } else if (Tops(content.CityCompleted.Window)) {
+            TapWidget(*content.CityCompleted.Ok);
+        } else if (Tops(content.Map.Window)) {
+            GoToTheNewestCity();
+        } else if (Tops(content.Claim.Window)) {
+            TapWidget(*content.Claim.Ok);
+        } else if (Tops(content.Tasks.Window)) {
+            TapWidget(*content.Tasks.Close);
+        } else if (Tops(content.Speed.Window)) {
+            TapWidget(*content.Speed.Close);
+        } else if (Tops(content.NewCityReward.Window)) {
+            TapWidget(*content.NewCityReward.Close);
+        } else {
+            // Any other window goes with the back key, as every close does.
+            mRig.Backend().PressBack();
+            Frames(2);
+        }
+        mRig.Backend().Advance(1.0);
+    }
+    if (!Tops(content.Hud.Window)) {
+        const auto* top = dynamic_cast<const Game::UI::Windows::WindowAnimated*>(mRig.GetMain().GetPopups()->TopWindow());
+        mFailures.push_back("the window " + (top != nullptr ? top->Name() : std::string("?")) +
+                            " over the HUD would not go");
+        return false;
+    }
+    return true;
+}
+
+void ScriptedPlayer::GoToTheNewestCity() {
+    Game::UI::UIMap& map = *mRig.Content().Map.Window;
+    const auto world = Service<Game::Services::WorldService>(mRig);
+    Game::UI::UIMapCity* newest = nullptr;
+    for (Game::UI::UIMapCity* card : map.Cards()) {
+        // A city still counting down its opening offers only its reward window.
+        if (card->IsOpen() && card->Model() &&
+            card->Model()->CityAvailableState == Game::Config::CityAvailableState::Available) {
+            if (newest == nullptr || card->Model()->CityAlias > newest->Model()->CityAlias) {
+                newest = card;
+            }
+        }
+    }
+    if (newest != nullptr && world && world->ActiveCity() != newest->Model().get()) {
+        map.ScrollToCity(*newest->Model());
+        mRig.Backend().Advance(1.5);
+        if (const Engine::Button* choose = mRig.Backend().GetScene().Resolve(newest->ChooseButton); Shown(choose)) {
+            // The board the player leaves pays the tourists its icons show.
+            AnnounceTouristIcons();
+            TapWidget(*choose);
+            mRig.Backend().Advance(1.0);
+            return;
+        }
+    }
+    TapWidget(*mRig.Content().Map.Close);
+}
+
+bool ScriptedPlayer::VisitTheNewestCity() {
+    const auto world = Service<Game::Services::WorldService>(mRig);
+    const Engine::Button* open = mRig.Content().Hud.Map;
+    if (!world || !HudOnTop() || !Shown(open)) {
+        return false;
+    }
+    const Game::Models::ModelCity* before = world->ActiveCity();
+    TapWidget(*open);
+    mRig.Backend().Advance(1.0);
+    if (Tops(mRig.Content().Map.Window)) {
+        GoToTheNewestCity();
+    }
+    BackToTheHud();
+    return world->ActiveCity() != before;
+}
+
+void ScriptedPlayer::PlayAll(double seconds, double turnSeconds, double taskEvery) {
+    Engine::HeadlessBackend& backend = mRig.Backend();
+    const std::int64_t end = backend.NowTicks() + static_cast<std::int64_t>(seconds * 10'000'000.0);
+    const std::int64_t taskTicks = static_cast<std::int64_t>(taskEvery * 10'000'000.0);
+    std::int64_t nextTasks = backend.NowTicks() + taskTicks;
+    while (backend.NowTicks() < end) {
+        if (!BackToTheHud()) {
+            // Nothing of the HUD or the board takes a tap under a window.
+            backend.Advance(turnSeconds, mFrameRate);
+            continue;
+        }
+        CollectTouristIcons();
+        OpenBoxes();
+        for (int i = 0; i < 16 && MergeAPair(); ++i) {
+        }
+        for (int i = 0; i < 16 && BuyWhenAffordable(); ++i) {
+        }
+        if (!mRig.Level().FieldsAvailable() && !mRig.Level().HavePackedBuildings() && !FindPair()) {
+            TrashLowest();
+        }
+        UnloadTourists();
+        SailShip();
+        SpeedUp();
+        if (backend.NowTicks() >= nextTasks) {
+            ClaimTasks();
+            nextTasks = backend.NowTicks() + taskTicks;
+        }
+        mBooks->Settle();
+        const double left = static_cast<double>(end - backend.NowTicks()) / 10'000'000.0;
+        if (left > 0.0) {
+            backend.Advance(std::min(turnSeconds, left), mFrameRate);
+        }
+    }
+    BackToTheHud();
+    mBooks->Settle();
+}
+
+void ScriptedPlayer::Settle(double seconds) {
+    BackToTheHud();
+    mRig.Backend().Advance(seconds);
+    mBooks->Settle();
 }
 
 } // namespace Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoinBooks.h"
 #include "engine/Vector2.h"
 #include "framework/BigInteger.h"
 #include "framework/Parameter.h"
@@ -9,8 +10,21 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Button;
+class Component;
+} // namespace Engine
+
+namespace Game::UI {
+class UITaskItemQuest;
+}
+
 namespace Game::Views {
 class ViewField;
+}
+
+namespace Game::UI::Windows {
+class IWindow;
 }
 
 namespace Testing {
@@ -84,6 +98,39 @@ public:
     // `turnSeconds` pass.
     void Play(double seconds, double turnSeconds = 1.0);
 
+    // Taps every building that shows tourists left from an absence; how many.
+    int CollectTouristIcons();
+    // Sends the ship out when its button offers it; true when it sailed.
+    bool SailShip();
+    // Takes the tourists of a ship back in port; true when it did.
+    bool UnloadTourists();
+    // Buys the speed-up with buks when the player has them and it is offered;
+    // true when it started.
+    bool SpeedUp();
+    // Opens the task window, claims what it offers and closes it; how many
+    // claims were paid.
+    int ClaimTasks();
+    // Answers whatever window is over the HUD as a player would (collects
+    // the offline income, confirms a completed city, goes to a city that has
+    // opened, closes the rest) until the HUD is on top again; false when it
+    // would not go.
+    bool BackToTheHud();
+    // Opens the map and plays in the latest city that has opened; true when
+    // the player moved there.
+    bool VisitTheNewestCity();
+    // Play, with everything else a player does: the windows that come up,
+    // the tourist icons, the ship, the speed-up and, every `taskEvery`
+    // seconds, the task window; the books are settled each turn.
+    void PlayAll(double seconds, double turnSeconds = 1.0, double taskEvery = 60.0);
+    // Lets `seconds` pass with the HUD on top, so what was announced is paid
+    // (the ship's bus takes a few seconds into town), and settles the books.
+    void Settle(double seconds);
+    // Frames per second of the game time the player lets pass between its
+    // turns; fewer, larger frames where nothing on screen needs more.
+    void SetFrameRate(int framesPerSecond) { mFrameRate = framesPerSecond; }
+    // The books of every coin since the player sat down.
+    CoinBooks& Books() { return *mBooks; }
+
     // The coins the board paid out.
     const Game::Utils::BigInteger& Earned() const { return mEarned; }
     // The coins the level-up window paid, as it showed them.
@@ -96,6 +143,11 @@ public:
     const std::vector<Purchase>& Purchases() const { return mPurchases; }
     const std::vector<Merge>& Merges() const { return mMerges; }
     int BoxesOpened() const { return mBoxesOpened; }
+    // The ship's trips the player sent, the task steps it claimed and the
+    // speed-ups it bought.
+    int Sailings() const { return mSailings; }
+    int Claims() const { return mClaims; }
+    int SpeedUps() const { return mSpeedUps; }
     int Trashed() const { return mTrashed; }
     // Actions the screen refused although the board said they would work.
     const std::vector<std::string>& Failures() const { return mFailures; }
@@ -106,9 +158,20 @@ private:
     // The opened building it held has left it.
     static bool IsFreed(const Game::Views::ViewField& field);
     void Frames(int count);
+    // Taps the middle of a widget on a screen-space canvas.
+    void TapWidget(const Engine::Component& widget);
+    // Announces what the tourist icons on the board pay; their plots.
+    std::vector<Game::Views::ViewField*> AnnounceTouristIcons();
+    int ClaimRows(const std::vector<Game::UI::UITaskItemQuest*>& rows);
+    // Chooses the latest city open on the map, or closes the map when the
+    // player is there already.
+    void GoToTheNewestCity();
+    bool Tops(const Game::UI::Windows::IWindow* window) const;
+    bool HudOnTop() const;
     void DragTo(Engine::Vector2 start, Engine::Vector2 end, int samples);
 
     GameRig& mRig;
+    std::unique_ptr<CoinBooks> mBooks;
     std::shared_ptr<PayoutRecorder> mRecorder;
     std::shared_ptr<Game::Utils::Parameter<Game::Utils::BigInteger>> mCoins;
     Game::Utils::SubscriptionId mCoinsSubscription{};
@@ -119,8 +182,12 @@ private:
     std::vector<Game::Utils::BigInteger> mFalls;
     std::vector<Purchase> mPurchases;
     std::vector<Merge> mMerges;
+    int mFrameRate = 60;
     int mBoxesOpened = 0;
     int mCelebrations = 0;
+    int mSailings = 0;
+    int mClaims = 0;
+    int mSpeedUps = 0;
     int mTrashed = 0;
     std::vector<std::string> mFailures;
 };
