@@ -18,6 +18,20 @@
 
 namespace Game::Services {
 class IOfflinePopups;
+class WorldService;
+}
+
+namespace Game::Utils {
+class BigInteger;
+template <class T> class Parameter;
+}
+
+namespace Engine {
+class SpriteAtlas;
+}
+
+namespace Platform::SoundPlayer {
+class SoundsPlayer;
 }
 
 namespace Platform {
@@ -169,6 +183,16 @@ private:
     // The city map, the city windows and the two offers, each registered
     // at its place in the window order, and the city-completed hook.
     void RegisterCityWindows();
+    // What most windows take alike: the sounds, both balances, the art
+    // (none without one) and the world (MainCities.cpp).
+    struct SharedByWindows {
+        Platform::SoundPlayer::SoundsPlayer* Sounds = nullptr;
+        std::shared_ptr<Utils::Parameter<Utils::BigInteger>> Coins;
+        std::shared_ptr<Utils::Parameter<Utils::BigInteger>> Bucks;
+        std::shared_ptr<const Engine::SpriteAtlas> Atlas;
+        Services::WorldService* World = nullptr;
+    };
+    SharedByWindows WindowsShare();
     // The level-up and upgrade windows, and the offer the board's boxes ask
     // before they open (MainLevelUpWindows.cpp).
     void RegisterLevelUpWindow();

@@ -33,14 +33,7 @@ void Main::RegisterBuildingWindows() {
         return;
     }
     Container& c = *mContainer;
-    Platform::SoundPlayer::SoundsPlayer* sounds = c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get();
-    std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins =
-        c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField);
-    std::shared_ptr<Utils::Parameter<Utils::BigInteger>> bucks =
-        c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField);
-    std::shared_ptr<const Engine::SpriteAtlas> atlas =
-        mReferences.AtlasMega ? c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField) : nullptr;
-    Services::WorldService* world = c.Resolve<Services::WorldService>().get();
+    const auto [sounds, coins, bucks, atlas, world] = WindowsShare();
     // None without an analytics service: the windows report nothing.
     const std::shared_ptr<GameAnalytics> analytics = Analytics();
     // The board lives as long as the windows; without one no box is given.

@@ -64,16 +64,20 @@ private:
 
 } // namespace
 
+Main::SharedByWindows Main::WindowsShare() {
+    Container& c = *mContainer;
+    SharedByWindows shared;
+    shared.Sounds = c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get();
+    shared.Coins = c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField);
+    shared.Bucks = c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField);
+    shared.Atlas = mReferences.AtlasMega ? c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField) : nullptr;
+    shared.World = c.Resolve<Services::WorldService>().get();
+    return shared;
+}
+
 void Main::RegisterCityWindows() {
     Container& c = *mContainer;
-    Platform::SoundPlayer::SoundsPlayer* sounds = c.Resolve<Platform::SoundPlayer::SoundsPlayer>().get();
-    std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins =
-        c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueCoinsField);
-    std::shared_ptr<Utils::Parameter<Utils::BigInteger>> bucks =
-        c.Resolve<Utils::Parameter<Utils::BigInteger>>(UserRevenueBucksField);
-    std::shared_ptr<const Engine::SpriteAtlas> atlas =
-        mReferences.AtlasMega ? c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField) : nullptr;
-    Services::WorldService* world = c.Resolve<Services::WorldService>().get();
+    const auto [sounds, coins, bucks, atlas, world] = WindowsShare();
     // None without an analytics service: the windows report nothing.
     const std::shared_ptr<UI::ICityAnalytics> analytics = Analytics();
 
