@@ -1,9 +1,9 @@
 #include "SaveOnDisk.h"
 
 #include "core/MainFields.h"
+#include "engine/GameObject.h"
 #include "engine/SqlitePreferenceStore.h"
 #include "framework/DateTime.h"
-#include "engine/GameObject.h"
 #include "main/Main.h"
 
 #include <filesystem>
@@ -29,7 +29,8 @@ std::unique_ptr<SaveOnDisk::Session> SaveOnDisk::Open() {
     };
     session->mReminders =
         std::make_shared<Platform::LocalNotification::DesktopNotificationPackage>(std::move(reminders));
-    session->mRig = std::make_unique<GameRig>(*session->mStore, GameRig::DefaultSeed, nullptr, session->mReminders, mArt);
+    session->mRig = std::make_unique<GameRig>(*session->mStore, GameRig::DefaultSeed, nullptr,
+                                              session->mReminders, mArt, mFirstPlay);
     session->mRig->Backend().SetNow(mNow);
     return session;
 }
@@ -93,14 +94,6 @@ std::vector<std::string> SaveOnDisk::Relaunched() {
     // The relaunch was one frame: the player is back where they left.
     mLeft = saved;
     return lines;
-}
-
-void SaveOnDisk::SetFlag(const std::string& key, bool value) {
-    Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(mPath);
-    ASSERT_TRUE(opened.Ok()) << opened.Error;
-    opened.Store->SetInt(key, value ? 1 : 0);
-    ASSERT_TRUE(opened.Store->Flush());
-    mLeft = SavedKeys::Take(*opened.Store, mKeys);
 }
 
 std::size_t SaveOnDisk::Bytes() const {

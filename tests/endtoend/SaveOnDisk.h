@@ -35,8 +35,11 @@ public:
         std::unique_ptr<GameRig> mRig;
     };
 
-    // The first launch at `firstLaunch` (ticks of the machine's clock).
-    explicit SaveOnDisk(std::int64_t firstLaunch) : mNow(firstLaunch) {}
+    // The first launch at `firstLaunch` (ticks of the machine's clock);
+    // `firstPlay` says whether a new save is a new player's, who meets the
+    // first-play tutorial, or one past it.
+    explicit SaveOnDisk(std::int64_t firstLaunch, GameRig::FirstPlay firstPlay = GameRig::FirstPlay::Passed)
+        : mNow(firstLaunch), mFirstPlay(firstPlay) {}
 
     // Launches the game `awaySeconds` after the last leave and waits for
     // the HUD; none (with a failure) when the store would not open or the
@@ -49,10 +52,6 @@ public:
     // (the launch count goes up by one and the save's stamp moves with the
     // clock; nothing else may change). Call between a Leave and a Launch.
     std::vector<std::string> Relaunched();
-
-    // Sets a saved flag between two sessions, as a part of the game not on
-    // screen yet would have set it.
-    void SetFlag(const std::string& key, bool value);
 
     // The save as the last leave wrote it.
     const SavedKeys& Left() const { return mLeft; }
@@ -71,6 +70,7 @@ private:
     // The pictures and sounds of the first launch, for every later one.
     Game::Assets::ArtCache mArt{mFolder.File("art")};
     std::int64_t mNow;
+    GameRig::FirstPlay mFirstPlay;
     SavedKeys mLeft;
     std::vector<std::string> mKeys;
 };

@@ -82,7 +82,8 @@ constexpr double SessionTurn = 2.0;
 TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongNightsAway) {
     Testing::ScenarioLog log;
     // A Monday morning.
-    SaveOnDisk save(Game::Utils::DateTime::FromParts(2027, 3, 1, 8).Ticks());
+    SaveOnDisk save(Game::Utils::DateTime::FromParts(2027, 3, 1, 8).Ticks(),
+                    Testing::GameRig::FirstPlay::AsStored);
     Testing::PlayTotals totals;
 
     // Hours of play, ten minutes away between them (the income earned away
@@ -99,17 +100,15 @@ TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongN
         {
             ScriptedPlayer player(game->Rig());
             player.SetFrameRate(FrameRate);
+            if (hour == 0) {
+                // A new player: the secretary leads the first play.
+                ASSERT_TRUE(player.PlayTheFirstPlay()) << "the first-play tutorial was never passed";
+            }
             player.PlayAll(60 * 60.0, 1.0, 120.0);
             totals.Add(player);
         }
         london = Open(game->Rig(), City::London);
         save.Leave(*game);
-        if (hour == 0) {
-            // The first play's tutorial is not in the game yet; its end marks
-            // the save as past it, and only from then on is the income earned
-            // away offered and are boxes left for the player's return.
-            save.SetFlag(Game::MainFields::TutorialPassedField, true);
-        }
     }
     if (Hours > 1) {
         ASSERT_TRUE(london) << "London did not open in a day of play";
@@ -147,7 +146,9 @@ TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongN
             }
             // The login run: a day claimed is one more step, a new run starts at one.
             const int claimed = DailyClaims(rig);
-            loginDays += claimed > lastClaimedDay ? claimed - lastClaimedDay : claimed < lastClaimedDay ? claimed : 0;
+            loginDays += claimed > lastClaimedDay   ? claimed - lastClaimedDay
+                         : claimed < lastClaimedDay ? claimed
+                                                    : 0;
             lastClaimedDay = claimed;
             sessions.push_back({rig.Backend().GetScene().ObjectCount(), rig.RunningJobs(), 0});
             save.Leave(*game);
@@ -162,7 +163,8 @@ TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongN
     }
     // The days away paid, the quests and the login run were taken, the ship
     // kept sailing.
-    EXPECT_GT(totals.Income(CoinBooks::Source::OfflineEarnings), before.Income(CoinBooks::Source::OfflineEarnings));
+    EXPECT_GT(totals.Income(CoinBooks::Source::OfflineEarnings),
+              before.Income(CoinBooks::Source::OfflineEarnings));
     EXPECT_GE(loginDays, Days - 1);
     EXPECT_GT(totals.Claims, before.Claims);
     EXPECT_GT(totals.Sailings, before.Sailings + Days / 3);
@@ -183,7 +185,8 @@ TEST(WholeGameScenarioTest, NewYorkToLondonThenThirtyDaysOfShortSessionsAndLongN
     const std::size_t last = sessions.size();
     EXPECT_LE(largest(early, last, &Footprint::Objects), largest(0, early, &Footprint::Objects) * 11 / 10);
     EXPECT_LE(largest(0, last, &Footprint::Jobs), 16u);
-    EXPECT_LE(largest(early, last, &Footprint::SaveBytes), largest(0, early, &Footprint::SaveBytes) * 13 / 10);
+    EXPECT_LE(largest(early, last, &Footprint::SaveBytes),
+              largest(0, early, &Footprint::SaveBytes) * 13 / 10);
     EXPECT_LE(save.FileBytes(), 64u * 1024u);
     EXPECT_TRUE(log.Errors().empty()) << Joined(log.Errors());
 }

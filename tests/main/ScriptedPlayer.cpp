@@ -1,6 +1,11 @@
 #include "ScriptedPlayer.h"
 
 #include "GameRig.h"
+#include "core/MainFields.h"
+#include "core/models/CityAvailableState.h"
+#include "core/models/ModelCity.h"
+#include "core/models/ModelTask.h"
+#include "core/models/ServiceTimerState.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
@@ -12,11 +17,6 @@
 #include "field/ViewBuilding.h"
 #include "field/ViewField.h"
 #include "field/ViewLevel.h"
-#include "core/MainFields.h"
-#include "core/models/CityAvailableState.h"
-#include "core/models/ModelCity.h"
-#include "core/models/ModelTask.h"
-#include "core/models/ServiceTimerState.h"
 #include "main/Main.h"
 #include "services/ServiceTourist.h"
 #include "services/WorldService.h"
@@ -226,6 +226,40 @@ bool ScriptedPlayer::DismissSecretary() {
         return true;
     }
     return false;
+}
+
+bool ScriptedPlayer::PlayTheFirstPlay() {
+    const Game::Scenes::SceneContent& content = mRig.Content();
+    const Game::UI::Windows::Popups* popups = mRig.GetMain().GetPopups();
+    const std::shared_ptr<Game::Utils::Parameter<bool>> passed =
+        mRig.GetMain().GetContainer()->Resolve<Game::Utils::Parameter<bool>>(
+            Game::MainFields::TutorialPassedField);
+    // Bounded: the first play takes a couple of minutes of game time.
+    for (int turn = 0; turn < 600 && !passed->Value(); ++turn) {
+        if (DismissSecretary()) {
+            continue;
+        }
+        if (popups != nullptr && popups->TopWindow() == content.Map.Window) {
+            // The first city is the map's last card, where her hand points.
+            const std::vector<Game::UI::UIMapCity*> cards = content.Map.Window->Cards();
+            if (!cards.empty()) {
+                if (const Engine::Button* play =
+                        mRig.Backend().GetScene().Resolve(cards.back()->ChooseButton)) {
+                    const Engine::Vector2 at = GameRig::ScreenPointOf(*play);
+                    mRig.Backend().Tap(at.x, at.y);
+                }
+            }
+            Frames(30);
+            continue;
+        }
+        SettleWindows();
+        if (FindPair()) {
+            MergeAPair();
+        } else if (!BuyWhenAffordable()) {
+            Frames(30);
+        }
+    }
+    return passed->Value();
 }
 
 void ScriptedPlayer::SettleWindows() {
@@ -452,7 +486,8 @@ bool ScriptedPlayer::Tops(const Game::UI::Windows::IWindow* window) const {
 }
 
 std::vector<ViewField*> ScriptedPlayer::AnnounceTouristIcons() {
-    const std::shared_ptr<Game::Services::ServiceTourist> ship = Service<Game::Services::ServiceTourist>(mRig);
+    const std::shared_ptr<Game::Services::ServiceTourist> ship =
+        Service<Game::Services::ServiceTourist>(mRig);
     std::vector<ViewField*> icons;
     for (ViewField* field : mRig.Level().ViewFields()) {
         const ViewBuilding* building = field->Building();
@@ -537,8 +572,8 @@ int ScriptedPlayer::ClaimRows(const std::vector<Game::UI::UITaskItemQuest*>& row
         const std::shared_ptr<Game::Services::ServiceTask> task = row->Task();
         // Only a claim the player can see and reach: a row scrolled out of
         // its list is not there to tap.
-        if (!Shown(claim) || task == nullptr || !Reaches(mRig.Input().RaycastAt(GameRig::ScreenPointOf(*claim)),
-                                                         claim->GetGameObject())) {
+        if (!Shown(claim) || task == nullptr ||
+            !Reaches(mRig.Input().RaycastAt(GameRig::ScreenPointOf(*claim)), claim->GetGameObject())) {
             continue;
         }
         const int before = task->ClaimedSteps();
@@ -632,7 +667,8 @@ bool ScriptedPlayer::BackToTheHud() {
         mRig.Backend().Advance(1.0);
     }
     if (!Tops(content.Hud.Window)) {
-        const auto* top = dynamic_cast<const Game::UI::Windows::WindowAnimated*>(mRig.GetMain().GetPopups()->TopWindow());
+        const auto* top =
+            dynamic_cast<const Game::UI::Windows::WindowAnimated*>(mRig.GetMain().GetPopups()->TopWindow());
         mFailures.push_back("the window " + (top != nullptr ? top->Name() : std::string("?")) +
                             " over the HUD would not go");
         return false;
@@ -656,7 +692,8 @@ void ScriptedPlayer::GoToTheNewestCity() {
     if (newest != nullptr && world && world->ActiveCity() != newest->Model().get()) {
         map.ScrollToCity(*newest->Model());
         mRig.Backend().Advance(1.5);
-        if (const Engine::Button* choose = mRig.Backend().GetScene().Resolve(newest->ChooseButton); Shown(choose)) {
+        if (const Engine::Button* choose = mRig.Backend().GetScene().Resolve(newest->ChooseButton);
+            Shown(choose)) {
             // The board the player leaves pays the tourists its icons show.
             AnnounceTouristIcons();
             TapWidget(*choose);

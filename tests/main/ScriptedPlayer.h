@@ -70,6 +70,11 @@ public:
     // A secretary's panel on screen with her line typed: tapped away, as a
     // player reads on; true when there was one.
     bool DismissSecretary();
+    // A new player's first play, led by the secretary: her greeting read,
+    // the first city chosen on the map, the starter buildings merged and the
+    // houses bought the hands ask for, until the tutorial is passed; false
+    // when it never was.
+    bool PlayTheFirstPlay();
     // Takes rewards, closes celebrations and taps the secretary away until
     // the board is on top again; every action below does this first.
     void SettleWindows();
