@@ -153,7 +153,7 @@ void Main::RegisterCityWindows() {
         completed->SetMap(mReferences.Map);
         completed->SetAtlasMega(atlas);
         completed->SetVibration(c.Resolve<Platform::VibrationService>().get());
-        // Still to come with the tutorial: the new-city walkthrough after OK.
+        // The new-city walkthrough after OK joins in PrepareTutorial.
         mPopups->Add(*completed);
         // After the analytics integration's subscriber, which joins with it:
         // the completed city is celebrated right behind the HUD.

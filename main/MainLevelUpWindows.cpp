@@ -62,7 +62,7 @@ void Main::RegisterLevelUpWindow() {
     window->SetPlayerStatLevel(c.Resolve<Services::ModelPlayerStatLevel>());
     window->SetRewLevelUpStartLevel(c.Resolve<Utils::Parameter<int>>(RewLevelUpStartLevelField));
     window->SetTasks(TaskCounters());
-    // Still to come with the tutorial director: the visitors' tutorial at level 2.
+    // The visitors' tutorial at level 2 joins in PrepareTutorial.
     mPopups->Add(*window);
     UI::Windows::Popups* popups = mPopups.get();
     mFieldWindows->SetLevelUp([popups](const Models::ModelExperience& row) {
