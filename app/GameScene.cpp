@@ -3,6 +3,7 @@
 #include "main/Main.h"
 #include "main/MainSceneReferences.h"
 #include "engine/GameObject.h"
+#include "engine/IAudioDevice.h"
 #include "engine/Runtime.h"
 #include "framework/Log.h"
 
@@ -10,10 +11,21 @@
 
 namespace App {
 
+namespace {
+
+// The sounds are made for the output they play on, ready to play as they lie.
+std::shared_ptr<const Engine::IPlayedForm> PlayedForm(const std::weak_ptr<Engine::IAudioDevice>& audio) {
+    const std::shared_ptr<Engine::IAudioDevice> device = audio.lock();
+    return device ? device->PlayedForm() : nullptr;
+}
+
+} // namespace
+
 GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& preferences,
                      Engine::Resources& resources, ScenePlatform platform)
     : mBinding(runtime, &resources), mInput(runtime),
-      mContent(Game::Scenes::SceneContent::Build(runtime, resources, Game::Assets::ArtCache(platform.ArtCache))) {
+      mContent(Game::Scenes::SceneContent::Build(
+          runtime, resources, Game::Assets::ArtCache(platform.ArtCache), PlayedForm(platform.Audio))) {
     Game::MainReferences references =
         Game::MainSceneReferences::Of(runtime, mContent, preferences, resources);
     references.AudioDevice = std::move(platform.Audio);

@@ -13,6 +13,7 @@
 #include "assets/SpriteSink.h"
 #include "assets/Synth.h"
 #include "assets/Workshop.h"
+#include "engine/IPlayedForm.h"
 #include "engine/SpriteAtlas.h"
 #include "framework/Log.h"
 
@@ -64,7 +65,8 @@ private:
 // not, so what the game gets is the same either way.
 class KeptSets {
 public:
-    KeptSets(const ArtCache& cache, const AssetManifest& manifest) : mCache(cache), mManifest(manifest) {}
+    KeptSets(const ArtCache& cache, const AssetManifest& manifest, SoundArt::Form sounds = {})
+        : mCache(cache), mManifest(manifest), mSoundForm(std::move(sounds)) {}
 
     // Jobs of `making` go into `workshop` unless the cache fills the set.
     void Pictures(SpriteSink& sink, Workshop& making, Workshop& workshop) {
@@ -75,9 +77,10 @@ public:
         }
     }
     void Sounds(SoundArt::Clips& clips, Workshop& making, Workshop& workshop) {
-        mSoundsKept =
-            mCache.Enabled() && SoundArt::Fill(clips, mCache.Load(GeneratedAssets::ArtVersion(), SoundsKey(),
-                                                                  SoundArt::Names(clips)));
+        mSoundsKept = mCache.Enabled() && SoundArt::Fill(clips,
+                                                         mCache.Load(GeneratedAssets::ArtVersion(),
+                                                                     SoundsKey(), SoundArt::Names(clips)),
+                                                         mSoundForm);
         if (!mSoundsKept) {
             workshop.Take(std::move(making));
         }
@@ -91,7 +94,10 @@ public:
             mCache.Store(GeneratedAssets::ArtVersion(), PicturesKey(), sink->Pictures());
         }
         if (clips != nullptr && !mSoundsKept) {
-            mCache.Store(GeneratedAssets::ArtVersion(), SoundsKey(), SoundArt::Kept(*clips));
+            const std::vector<ArtCache::PictureView> sounds = SoundArt::Kept(*clips, mSoundForm);
+            if (!sounds.empty() || clips->empty()) {
+                mCache.Store(GeneratedAssets::ArtVersion(), SoundsKey(), sounds);
+            }
         }
     }
     bool PicturesKept() const { return mPicturesKept; }
@@ -102,6 +108,10 @@ private:
     std::uint64_t SoundsKey() const {
         KeyWriter key;
         key << "sounds" << Synth::SampleRate;
+        if (mSoundForm) {
+            // Kept in the form they play in: another output's makes them again.
+            key << "played as" << mSoundForm->Format().Describe();
+        }
         for (const AssetManifest::Sound& sound : mManifest.Sounds) {
             key << sound.Name << sound.Resource;
         }
@@ -110,6 +120,7 @@ private:
 
     const ArtCache& mCache;
     const AssetManifest& mManifest;
+    SoundArt::Form mSoundForm;
     bool mPicturesKept = false;
     bool mSoundsKept = false;
 };
@@ -119,13 +130,13 @@ private:
 std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest& manifest,
                                                             Engine::TextureStore& textures,
                                                             Engine::Resources& resources,
-                                                            const ArtCache& cache) {
+                                                            const ArtCache& cache, const SoundForm& sounds) {
     auto atlas = std::make_shared<Engine::SpriteAtlas>(AtlasName);
-    KeptSets kept(cache, manifest);
+    KeptSets kept(cache, manifest, sounds);
     Workshop workshop;
     // The music is the longest single job: it goes in first.
     Workshop synthesis;
-    SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, synthesis);
+    SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, synthesis, sounds);
     kept.Sounds(clips, synthesis, workshop);
     Workshop painting;
     SpriteSink sink(textures, *atlas, resources, painting, manifest.PixelsPerUnit, manifest.Resolution);
@@ -134,24 +145,25 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest&
     workshop.Run();
     kept.KeepMade(&sink, &clips);
     sink.Register();
-    SoundArt::Register(clips, resources);
+    SoundArt::Register(clips, resources, sounds);
     Report(*atlas, kept.PicturesKept());
     return atlas;
 }
 
 GeneratedAssets::Started GeneratedAssets::Start(const AssetManifest& manifest, Engine::TextureStore& textures,
-                                                Engine::Resources& resources, const ArtCache& cache) {
+                                                Engine::Resources& resources, const ArtCache& cache,
+                                                const SoundForm& sounds) {
     Started started{std::make_shared<Engine::SpriteAtlas>(AtlasName),
                     std::make_shared<ArtInProgress>(manifest, cache)};
     ArtInProgress& art = *started.Painting;
     // The sounds' jobs first: the music is the longest single one.
     Workshop synthesis;
-    art.mClips = std::make_unique<SoundArt::Clips>(SoundArt::Queue(manifest.Sounds, synthesis));
+    art.mClips = std::make_unique<SoundArt::Clips>(SoundArt::Queue(manifest.Sounds, synthesis, sounds));
     Workshop painting;
     art.mSink = std::make_unique<SpriteSink>(textures, *started.Atlas, resources, painting,
                                              manifest.PixelsPerUnit, manifest.Resolution);
     QueueArt(manifest, *art.mSink);
-    const auto keeping = std::make_shared<KeptSets>(art.mCache, art.mManifest);
+    const auto keeping = std::make_shared<KeptSets>(art.mCache, art.mManifest, sounds);
     KeptSets& kept = *keeping;
     Workshop making;
     kept.Sounds(*art.mClips, synthesis, making);
@@ -167,9 +179,9 @@ GeneratedAssets::Started GeneratedAssets::Start(const AssetManifest& manifest, E
         });
     }
     if (kept.SoundsKept()) {
-        SoundArt::Register(*art.mClips, resources);
+        SoundArt::Register(*art.mClips, resources, sounds);
     } else {
-        SoundArt::RegisterPainting(*art.mClips, resources, art.mEasel, 0, started.Painting);
+        SoundArt::RegisterPainting(*art.mClips, resources, art.mEasel, 0, started.Painting, sounds);
     }
     if (kept.PicturesKept()) {
         art.mSink->Register();
@@ -201,15 +213,15 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::BuildArt(const AssetManife
 }
 
 void GeneratedAssets::BuildSounds(const AssetManifest& manifest, Engine::Resources& resources,
-                                  const ArtCache& cache) {
-    KeptSets kept(cache, manifest);
+                                  const ArtCache& cache, const SoundForm& sounds) {
+    KeptSets kept(cache, manifest, sounds);
     Workshop workshop;
     Workshop synthesis;
-    SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, synthesis);
+    SoundArt::Clips clips = SoundArt::Queue(manifest.Sounds, synthesis, sounds);
     kept.Sounds(clips, synthesis, workshop);
     workshop.Run();
     kept.KeepMade(nullptr, &clips);
-    SoundArt::Register(clips, resources);
+    SoundArt::Register(clips, resources, sounds);
 }
 
 std::string GeneratedAssets::ArtVersion() {

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace Engine {
+class IPlayedForm;
 class Resources;
 class SpriteAtlas;
 class TextureStore;
@@ -29,14 +30,18 @@ namespace Game::Assets {
 // ArtKey: a set painted by other art code, for other names or another
 // resolution is never taken, and one that is missing or damaged is painted
 // again (and kept again), so the pictures are the same either way.
+// The sounds are made in `sounds`, the played form of the output they are
+// for, when there is one (kept per form: another output's form makes them
+// again), else in floats.
 class GeneratedAssets {
 public:
+    using SoundForm = std::shared_ptr<const Engine::IPlayedForm>;
+
     static constexpr const char* AtlasName = "AtlasMega";
 
-    static std::shared_ptr<Engine::SpriteAtlas> Build(const AssetManifest& manifest,
-                                                      Engine::TextureStore& textures,
-                                                      Engine::Resources& resources,
-                                                      const ArtCache& cache = {});
+    static std::shared_ptr<Engine::SpriteAtlas>
+    Build(const AssetManifest& manifest, Engine::TextureStore& textures, Engine::Resources& resources,
+          const ArtCache& cache = {}, const SoundForm& sounds = {});
     // The same for a window's start: the pictures are taken from the cache,
     // or else painted on background threads while the game goes on, each
     // awaited where it is first drawn, and kept once all are painted. The
@@ -46,14 +51,15 @@ public:
         std::shared_ptr<ArtInProgress> Painting;
     };
     static Started Start(const AssetManifest& manifest, Engine::TextureStore& textures,
-                         Engine::Resources& resources, const ArtCache& cache = {});
+                         Engine::Resources& resources, const ArtCache& cache = {},
+                         const SoundForm& sounds = {});
     // The two halves, for start-ups and tests that need only one.
     static std::shared_ptr<Engine::SpriteAtlas> BuildArt(const AssetManifest& manifest,
                                                          Engine::TextureStore& textures,
                                                          Engine::Resources& resources,
                                                          const ArtCache& cache = {});
     static void BuildSounds(const AssetManifest& manifest, Engine::Resources& resources,
-                            const ArtCache& cache = {});
+                            const ArtCache& cache = {}, const SoundForm& sounds = {});
 
     // The version of the art code this game was built with: a hash of the
     // sources in assets/, so any change to how a picture is painted makes

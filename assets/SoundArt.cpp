@@ -6,12 +6,14 @@
 #include "assets/Synth.h"
 #include "assets/Workshop.h"
 #include "engine/AudioClip.h"
+#include "engine/IPlayedForm.h"
 #include "engine/Resources.h"
 #include "framework/Log.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace Game::Assets {
@@ -333,6 +335,21 @@ constexpr std::array<Recipe, 22> Recipes = {{
     {"CityCompletedFireworks", CityCompletedFireworks, true},
 }};
 
+// The made floats in the played form, let go of as soon as converted, so a
+// launch never holds every clip twice. A clip SDL cannot convert is left
+// silent (as the output would have left it).
+void Shape(SoundArt::Clip& clip, const Engine::IPlayedForm& form) {
+    const Engine::AudioFormat made{Synth::SampleRate, 1, Engine::AudioFormat::Sample::Float32};
+    std::optional<std::vector<std::uint8_t>> played = form.FromFloats(clip.Samples, made);
+    std::vector<float>().swap(clip.Samples);
+    if (!played) {
+        Utils::Log::Error("[SoundArt] '" + clip.Name + "' could not be made as " + form.Format().Describe() +
+                          "; it stays silent");
+        return;
+    }
+    clip.Played = Engine::PixelBuffer(std::move(*played));
+}
+
 const Recipe* Find(std::string_view name) {
     const auto it =
         std::find_if(Recipes.begin(), Recipes.end(), [name](const Recipe& r) { return r.Name == name; });
@@ -364,32 +381,51 @@ std::vector<float> SoundArt::Make(std::string_view name) {
     return Finish(s, EffectPeak * 0.6f);
 }
 
-SoundArt::Clips SoundArt::Queue(const std::vector<AssetManifest::Sound>& sounds, Workshop& workshop) {
+SoundArt::Clips SoundArt::Queue(const std::vector<AssetManifest::Sound>& sounds, Workshop& workshop,
+                                const Form& form) {
     Clips clips;
     for (const AssetManifest::Sound& sound : sounds) {
         if (sound.Resource.empty()) {
             continue;
         }
-        Clip& clip = clips.emplace_back(Clip{sound.Name, sound.Resource, {}});
-        workshop.Add([&clip] { clip.Samples = Make(clip.Name); });
+        Clip& clip = clips.emplace_back(Clip{sound.Name, sound.Resource, {}, {}});
+        workshop.Add([&clip, form] {
+            clip.Samples = Make(clip.Name);
+            if (form) {
+                Shape(clip, *form);
+            }
+        });
     }
     return clips;
 }
 
-void SoundArt::Register(Clips& clips, Engine::Resources& resources) {
+void SoundArt::Register(Clips& clips, Engine::Resources& resources, const Form& form) {
     for (Clip& clip : clips) {
         resources.Register<Engine::AudioClip>(
-            clip.Resource,
-            std::make_shared<const Engine::AudioClip>(clip.Name, std::move(clip.Samples), Synth::SampleRate));
+            clip.Resource, form ? std::make_shared<const Engine::AudioClip>(clip.Name, std::move(clip.Played),
+                                                                            form->Format())
+                                : std::make_shared<const Engine::AudioClip>(
+                                      clip.Name, std::move(clip.Samples), Synth::SampleRate));
     }
     clips.clear();
 }
 
 void SoundArt::RegisterPainting(Clips& clips, Engine::Resources& resources,
                                 const std::shared_ptr<Easel>& easel, std::size_t firstJob,
-                                const std::shared_ptr<const void>& owner) {
+                                const std::shared_ptr<const void>& owner, const Form& form) {
     for (std::size_t i = 0; i < clips.size(); ++i) {
         Clip& clip = clips[i];
+        if (form) {
+            // Shared with the set being kept: the clip's bytes are never copied.
+            auto pending = [&clip, easel, job = firstJob + i, owner]() -> Engine::PixelBuffer {
+                easel->Await(job);
+                return clip.Played;
+            };
+            resources.Register<Engine::AudioClip>(
+                clip.Resource, std::make_shared<const Engine::AudioClip>(
+                                   clip.Name, Engine::AudioClip::PendingBytes(pending), form->Format()));
+            continue;
+        }
         // Copied while the set may still be kept from it; once it is, moved.
         auto pending = [&clip, easel, job = firstJob + i, owner]() -> std::vector<float> {
             easel->Await(job);
@@ -401,14 +437,21 @@ void SoundArt::RegisterPainting(Clips& clips, Engine::Resources& resources,
     }
 }
 
-bool SoundArt::Fill(Clips& clips, std::vector<ArtCache::Picture> kept) {
+bool SoundArt::Fill(Clips& clips, std::vector<ArtCache::Picture> kept, const Form& form) {
     if (kept.size() != clips.size()) {
         return false;
     }
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (kept[i].Name != clips[i].Name || kept[i].Height > 1) {
+        if (kept[i].Name != clips[i].Name || kept[i].Height > 1 ||
+            (form && kept[i].Pixels.size() % form->Format().BytesPerFrame() != 0)) {
             return false;
         }
+    }
+    if (form) {
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            clips[i].Played = std::move(kept[i].Pixels);
+        }
+        return true;
     }
     for (std::size_t i = 0; i < kept.size(); ++i) {
         std::vector<float>& samples = clips[i].Samples;
@@ -421,11 +464,20 @@ bool SoundArt::Fill(Clips& clips, std::vector<ArtCache::Picture> kept) {
     return true;
 }
 
-std::vector<ArtCache::PictureView> SoundArt::Kept(const Clips& clips) {
+std::vector<ArtCache::PictureView> SoundArt::Kept(const Clips& clips, const Form& form) {
     static_assert(sizeof(float) == ArtCache::BytesPerUnit);
     std::vector<ArtCache::PictureView> kept;
     for (const Clip& clip : clips) {
-        kept.push_back({clip.Name, static_cast<int>(clip.Samples.size()), 1, clip.Samples.data()});
+        if (!form) {
+            kept.push_back({clip.Name, static_cast<int>(clip.Samples.size()), 1, clip.Samples.data()});
+        } else if (!clip.Played.empty() && clip.Played.size() % ArtCache::BytesPerUnit == 0) {
+            kept.push_back({clip.Name, static_cast<int>(clip.Played.size() / ArtCache::BytesPerUnit), 1,
+                            clip.Played.data()});
+        } else {
+            Utils::Log::Warning("[SoundArt] '" + clip.Name + "' is not in " + form->Format().Describe() +
+                                "; the sounds are made again at the next launch");
+            return {};
+        }
     }
     return kept;
 }

@@ -2,6 +2,7 @@
 
 #include "assets/ArtCache.h"
 #include "assets/AssetManifest.h"
+#include "engine/PixelBuffer.h"
 
 #include <deque>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 namespace Engine {
+class IPlayedForm;
 class Resources;
 } // namespace Engine
 
@@ -27,36 +29,47 @@ class Workshop;
 // A sound is made by the name it is played by (the sound table's Name: a
 // SoundType or MusicType value name) and registered as an AudioClip under the
 // row's resource path.
+//
+// Made for a sound output's played form, each clip is brought into that form
+// as soon as it is made (its floats let go there and then), kept in it and
+// played from it where it lies; with none, clips stay in floats.
 class SoundArt {
 public:
     // The longest a sound that is not a jingle may last, in seconds.
     static constexpr float ShortLimit = 0.5f;
 
-    // The sounds being made: each row's samples, filled by its job.
+    // The sounds being made: each row's samples, filled by its job, in the
+    // played form when made for one (Played), else in floats (Samples).
     struct Clip {
         std::string Name;
         std::string Resource;
         std::vector<float> Samples;
+        Engine::PixelBuffer Played;
     };
+    using Form = std::shared_ptr<const Engine::IPlayedForm>;
     // A deque keeps each clip where its job will write.
     using Clips = std::deque<Clip>;
 
     // One workshop job per row with a resource path; run the workshop, then
     // Register the clips under their paths.
-    static Clips Queue(const std::vector<AssetManifest::Sound>& sounds, Workshop& workshop);
-    static void Register(Clips& clips, Engine::Resources& resources);
+    static Clips Queue(const std::vector<AssetManifest::Sound>& sounds, Workshop& workshop,
+                       const Form& form = nullptr);
+    static void Register(Clips& clips, Engine::Resources& resources, const Form& form = nullptr);
     // In place of running the workshop and Register: registers every clip
     // while `easel` makes it, clip i by job `firstJob + i`; a clip's samples
     // are awaited where it is first played. `clips` and `easel` must outlive
     // the clips, which hold `owner` (holding both).
     static void RegisterPainting(Clips& clips, Engine::Resources& resources,
                                  const std::shared_ptr<Easel>& easel, std::size_t firstJob,
-                                 const std::shared_ptr<const void>& owner);
+                                 const std::shared_ptr<const void>& owner, const Form& form = nullptr);
     // The clips' samples from a kept set in place of making them; false,
-    // taking none, when the set does not hold exactly these clips.
-    static bool Fill(Clips& clips, std::vector<ArtCache::Picture> kept);
-    // The made samples, to keep (ArtCache::Store), and their names.
-    static std::vector<ArtCache::PictureView> Kept(const Clips& clips);
+    // taking none, when the set does not hold exactly these clips (in
+    // `form`, whole frames of it). In a form, the clips share the kept
+    // bytes where they lie; in floats, they are copied out.
+    static bool Fill(Clips& clips, std::vector<ArtCache::Picture> kept, const Form& form = nullptr);
+    // The made samples, to keep (ArtCache::Store); none (logged) when a
+    // clip could not be made in `form`. And their names.
+    static std::vector<ArtCache::PictureView> Kept(const Clips& clips, const Form& form = nullptr);
     static std::vector<std::string> Names(const Clips& clips);
     // Mono samples at Synth::SampleRate. A name it has no recipe for gets a
     // soft blip (logged), so a new table row is never silent.

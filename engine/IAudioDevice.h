@@ -6,6 +6,7 @@
 namespace Engine {
 
 class AudioClip;
+class IPlayedForm;
 
 // What a backend's sound output offers the audio sources: voices that play a
 // clip once or in a loop at a volume that may change while they sound. The
@@ -17,6 +18,11 @@ public:
     using Voice = std::uint64_t;
 
     virtual ~IAudioDevice() = default;
+
+    // The form clips made for this device play in without being converted
+    // (kept that way, they are played where they lie); none when the device
+    // takes clips as they are made (no output, or the headless recorder).
+    virtual std::shared_ptr<const IPlayedForm> PlayedForm() const { return nullptr; }
 
     // Starts `clip` at `volume` (0–1). Returns 0 when the device cannot play it
     // (no output, no samples): the game simply stays silent.

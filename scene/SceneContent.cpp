@@ -59,12 +59,13 @@ Assets::AssetManifest SceneContent::BuiltInManifest(const Engine::Resources& res
 }
 
 SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& resources,
-                                 const Assets::ArtCache& cache) {
+                                 const Assets::ArtCache& cache,
+                                 const std::shared_ptr<const Engine::IPlayedForm>& sounds) {
     SceneContent content;
     Assets::AssetManifest manifest = BuiltInManifest(resources);
     manifest.Resolution = SceneLayout::ArtResolution(runtime.GetScreen().Height());
     Assets::GeneratedAssets::Started art =
-        Assets::GeneratedAssets::Start(manifest, runtime.Textures(), resources, cache);
+        Assets::GeneratedAssets::Start(manifest, runtime.Textures(), resources, cache, sounds);
     std::shared_ptr<Engine::SpriteAtlas> atlas = art.Atlas;
     content.AtlasMega = atlas;
     content.Art = &runtime.GetScene()

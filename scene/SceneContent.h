@@ -28,6 +28,7 @@
 
 namespace Engine {
 class GameObject;
+class IPlayedForm;
 class Resources;
 class Runtime;
 class SpriteAtlas;
@@ -80,9 +81,11 @@ public:
     // Paints the art again, finer, when the window grows.
     SceneArt* Art = nullptr;
 
-    // `cache` keeps the finished pictures between launches (none: painted every time).
+    // `cache` keeps the finished pictures between launches (none: painted every time);
+    // the sounds are made in `sounds`, the played form of the output they play on.
     static SceneContent Build(Engine::Runtime& runtime, Engine::Resources& resources,
-                              const Assets::ArtCache& cache = {});
+                              const Assets::ArtCache& cache = {},
+                              const std::shared_ptr<const Engine::IPlayedForm>& sounds = {});
     // What the art draws, from the built-in tables (the remote configuration
     // never renames sprites or sounds, so the art can be drawn before it is
     // read), sized for the board's camera.

@@ -6,17 +6,22 @@
 #include "assets/ArtCache.h"
 
 #include "assets/GeneratedAssets.h"
+#include "assets/Synth.h"
 #include "engine/AudioClip.h"
+#include "engine/IPlayedForm.h"
 #include "engine/Resources.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/TempFolder.h"
 #include "engine/TextureStore.h"
 #include "support/LogCapture.h"
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -250,6 +255,100 @@ TEST_F(ArtCacheTest, OtherArtIsPaintedNotTakenFromTheCache) {
         const Testing::LogCapture log;
         ExpectSame(painted, Build(changed, cache), "changed");
         EXPECT_FALSE(log.Contains("took")) << "painted, not taken";
+    }
+}
+
+// An output's played form, as simple as one can be: the synthesised mono
+// floats at their own rate, as 16-bit samples on `channels` channels.
+class SixteenBitForm : public Engine::IPlayedForm {
+public:
+    explicit SixteenBitForm(int channels)
+        : mFormat{Game::Assets::Synth::SampleRate, channels, Engine::AudioFormat::Sample::Signed16} {}
+    const Engine::AudioFormat& Format() const override { return mFormat; }
+    std::optional<std::vector<std::uint8_t>> FromFloats(std::span<const float> samples,
+                                                        const Engine::AudioFormat& from) const override {
+        EXPECT_EQ(from.Channels, 1);
+        std::vector<std::uint8_t> bytes;
+        for (const float sample : samples) {
+            const auto value = static_cast<std::int16_t>(std::lround(sample * 32767.0f));
+            for (int c = 0; c < mFormat.Channels; ++c) {
+                bytes.resize(bytes.size() + sizeof value);
+                std::memcpy(bytes.data() + bytes.size() - sizeof value, &value, sizeof value);
+            }
+        }
+        return bytes;
+    }
+
+private:
+    Engine::AudioFormat mFormat;
+};
+
+struct Sounds {
+    std::vector<std::shared_ptr<const Engine::AudioClip>> Clips;
+};
+
+Sounds BuildSounds(const AssetManifest& manifest, const ArtCache& cache,
+                   const GeneratedAssets::SoundForm& form) {
+    Engine::Resources resources{std::filesystem::temp_directory_path()};
+    GeneratedAssets::BuildSounds(manifest, resources, cache, form);
+    Sounds sounds;
+    for (const AssetManifest::Sound& sound : manifest.Sounds) {
+        sounds.Clips.push_back(resources.Load<Engine::AudioClip>(sound.Resource));
+    }
+    return sounds;
+}
+
+std::vector<std::uint8_t> BytesOf(const Engine::AudioClip& clip) {
+    return {clip.Bytes().begin(), clip.Bytes().end()};
+}
+
+std::size_t FileCount(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// Kept in the form the output plays, a sound comes back byte for byte from
+// the file, lasts what its floats last (all the headless recorder reads),
+// and is made again for an output of another form or from a damaged file.
+TEST_F(ArtCacheTest, SoundsAreKeptInTheFormTheyPlayInAndMadeAgainForAnother) {
+    const AssetManifest manifest = SmallManifest();
+    const Sounds floats = BuildSounds(manifest, ArtCache(), nullptr);
+    const auto stereo = std::make_shared<const SixteenBitForm>(2);
+    const Sounds made = BuildSounds(manifest, cache, stereo);
+    ASSERT_EQ(FileCount(folder.Path()), 1u);
+    const std::filesystem::path kept = std::filesystem::directory_iterator(folder.Path())->path();
+
+    struct Case {
+        const char* What;
+        std::function<void()> Before;
+        GeneratedAssets::SoundForm Form;
+        std::size_t Files;
+        const char* Logged;
+    };
+    const std::vector<Case> cases = {
+        {"taken from the file", [] {}, stereo, 1, nullptr},
+        {"made for another output", [] {}, std::make_shared<const SixteenBitForm>(4), 2, nullptr},
+        {"a damaged file", [&kept] { FlipByte(kept, 200); }, stereo, 2, "[ArtCache]"},
+        {"the file made again", [] {}, stereo, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        c.Before();
+        const Testing::LogCapture log;
+        const Sounds later = BuildSounds(manifest, cache, c.Form);
+        EXPECT_EQ(FileCount(folder.Path()), c.Files) << c.What;
+        if (c.Logged != nullptr) {
+            EXPECT_TRUE(log.Contains(c.Logged)) << c.What;
+        }
+        const Sounds expected = c.Form == stereo ? made : BuildSounds(manifest, ArtCache(), c.Form);
+        for (std::size_t i = 0; i < later.Clips.size(); ++i) {
+            ASSERT_TRUE(later.Clips[i] != nullptr && expected.Clips[i] != nullptr) << c.What;
+            EXPECT_EQ(later.Clips[i]->Format(), c.Form->Format()) << c.What;
+            EXPECT_TRUE(later.Clips[i]->Samples().empty()) << c.What << ": no floats held";
+            EXPECT_EQ(BytesOf(*later.Clips[i]), BytesOf(*expected.Clips[i])) << c.What;
+            EXPECT_EQ(later.Clips[i]->Duration(), floats.Clips[i]->Duration()) << c.What;
+            EXPECT_EQ(later.Clips[i]->Bytes().size(),
+                      floats.Clips[i]->Samples().size() * c.Form->Format().BytesPerFrame())
+                << c.What;
+        }
     }
 }
 

@@ -1,18 +1,25 @@
 #include "engine/backends/sdl2/MixerAudioDevice.h"
 
 #include "engine/AudioClip.h"
+#include "engine/IPlayedForm.h"
+#include "framework/Log.h"
+#include "support/LogCapture.h"
 
+#include <SDL_mixer.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/mman.h>
 #include <thread>
 #include <vector>
 
 namespace {
 
 using Engine::AudioClip;
+using Engine::AudioFormat;
 using Engine::MixerAudioDevice;
 
 std::shared_ptr<const AudioClip> Tone(float seconds, int rate = 22050, int channels = 1) {
@@ -96,6 +103,88 @@ TEST(MixerAudioDeviceClosedTest, WithNoAudioDriverTheGamePlaysOnInSilence) {
     EXPECT_FALSE(device.IsOpen());
     EXPECT_EQ(device.Start(Tone(0.1f), 1.0f, false), 0u);
     EXPECT_FALSE(device.IsPlaying(1));
+}
+
+// `bytes` copied into pages nobody may write, as a file mapped read-only is.
+Engine::PixelBuffer ReadOnly(const std::vector<std::uint8_t>& bytes) {
+    const std::size_t size = bytes.size();
+    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    EXPECT_NE(pages, MAP_FAILED);
+    std::memcpy(pages, bytes.data(), size);
+    mprotect(pages, size, PROT_READ);
+    const std::shared_ptr<void> owner(pages, [size](void* at) { munmap(at, size); });
+    return Engine::PixelBuffer(owner, static_cast<const std::uint8_t*>(pages), size);
+}
+
+std::vector<std::int16_t> Int16s(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::int16_t> values(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(values.data(), bytes.data(), values.size() * sizeof(std::int16_t));
+    return values;
+}
+
+// Floats made into the output's own form are what it plays of them, and a
+// clip in that form plays from its bytes where they lie: no copy, no write.
+TEST_F(MixerAudioDeviceTest, AClipInTheOutputsFormPlaysWhereItLies) {
+    MixerAudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    const std::shared_ptr<const Engine::IPlayedForm> form = device.PlayedForm();
+    ASSERT_NE(form, nullptr);
+    const AudioFormat output{48000, 2, AudioFormat::Sample::Signed16};
+    EXPECT_EQ(form->Format(), output);
+
+    // A tenth of a second at half scale, mono at the output's rate: every
+    // sample on both channels, in 16 bits.
+    const std::vector<float> floats(4800, 0.5f);
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        form->FromFloats(floats, {48000, 1, AudioFormat::Sample::Float32});
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_EQ(bytes->size(), floats.size() * output.BytesPerFrame());
+    for (const std::int16_t value : Int16s(*bytes)) {
+        ASSERT_NEAR(value, 16384, 1);
+    }
+
+    const Engine::PixelBuffer pages = ReadOnly(*bytes);
+    const auto clip = std::make_shared<const AudioClip>("Kept", pages, form->Format());
+    EXPECT_FLOAT_EQ(clip->Duration(), 0.1f);
+    const MixerAudioDevice::Voice voice = device.Start(clip, 0.5f, true);
+    ASSERT_NE(voice, 0u);
+    const Mix_Chunk* chunk = Mix_GetChunk(MixerAudioDevice::MusicChannel);
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(chunk->abuf, pages.data()) << "played where it lies, not copied";
+    EXPECT_EQ(chunk->alen, pages.size());
+    // Looped over a few times by the mixer's thread, from pages it cannot write.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(device.IsPlaying(voice));
+    device.Stop(voice);
+}
+
+// An output whose frames the kept sounds cannot take as they are (16-bit
+// mono: two bytes a frame) gets floats at its rate, each converted once as
+// it first plays, and says so.
+TEST_F(MixerAudioDeviceTest, AnOutputOfAnotherFormConvertsEachKeptClipOnce) {
+    const Testing::LogCapture log;
+    MixerAudioDevice device(1);
+    ASSERT_TRUE(device.IsOpen());
+    const std::shared_ptr<const Engine::IPlayedForm> form = device.PlayedForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Format(), (AudioFormat{48000, 1, AudioFormat::Sample::Float32}));
+    EXPECT_TRUE(log.Contains("converted once"));
+
+    const std::vector<float> floats(4800, 0.25f);
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        form->FromFloats(floats, {44100, 1, AudioFormat::Sample::Float32});
+    ASSERT_TRUE(bytes.has_value());
+    const auto clip = std::make_shared<const AudioClip>("Kept", Engine::PixelBuffer(*bytes), form->Format());
+    const MixerAudioDevice::Voice voice = device.Start(clip, 1.0f, true);
+    ASSERT_NE(voice, 0u);
+    const Mix_Chunk* chunk = Mix_GetChunk(MixerAudioDevice::MusicChannel);
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_NE(chunk->abuf, clip->Bytes().data());
+    EXPECT_EQ(chunk->alen, clip->Bytes().size() / 2) << "the same frames in 16 bits";
+    // Played again, the conversion is the one already made.
+    device.Stop(voice);
+    ASSERT_NE(device.Start(clip, 1.0f, true), 0u);
+    EXPECT_EQ(Mix_GetChunk(MixerAudioDevice::MusicChannel), chunk);
 }
 
 } // namespace

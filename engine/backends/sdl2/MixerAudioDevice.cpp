@@ -1,6 +1,7 @@
 #include "engine/backends/sdl2/MixerAudioDevice.h"
 
 #include "engine/AudioClip.h"
+#include "engine/backends/sdl2/MixerPlayedForm.h"
 #include "framework/Log.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace Engine {
 
@@ -24,25 +26,29 @@ int MixerVolume(float volume) {
 
 } // namespace
 
-MixerAudioDevice::MixerAudioDevice() {
+MixerAudioDevice::MixerAudioDevice(int outputChannels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Game::Utils::Log::Warning(std::string("[MixerAudioDevice] no audio (") + SDL_GetError() +
                                   "); the game plays silently");
         return;
     }
-    if (Mix_OpenAudio(OutputFrequency, AUDIO_S16SYS, 2, OutputChunkFrames) != 0) {
+    if (Mix_OpenAudio(OutputFrequency, AUDIO_S16SYS, outputChannels, OutputChunkFrames) != 0) {
         Game::Utils::Log::Warning(std::string("[MixerAudioDevice] no audio output (") + Mix_GetError() +
                                   "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_QuerySpec(&mFrequency, &mFormat, &mChannels);
+    if (const std::optional<AudioFormat::Sample> sample = MixerPlayedForm::SampleOf(mFormat)) {
+        mPlays = AudioFormat{mFrequency, mChannels, *sample};
+    }
     Mix_AllocateChannels(ChannelCount);
     // One-shots (channel -1) never take the music's channel.
     Mix_ReserveChannels(MusicChannel + 1);
     mChannelVoices.assign(ChannelCount, 0);
     mChannelClips.assign(ChannelCount, nullptr);
     mOpen = true;
+    mPlayedForm = FormToKeep();
     Game::Utils::Log::Info("[MixerAudioDevice] audio on '" + std::string(SDL_GetCurrentAudioDriver()) +
                            "' at " + std::to_string(mFrequency) + " Hz, " + std::to_string(mChannels) +
                            " channels");
@@ -60,62 +66,44 @@ MixerAudioDevice::~MixerAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::optional<std::vector<std::uint8_t>> MixerAudioDevice::Convert(const AudioClip& clip) const {
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.Channels()), clip.SampleRate(), mFormat,
-                           static_cast<Uint8>(mChannels), mFrequency);
-    if (stream == nullptr) {
-        Game::Utils::Log::Error("[MixerAudioDevice] cannot convert '" + clip.Name() + "' (" +
-                                std::to_string(clip.Channels()) + " channels, " +
-                                std::to_string(clip.SampleRate()) + " Hz): " + SDL_GetError());
-        return std::nullopt;
+std::shared_ptr<const IPlayedForm> MixerAudioDevice::FormToKeep() const {
+    // The cache keeps sounds in four-byte units; an output whose frames do
+    // not fill them (16-bit mono, an odd channel count) gets floats at its
+    // own rate, so only the sample type is converted as each clip plays.
+    if (mPlays && mPlays->BytesPerFrame() % 4 == 0) {
+        return std::make_shared<const MixerPlayedForm>(*mPlays);
     }
-    // In pieces, taking out what each piece made: converting the whole clip
-    // at once needs a buffer several times the clip (eight times for the
-    // music, 22 MB for 3 MB of sound).
-    std::vector<std::uint8_t> out;
-    const std::vector<float>& samples = clip.Samples();
-    const auto drain = [&out, stream] {
-        const int available = SDL_AudioStreamAvailable(stream);
-        if (available <= 0) {
-            return true;
-        }
-        const std::size_t at = out.size();
-        out.resize(at + static_cast<std::size_t>(available));
-        const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
-        out.resize(at + static_cast<std::size_t>(std::max(got, 0)));
-        return got >= 0;
-    };
-    bool ok = true;
-    for (std::size_t at = 0; ok && at < samples.size(); at += ConvertPieceSamples) {
-        const std::size_t count = std::min(ConvertPieceSamples, samples.size() - at);
-        ok = SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(count * sizeof(float))) == 0 &&
-             drain();
-    }
-    ok = ok && SDL_AudioStreamFlush(stream) == 0 && drain();
-    SDL_FreeAudioStream(stream);
-    if (!ok) {
-        Game::Utils::Log::Error("[MixerAudioDevice] converting '" + clip.Name() +
-                                "' failed: " + SDL_GetError());
-        return std::nullopt;
-    }
-    out.shrink_to_fit();
-    return out;
+    const AudioFormat floats{mFrequency, mChannels, AudioFormat::Sample::Float32};
+    Game::Utils::Log::Info("[MixerAudioDevice] sounds are made as " + floats.Describe() +
+                           " and each converted once, as it first plays, to the output's format");
+    return std::make_shared<const MixerPlayedForm>(floats);
 }
 
 Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto found = mConverted.find(clip.get()); found != mConverted.end()) {
         return found->second.Chunk;
     }
-    std::optional<std::vector<std::uint8_t>> bytes = Convert(*clip);
-    if (!bytes) {
-        return nullptr;
-    }
     Converted converted;
     converted.Clip = clip;
-    converted.Bytes = std::move(*bytes);
-    // The chunk points into our buffer; the buffer lives as long as the chunk.
-    converted.Chunk = Mix_QuickLoad_RAW(converted.Bytes.data(), static_cast<Uint32>(converted.Bytes.size()));
+    const std::span<const std::uint8_t> bytes = clip->Bytes();
+    if (clip->Format() == mPlays) {
+        // The mixer only reads a chunk's samples (volumes apply as it mixes),
+        // so it plays them where they lie: the clip, held here, keeps them.
+        converted.Chunk =
+            Mix_QuickLoad_RAW(const_cast<Uint8*>(bytes.data()), static_cast<Uint32>(bytes.size()));
+    } else {
+        std::optional<std::vector<std::uint8_t>> made =
+            MixerPlayedForm::Convert(clip->Name(), bytes, clip->Format(), mFormat, mChannels, mFrequency);
+        if (!made) {
+            return nullptr;
+        }
+        Game::Utils::Log::Debug("[MixerAudioDevice] '" + clip->Name() + "' converted from " +
+                                clip->Format().Describe() + " to the output's format");
+        converted.Bytes = std::move(*made);
+        // The chunk points into our buffer; the buffer lives as long as the chunk.
+        converted.Chunk =
+            Mix_QuickLoad_RAW(converted.Bytes.data(), static_cast<Uint32>(converted.Bytes.size()));
+    }
     if (converted.Chunk == nullptr) {
         Game::Utils::Log::Error("[MixerAudioDevice] no chunk for '" + clip->Name() + "': " + Mix_GetError());
         return nullptr;

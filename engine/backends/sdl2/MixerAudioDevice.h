@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AudioFormat.h"
 #include "engine/IAudioDevice.h"
 
 #include <cstddef>
@@ -15,9 +16,11 @@ namespace Engine {
 
 // The window's sound output, mixed by SDL2_mixer: every voice plays on a
 // mixer channel of its own, one-shots on any free one, looping voices (the
-// music) on the channel kept for music while it is free. A clip's samples are
-// converted to the output's format once, when it first plays, and kept while
-// the game holds the clip.
+// music) on the channel kept for music while it is free. A clip made in the
+// output's own format (PlayedForm) plays straight from its bytes, wherever
+// they lie (a mapped file's pages come in as they are played); any other
+// clip is converted to the output's format once, when it first plays, and
+// the conversion kept while the game holds the clip.
 //
 // With no sound card (or no audio driver) the device stays closed: Start
 // returns 0 and the game plays on in silence. Main thread only.
@@ -27,12 +30,19 @@ public:
     static constexpr int ChannelCount = 32;
     static constexpr int MusicChannel = 0;
 
-    MixerAudioDevice();
+    // Stereo unless asked for other output channels (tests of other outputs).
+    explicit MixerAudioDevice(int outputChannels = 2);
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override;
 
     bool IsOpen() const { return mOpen; }
+
+    // The output's format when the game's clips can be kept in it (16-bit or
+    // float samples whose frames fill the cache's four-byte units); else
+    // floats at the output's rate and channels, converted once as each
+    // first plays. None while closed.
+    std::shared_ptr<const IPlayedForm> PlayedForm() const override { return mPlayedForm; }
 
     Voice Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
     void Stop(Voice voice) override;
@@ -46,12 +56,9 @@ private:
         Mix_Chunk* Chunk = nullptr;
     };
 
-    // Samples in a piece of a clip's conversion.
-    static constexpr std::size_t ConvertPieceSamples = 16384;
-
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
-    // The clip in the device's format; none (logged) when SDL cannot convert it.
-    std::optional<std::vector<std::uint8_t>> Convert(const AudioClip& clip) const;
+    // The form the game's clips are made in for this output.
+    std::shared_ptr<const IPlayedForm> FormToKeep() const;
     // The channel a voice plays on, or -1 once it ended.
     int ChannelOf(Voice voice) const;
     // Frees the conversions of clips nobody else holds and nothing plays.
@@ -61,6 +68,10 @@ private:
     int mFrequency = 0;
     std::uint16_t mFormat = 0;
     int mChannels = 0;
+    // The output's format as a clip's; none when SDL chose one the game
+    // never makes clips in.
+    std::optional<AudioFormat> mPlays;
+    std::shared_ptr<const IPlayedForm> mPlayedForm;
     std::unordered_map<const AudioClip*, Converted> mConverted;
     // The voice each mixer channel plays, 0 for none.
     std::vector<Voice> mChannelVoices;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/AudioFormat.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+// The form a sound output plays clips in as they are, and its own way of
+// bringing synthesised floats into that form, so a clip can be made (and
+// kept) ready to play and the output reads it where it lies, converting
+// nothing. Holds only the format: any thread may use it, and it may outlive
+// the output it came from.
+class IPlayedForm {
+public:
+    virtual ~IPlayedForm() = default;
+
+    virtual const AudioFormat& Format() const = 0;
+    // `samples` (interleaved floats, `from`'s rate and channels) in Format(),
+    // sample for sample what the output would have played of them; none
+    // (logged) when they cannot be converted.
+    virtual std::optional<std::vector<std::uint8_t>> FromFloats(std::span<const float> samples,
+                                                                const AudioFormat& from) const = 0;
+};
+
+} // namespace Engine

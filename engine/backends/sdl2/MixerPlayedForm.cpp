@@ -1,0 +1,81 @@
+#include "engine/backends/sdl2/MixerPlayedForm.h"
+
+#include "framework/Log.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace Engine {
+
+MixerPlayedForm::MixerPlayedForm(AudioFormat format) : mFormat(format) {
+    // SDL picks its converters the first time a stream is made, unguarded:
+    // made once here, on the main thread, before sounds are made on others.
+    SDL_FreeAudioStream(SDL_NewAudioStream(AUDIO_F32SYS, 1, format.SampleRate, SdlFormat(format.Type),
+                                           static_cast<Uint8>(format.Channels), format.SampleRate + 1));
+}
+
+std::uint16_t MixerPlayedForm::SdlFormat(AudioFormat::Sample type) {
+    return type == AudioFormat::Sample::Signed16 ? AUDIO_S16SYS : AUDIO_F32SYS;
+}
+
+std::optional<AudioFormat::Sample> MixerPlayedForm::SampleOf(std::uint16_t sdlFormat) {
+    if (sdlFormat == AUDIO_S16SYS) {
+        return AudioFormat::Sample::Signed16;
+    }
+    if (sdlFormat == AUDIO_F32SYS) {
+        return AudioFormat::Sample::Float32;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> MixerPlayedForm::FromFloats(std::span<const float> samples,
+                                                                     const AudioFormat& from) const {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(samples.data()),
+                                              samples.size_bytes());
+    return Convert("synthesised sound", bytes, from, SdlFormat(mFormat.Type), mFormat.Channels,
+                   mFormat.SampleRate);
+}
+
+std::optional<std::vector<std::uint8_t>>
+MixerPlayedForm::Convert(const std::string& name, std::span<const std::uint8_t> bytes,
+                         const AudioFormat& from, std::uint16_t toSdlFormat, int toChannels, int toRate) {
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(SdlFormat(from.Type), static_cast<Uint8>(from.Channels), from.SampleRate,
+                           toSdlFormat, static_cast<Uint8>(toChannels), toRate);
+    if (stream == nullptr) {
+        Game::Utils::Log::Error("[MixerAudioDevice] cannot convert '" + name + "' (" + from.Describe() +
+                                "): " + SDL_GetError());
+        return std::nullopt;
+    }
+    // In pieces, taking out what each piece made: converting the whole clip
+    // at once needs a buffer several times the clip (eight times for the
+    // music, 22 MB for 3 MB of sound).
+    std::vector<std::uint8_t> out;
+    const auto drain = [&out, stream] {
+        const int available = SDL_AudioStreamAvailable(stream);
+        if (available <= 0) {
+            return true;
+        }
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(available));
+        const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
+        out.resize(at + static_cast<std::size_t>(std::max(got, 0)));
+        return got >= 0;
+    };
+    const std::size_t piece = ConvertPieceSamples * from.BytesPerSample();
+    bool ok = true;
+    for (std::size_t at = 0; ok && at < bytes.size(); at += piece) {
+        const std::size_t count = std::min(piece, bytes.size() - at);
+        ok = SDL_AudioStreamPut(stream, bytes.data() + at, static_cast<int>(count)) == 0 && drain();
+    }
+    ok = ok && SDL_AudioStreamFlush(stream) == 0 && drain();
+    SDL_FreeAudioStream(stream);
+    if (!ok) {
+        Game::Utils::Log::Error("[MixerAudioDevice] converting '" + name + "' failed: " + SDL_GetError());
+        return std::nullopt;
+    }
+    out.shrink_to_fit();
+    return out;
+}
+
+} // namespace Engine
