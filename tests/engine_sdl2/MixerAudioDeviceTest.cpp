@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -156,6 +157,24 @@ TEST_F(MixerAudioDeviceTest, AClipInTheOutputsFormPlaysWhereItLies) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(device.IsPlaying(voice));
     device.Stop(voice);
+}
+
+// A sound made ahead in the output's form is, byte for byte, what the
+// output makes of the same floats when it converts them as they first play,
+// so a player hears the same sound either way.
+TEST_F(MixerAudioDeviceTest, ASoundMadeAheadIsWhatTheOutputMakesOfItsFloats) {
+    MixerAudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    const std::shared_ptr<const AudioClip> floats = Tone(1.5f, 44100, 1);
+    ASSERT_NE(device.Start(floats, 1.0f, true), 0u);
+    const Mix_Chunk* played = Mix_GetChunk(MixerAudioDevice::MusicChannel);
+    ASSERT_NE(played, nullptr);
+
+    const std::optional<std::vector<std::uint8_t>> ahead =
+        device.PlayedForm()->FromFloats(floats->Samples(), floats->Format());
+    ASSERT_TRUE(ahead.has_value());
+    ASSERT_EQ(ahead->size(), played->alen);
+    EXPECT_TRUE(std::equal(ahead->begin(), ahead->end(), played->abuf));
 }
 
 // An output whose frames the kept sounds cannot take as they are (16-bit
