@@ -49,8 +49,17 @@ MixerPlayedForm::Convert(const std::string& name, std::span<const std::uint8_t> 
     }
     // In pieces, taking out what each piece made: converting the whole clip
     // at once needs a buffer several times the clip (eight times for the
-    // music, 22 MB for 3 MB of sound).
+    // music, 22 MB for 3 MB of sound). The output has room for what the
+    // rate change makes, and some, so the music's few megabytes are not
+    // grown (and copied) again and again.
+    const std::uint64_t framesIn = bytes.size() / from.BytesPerFrame();
+    const std::uint64_t framesOut =
+        framesIn * static_cast<std::uint64_t>(toRate) / static_cast<std::uint64_t>(from.SampleRate) +
+        ReserveSlackFrames;
+    const std::size_t bytesPerFrame =
+        static_cast<std::size_t>(toChannels) * static_cast<std::size_t>(SDL_AUDIO_BITSIZE(toSdlFormat) / 8);
     std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(framesOut) * bytesPerFrame);
     const auto drain = [&out, stream] {
         const int available = SDL_AudioStreamAvailable(stream);
         if (available <= 0) {
@@ -74,7 +83,10 @@ MixerPlayedForm::Convert(const std::string& name, std::span<const std::uint8_t> 
         Game::Utils::Log::Error("[MixerAudioDevice] converting '" + name + "' failed: " + SDL_GetError());
         return std::nullopt;
     }
-    out.shrink_to_fit();
+    // Only a room grown past the estimate is worth a copy to give back.
+    if (out.capacity() - out.size() > 2 * ReserveSlackFrames * bytesPerFrame) {
+        out.shrink_to_fit();
+    }
     return out;
 }
 

@@ -34,6 +34,9 @@ public:
 private:
     // Samples in a piece of a clip's conversion.
     static constexpr std::size_t ConvertPieceSamples = 16384;
+    // Frames beyond the rate change's share kept room for: the resampler's
+    // rounding and what it holds back until the end.
+    static constexpr std::uint64_t ReserveSlackFrames = 1024;
 
     AudioFormat mFormat;
 };
