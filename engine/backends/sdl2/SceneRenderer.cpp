@@ -232,6 +232,26 @@ void SceneRenderer::DrawLabel(const Label& label) {
                label.WordWrap(), InPixels(label.Outline(), scale));
 }
 
+void SceneRenderer::FillRect(const SDL_FRect& target, SDL_Color color) {
+    if (mSoftware) {
+        // The pixels SDL's fill would cover: cut to whole pixels, at least one.
+        const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y),
+                          std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
+        const int rows = std::min(at.h, TextureCache::SolidRows);
+        if (const TextureCache::Entry* band = mTextures.GetSolid(at.w, rows, color.r, color.g, color.b, color.a)) {
+            for (int y = 0; y < at.h; y += rows) {
+                const int count = std::min(rows, at.h - y);
+                const SDL_Rect part{0, 0, at.w, count};
+                const SDL_Rect to{at.x, at.y + y, at.w, count};
+                SDL_RenderCopy(mRenderer, band->Texture, &part, &to);
+            }
+            return;
+        }
+    }
+    SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(mRenderer, &target);
+}
+
 void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint) {
     if (sprite == nullptr) {
         DrawQuad(quad, TextureId{}, std::nullopt, tint);
@@ -276,10 +296,7 @@ void SceneRenderer::DrawQuad(const Quad& quad, TextureId texture, const std::opt
     if (same(bl.x, tl.x) && same(br.x, tr.x) && same(tl.y, tr.y) && same(bl.y, br.y)) {
         const SDL_FRect target{std::min(bl.x, br.x), std::min(tl.y, bl.y), std::fabs(br.x - bl.x),
                                std::fabs(bl.y - tl.y)};
-        const auto plain = [&] {
-            SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(mRenderer, &target);
-        };
+        const auto plain = [&] { FillRect(target, color); };
         if (!size) {
             // Reported once by the cache.
             if (texture.IsSet()) {
