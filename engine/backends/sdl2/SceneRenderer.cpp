@@ -232,6 +232,31 @@ void SceneRenderer::DrawLabel(const Label& label) {
                label.WordWrap(), InPixels(label.Outline(), scale));
 }
 
+void SceneRenderer::CopyOpaqueCoreApart(const TextureCache::Entry& copy, const SDL_FRect& at) {
+    const int x = static_cast<int>(at.x);
+    const int y = static_cast<int>(at.y);
+    const int coreLeft = copy.OpaqueX;
+    const int coreTop = copy.OpaqueY;
+    const int coreRight = copy.OpaqueX + copy.OpaqueWidth;
+    const int coreBottom = copy.OpaqueY + copy.OpaqueHeight;
+    const auto copyPart = [&](int left, int top, int right, int bottom) {
+        if (right > left && bottom > top) {
+            const SDL_Rect from{left, top, right - left, bottom - top};
+            const SDL_Rect to{x + left, y + top, right - left, bottom - top};
+            SDL_RenderCopy(mRenderer, copy.Texture, &from, &to);
+        }
+    };
+    // Above, below, left and right of the core, blended.
+    copyPart(0, 0, copy.Width, coreTop);
+    copyPart(0, coreBottom, copy.Width, copy.Height);
+    copyPart(0, coreTop, coreLeft, coreBottom);
+    copyPart(coreRight, coreTop, copy.Width, coreBottom);
+    // Opaque pixels blend to themselves: the core is copied as it is.
+    SDL_SetTextureBlendMode(copy.Texture, SDL_BLENDMODE_NONE);
+    copyPart(coreLeft, coreTop, coreRight, coreBottom);
+    SDL_SetTextureBlendMode(copy.Texture, SDL_BLENDMODE_BLEND);
+}
+
 void SceneRenderer::FillRect(const SDL_FRect& target, SDL_Color color) {
     if (mSoftware) {
         // The pixels SDL's fill would cover: cut to whole pixels, at least one.
@@ -341,7 +366,10 @@ void SceneRenderer::DrawQuad(const Quad& quad, TextureId texture, const std::opt
         }
         SDL_SetTextureColorMod(drawn->Texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn->Texture, color.a);
-        if (flip == SDL_FLIP_NONE) {
+        const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+        if (part == nullptr && flip == SDL_FLIP_NONE && untinted && drawn->OpaqueWidth > 0) {
+            CopyOpaqueCoreApart(*drawn, at);
+        } else if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(mRenderer, drawn->Texture, part, &at);
         } else {
             SDL_RenderCopyExF(mRenderer, drawn->Texture, part, &at, 0.0, nullptr,

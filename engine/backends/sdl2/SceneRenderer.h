@@ -61,6 +61,10 @@ private:
     // when the texture is not there.
     void DrawQuad(const Quad& quad, TextureId texture, const std::optional<Rect>& pixels, Color tint);
 
+    // An untinted scaled copy at its size, whole pixels: its opaque core
+    // copied without blending, the rest round it blended, the same pixels
+    // as one blended copy in a fraction of the time.
+    void CopyOpaqueCoreApart(const TextureCache::Entry& copy, const SDL_FRect& at);
     // A plain rectangle of the colour, blended. The software renderer draws
     // it as bands of a texture of that colour, which it blends several times
     // faster than it fills, within rounding: SDL's fill rounds the colour's

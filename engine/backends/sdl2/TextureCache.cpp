@@ -39,6 +39,66 @@ void ToArgb(const std::uint8_t* from, int fromPitch, std::uint8_t* to, int toPit
     }
 }
 
+// Copies smaller than this blend whole: a copy in parts costs its own calls.
+constexpr int OpaqueMinPixels = 32 * 1024;
+
+// A large rectangle of opaque ARGB8888 pixels round the picture's middle:
+// in each row the opaque run through the middle column, then the rows round
+// the middle row taken in while the rectangle they share grows.
+void FindOpaqueCore(const std::uint8_t* pixels, int pitch, int width, int height, TextureCache::Entry& entry) {
+    if (width * height < OpaqueMinPixels) {
+        return;
+    }
+    const int middle = width / 2;
+    std::vector<int> left(static_cast<std::size_t>(height));
+    std::vector<int> right(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        const auto opaque = [row](int x) { return (row[x] >> 24) == 0xFF; };
+        int l = middle;
+        int r = middle;
+        if (opaque(middle)) {
+            while (l > 0 && opaque(l - 1)) {
+                --l;
+            }
+            while (r < width && opaque(r)) {
+                ++r;
+            }
+        }
+        left[static_cast<std::size_t>(y)] = l;
+        right[static_cast<std::size_t>(y)] = r;
+    }
+    const auto at = [](const std::vector<int>& v, int y) { return v[static_cast<std::size_t>(y)]; };
+    int top = height / 2;
+    int bottom = top + 1;
+    int l = at(left, top);
+    int r = at(right, top);
+    long best = 0;
+    while (r > l) {
+        const long area = static_cast<long>(r - l) * (bottom - top);
+        if (area > best) {
+            best = area;
+            entry.OpaqueX = l;
+            entry.OpaqueY = top;
+            entry.OpaqueWidth = r - l;
+            entry.OpaqueHeight = bottom - top;
+        }
+        // Take in the row that keeps the wider rectangle.
+        const int upWidth = top > 0 ? std::min(r, at(right, top - 1)) - std::max(l, at(left, top - 1)) : -1;
+        const int downWidth = bottom < height ? std::min(r, at(right, bottom)) - std::max(l, at(left, bottom)) : -1;
+        if (upWidth <= 0 && downWidth <= 0) {
+            break;
+        }
+        const int row = upWidth >= downWidth ? --top : bottom++;
+        l = std::max(l, at(left, row));
+        r = std::min(r, at(right, row));
+    }
+    if (best * 4 < static_cast<long>(width) * height) {
+        entry.OpaqueWidth = 0;
+        entry.OpaqueHeight = 0;
+    }
+}
+
 // Uploads the store's RGBA pixels to an ARGB8888 texture a band of rows at a time.
 bool UploadArgb(SDL_Texture* texture, const std::uint8_t* pixels, int width, int height) {
     const int rows = std::clamp(UploadBandPixels / width, 1, height);
@@ -200,6 +260,7 @@ const TextureCache::Entry* TextureCache::GetScaled(TextureId id, Part part, int 
                 return false;
             }
             ToArgb(pixels, pitch, pixels, pitch, width, height);
+            FindOpaqueCore(pixels, pitch, width, height, scaled.Copy);
             return true;
         });
         SDL_FreeSurface(from);

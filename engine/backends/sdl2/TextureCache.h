@@ -28,6 +28,13 @@ public:
         int Width = 0;
         int Height = 0;
         std::uint64_t Version = 0;
+        // A rectangle of the texture (rows from the top) where every pixel
+        // is opaque, which can be copied without blending; empty when it is
+        // not worth it. Known for scaled copies only.
+        int OpaqueX = 0;
+        int OpaqueY = 0;
+        int OpaqueWidth = 0;
+        int OpaqueHeight = 0;
     };
 
     TextureCache(SDL_Renderer* renderer, const TextureStore& store);
