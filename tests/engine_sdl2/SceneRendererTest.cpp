@@ -32,6 +32,7 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Rect;
+using Engine::TextureCache;
 using Engine::Vector2;
 
 struct Rgb {
@@ -471,6 +472,37 @@ TEST_F(WindowFormatTest, APlainRectangleCoversWhatSdlsFillCoversInItsColourWithi
         // apart, the blitter their sum once: two levels apart at most.
         EXPECT_LE(worst, 2) << "over " << background;
     }
+}
+
+TEST_F(WindowFormatTest, AnOpaqueMiddleCopiedApartGivesTheSamePixelsAsOneBlendedCopy) {
+    // A picture the same mirrored: a red opaque middle in a blue ring one
+    // pixel wide at half alpha, its corners clear, scaled up far enough
+    // (400×200, past the screen) to copy its middle apart.
+    constexpr int Side = 8;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const int edges = (x == 0 || x == Side - 1 ? 1 : 0) + (y == 0 || y == Side - 1 ? 1 : 0);
+            pixels.insert(pixels.end(), edges == 0 ? std::initializer_list<std::uint8_t>{255, 0, 0, 255}
+                                        : edges == 1 ? std::initializer_list<std::uint8_t>{0, 0, 255, 128}
+                                                     : std::initializer_list<std::uint8_t>{0, 0, 255, 0});
+        }
+    }
+    const Engine::TextureId id = Runtime().Textures().Register("Ring", Side, Side, std::move(pixels));
+    Scene().FindComponent<Engine::Camera>()->SetBackgroundColor({0.2f, 0.6f, 0.4f, 1.0f});
+    Engine::SpriteRenderer& ring = AddSprite("Ring", id, {Side, Side}, {0.0f, 0.0f, 0.0f}, 1.0f);
+    ring.GetTransform().SetLocalScale({400.0f / 800.0f, 200.0f / 800.0f, 1.0f});
+    Draw();
+    const TextureCache::Entry* copy = mDrawer->Textures().GetScaled(id, {0, 0, Side, Side}, 400, 200);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_GE(copy->OpaqueWidth * copy->OpaqueHeight, 300 * 150) << "the whole red middle";
+    const std::vector<Rgb> apart = Pixels();
+    EXPECT_EQ(At(100, 50), (Rgb{255, 0, 0}));
+
+    // Mirrored, the same picture is copied whole, blended.
+    ring.GetTransform().SetLocalScale({-400.0f / 800.0f, 200.0f / 800.0f, 1.0f});
+    Draw();
+    EXPECT_EQ(Pixels(), apart);
 }
 
 TEST_F(WindowFormatTest, PlainRectanglesShareTheirBandsAndFreeThemWhenNoLongerDrawn) {
