@@ -483,7 +483,7 @@ TEST_F(WindowFormatTest, AnOpaqueMiddleCopiedApartGivesTheSamePixelsAsOneBlended
     for (int y = 0; y < Side; ++y) {
         for (int x = 0; x < Side; ++x) {
             const int edges = (x == 0 || x == Side - 1 ? 1 : 0) + (y == 0 || y == Side - 1 ? 1 : 0);
-            pixels.insert(pixels.end(), edges == 0 ? std::initializer_list<std::uint8_t>{255, 0, 0, 255}
+            pixels.insert(pixels.end(), edges == 0   ? std::initializer_list<std::uint8_t>{255, 0, 0, 255}
                                         : edges == 1 ? std::initializer_list<std::uint8_t>{0, 0, 255, 128}
                                                      : std::initializer_list<std::uint8_t>{0, 0, 255, 0});
         }

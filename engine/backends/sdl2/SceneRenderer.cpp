@@ -258,12 +258,16 @@ void SceneRenderer::CopyOpaqueCoreApart(const TextureCache::Entry& copy, const S
 }
 
 void SceneRenderer::FillRect(const SDL_FRect& target, SDL_Color color) {
-    if (mSoftware) {
+    // Far past any screen (or not a number), the cast to whole pixels would
+    // not hold; SDL's fill takes it as it is.
+    const auto sane = [](float v) { return std::fabs(v) < 1.0e6f; };
+    if (mSoftware && sane(target.x) && sane(target.y) && sane(target.w) && sane(target.h)) {
         // The pixels SDL's fill would cover: cut to whole pixels, at least one.
         const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y),
                           std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
         const int rows = std::min(at.h, TextureCache::SolidRows);
-        if (const TextureCache::Entry* band = mTextures.GetSolid(at.w, rows, color.r, color.g, color.b, color.a)) {
+        if (const TextureCache::Entry* band =
+                mTextures.GetSolid(at.w, rows, color.r, color.g, color.b, color.a)) {
             for (int y = 0; y < at.h; y += rows) {
                 const int count = std::min(rows, at.h - y);
                 const SDL_Rect part{0, 0, at.w, count};

@@ -33,8 +33,8 @@ void ToArgb(const std::uint8_t* from, int fromPitch, std::uint8_t* to, int toPit
         const std::uint8_t* in = from + static_cast<std::ptrdiff_t>(y) * fromPitch;
         auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toPitch);
         for (int x = 0; x < width; ++x, in += TextureStore::Channels) {
-            out[x] = (std::uint32_t{in[3]} << 24) | (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) |
-                     std::uint32_t{in[2]};
+            out[x] = (std::uint32_t{in[3]} << 24) | (std::uint32_t{in[0]} << 16) |
+                     (std::uint32_t{in[1]} << 8) | std::uint32_t{in[2]};
         }
     }
 }
@@ -45,7 +45,8 @@ constexpr int OpaqueMinPixels = 32 * 1024;
 // A large rectangle of opaque ARGB8888 pixels round the picture's middle:
 // in each row the opaque run through the middle column, then the rows round
 // the middle row taken in while the rectangle they share grows.
-void FindOpaqueCore(const std::uint8_t* pixels, int pitch, int width, int height, TextureCache::Entry& entry) {
+void FindOpaqueCore(const std::uint8_t* pixels, int pitch, int width, int height,
+                    TextureCache::Entry& entry) {
     if (width * height < OpaqueMinPixels) {
         return;
     }
@@ -53,7 +54,8 @@ void FindOpaqueCore(const std::uint8_t* pixels, int pitch, int width, int height
     std::vector<int> left(static_cast<std::size_t>(height));
     std::vector<int> right(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
         const auto opaque = [row](int x) { return (row[x] >> 24) == 0xFF; };
         int l = middle;
         int r = middle;
@@ -85,7 +87,8 @@ void FindOpaqueCore(const std::uint8_t* pixels, int pitch, int width, int height
         }
         // Take in the row that keeps the wider rectangle.
         const int upWidth = top > 0 ? std::min(r, at(right, top - 1)) - std::max(l, at(left, top - 1)) : -1;
-        const int downWidth = bottom < height ? std::min(r, at(right, bottom)) - std::max(l, at(left, bottom)) : -1;
+        const int downWidth =
+            bottom < height ? std::min(r, at(right, bottom)) - std::max(l, at(left, bottom)) : -1;
         if (upWidth <= 0 && downWidth <= 0) {
             break;
         }
@@ -202,7 +205,8 @@ const TextureCache::Entry* TextureCache::Get(TextureId id) {
     entry.Version = source->Version;
     entry.Width = source->Width;
     entry.Height = source->Height;
-    if (entry.Texture == nullptr || !UploadArgb(entry.Texture, source->Pixels.data(), source->Width, source->Height)) {
+    if (entry.Texture == nullptr ||
+        !UploadArgb(entry.Texture, source->Pixels.data(), source->Width, source->Height)) {
         Game::Utils::Log::Error("[TextureCache] could not upload '" + source->Name + "' (" +
                                 std::to_string(source->Width) + "x" + std::to_string(source->Height) +
                                 "): " + SDL_GetError());
@@ -278,7 +282,8 @@ const TextureCache::Entry* TextureCache::GetSolid(int width, int rows, std::uint
     if (width <= 0 || rows <= 0 || width > MaxScaledSide || rows > SolidRows) {
         return nullptr;
     }
-    const std::uint32_t argb = (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+    const std::uint32_t argb =
+        (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
     Made& solid = mSolids[SolidKey{width, rows, argb}];
     solid.LastUsed = mFrame + 1;
     if (solid.Copy.Texture != nullptr) {

@@ -76,7 +76,8 @@ public:
     // taller than SolidRows is drawn as bands of one such texture, so its
     // size in memory stays small. Kept while drawn; nullptr when the size is
     // out of reason or the renderer refused it.
-    const Entry* GetSolid(int width, int rows, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    const Entry* GetSolid(int width, int rows, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                          std::uint8_t a);
     static constexpr int SolidRows = 32;
     // Frees the scaled copies and plain textures not drawn for a while; once
     // per frame.
