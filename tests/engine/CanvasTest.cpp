@@ -431,4 +431,28 @@ TEST(DrawOrderTest, CanvasesBySortOrderAndNestedCanvasesDrawApart) {
     (void)toast;
 }
 
+TEST(DrawOrderTest, CanvasesOfOneSortOrderComeInTreeOrderWhateverOrderTheyWereMadeIn) {
+    UIWorld world;
+    GameObject& first = world.Scene.CreateUIObject("First");
+    world.MakeCanvas("Second", 0);
+    const Engine::Screen& screen = world.Backend.GetRuntime().GetScreen();
+    // Made after the second root, but under the first one: drawn first, its
+    // object's own canvas before its child's.
+    GameObject& inner = world.MakeBox(first, "Inner", {0, 0, 10, 10});
+    GameObject& deeper = world.MakeBox(inner, "Deeper", {0, 0, 10, 10});
+    deeper.AddComponent<Engine::Canvas>(screen);
+    inner.AddComponent<Engine::Canvas>(screen);
+    // Neither a canvas under an inactive object nor a disabled one is drawn.
+    GameObject& hidden = world.MakeBox(first, "Hidden", {0, 0, 10, 10});
+    hidden.AddComponent<Engine::Canvas>(screen);
+    hidden.SetActive(false);
+    world.MakeCanvas("Off", 0).SetEnabled(false);
+
+    std::vector<std::string> canvases;
+    for (const Engine::Canvas* c : Engine::DrawOrder::Canvases(world.Scene)) {
+        canvases.push_back(c->GetGameObject().Name());
+    }
+    EXPECT_THAT(canvases, ElementsAre("Inner", "Deeper", "Second"));
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/backends/sdl2/ScreenMapping.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -31,6 +32,7 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Rect;
+using Engine::TextureCache;
 using Engine::Vector2;
 
 struct Rgb {
@@ -52,8 +54,9 @@ protected:
     static constexpr int Width = 200;
     static constexpr int Height = 100;
 
-    SceneRendererTest() {
-        mSurface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
+    // RGBA32 by default; a window's surface is ARGB8888.
+    explicit SceneRendererTest(std::uint32_t format = SDL_PIXELFORMAT_RGBA32) {
+        mSurface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, format);
         mRenderer = SDL_CreateSoftwareRenderer(mSurface);
         GameObject& cameraObject = Scene().CreateGameObject("Camera");
         cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -109,8 +112,12 @@ protected:
 
     // x from the left, y from the top, as the surface stores rows.
     Rgb At(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(mSurface->pixels) + y * mSurface->pitch + x * 4;
-        return {p[0], p[1], p[2]};
+        const auto* row = static_cast<const std::uint8_t*>(mSurface->pixels) + y * mSurface->pitch;
+        std::uint8_t r = 0;
+        std::uint8_t g = 0;
+        std::uint8_t b = 0;
+        SDL_GetRGB(reinterpret_cast<const std::uint32_t*>(row)[x], mSurface->format, &r, &g, &b);
+        return {r, g, b};
     }
 
     int CountBright(int left, int top, int right, int bottom) const {
@@ -372,6 +379,158 @@ TEST_F(SceneRendererTest, ASpriteWhoseTextureIsMissingDrawsAsAPlainRectangle) {
     AddSprite("Lost", {42}, {20.0f, 20.0f}, {0.0f, 0.0f, 0.0f}).SetColor({0.0f, 0.0f, 1.0f, 1.0f});
     Draw();
     EXPECT_EQ(At(100, 50), (Rgb{0, 0, 255}));
+}
+
+TEST_F(SceneRendererTest, ATextureDrawnAtItsSizeKeepsEveryPixelsColour) {
+    // Wide enough that it is uploaded in several bands of rows; every pixel
+    // tells its place, red across, green down, blue the other way.
+    constexpr int W = 1000;
+    constexpr int H = 100;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(y),
+                                         static_cast<std::uint8_t>(255 - y), 255});
+        }
+    }
+    const Engine::TextureId id = Runtime().Textures().Register("Ramp", W, H, std::move(pixels));
+    AddSprite("Ramp", id, {W, H}, {0.0f, 0.0f, 0.0f});
+    Draw();
+    ASSERT_EQ(mDrawer->Textures().UploadCount(), 1u) << "drawn at its size, from the texture itself";
+    int wrong = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            // The screen shows the texture's middle 200 columns.
+            const Rgb expected{(x + (W - Width) / 2) % 256, y, 255 - y};
+            wrong += At(x, y) == expected ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The same drawing into a surface of the window's pixel format, where the
+// software renderer takes its fastest blitters.
+class WindowFormatTest : public SceneRendererTest {
+protected:
+    WindowFormatTest() : SceneRendererTest(SDL_PIXELFORMAT_ARGB8888) {}
+
+    std::vector<Rgb> Pixels() const {
+        std::vector<Rgb> all;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                all.push_back(At(x, y));
+            }
+        }
+        return all;
+    }
+};
+
+TEST_F(WindowFormatTest, APlainRectangleCoversWhatSdlsFillCoversInItsColourWithinRounding) {
+    // Over several backgrounds, an image with no sprite on fractional edges,
+    // taller than one band of its texture, against SDL's own blended fill of
+    // the same rectangle.
+    const Rect box{10.25f, 20.5f, 150.5f, 60.25f};
+    const SDL_FRect fill{box.x, static_cast<float>(Height) - (box.y + box.height), box.width, box.height};
+    GameObject& object = AddBox(*mCanvas, "Bar", box);
+    Engine::Image& image = object.AddComponent<Engine::Image>();
+    struct Case {
+        Color Background;
+        Color Bar;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.5f}},
+        {{1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.5f}},
+        {{0.2f, 0.6f, 0.9f, 1.0f}, {0.15f, 0.1f, 0.35f, 235.0f / 255.0f}},
+        {{0.9f, 0.5f, 0.1f, 1.0f}, {0.3f, 0.7f, 0.2f, 0.1f}},
+        {{0.4f, 0.4f, 0.4f, 1.0f}, {0.8f, 0.2f, 0.6f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        Scene().FindComponent<Engine::Camera>()->SetBackgroundColor(c.Background);
+        image.SetColor(c.Bar);
+        Draw();
+        const std::vector<Rgb> drawn = Pixels();
+        const Engine::ScreenMapping::Bytes bg = Engine::ScreenMapping::ToBytes(c.Background);
+        const Engine::ScreenMapping::Bytes bar = Engine::ScreenMapping::ToBytes(c.Bar);
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(mRenderer);
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(mRenderer, bar.r, bar.g, bar.b, bar.a);
+        SDL_RenderFillRectF(mRenderer, &fill);
+        SDL_RenderFlush(mRenderer);
+        const std::vector<Rgb> filled = Pixels();
+        const Rgb background = At(0, 0);
+        int uncovered = 0;
+        int worst = 0;
+        for (std::size_t i = 0; i < filled.size(); ++i) {
+            uncovered += (filled[i] == background) != (drawn[i] == background) ? 1 : 0;
+            worst = std::max({worst, std::abs(filled[i].r - drawn[i].r), std::abs(filled[i].g - drawn[i].g),
+                              std::abs(filled[i].b - drawn[i].b)});
+        }
+        EXPECT_EQ(uncovered, 0) << "over " << background;
+        // The fill rounds its colour's share and the background's down
+        // apart, the blitter their sum once: two levels apart at most.
+        EXPECT_LE(worst, 2) << "over " << background;
+    }
+}
+
+TEST_F(WindowFormatTest, AnOpaqueMiddleCopiedApartGivesTheSamePixelsAsOneBlendedCopy) {
+    // A picture the same mirrored: a red opaque middle in a blue ring one
+    // pixel wide at half alpha, its corners clear, scaled up far enough
+    // (400×200, past the screen) to copy its middle apart.
+    constexpr int Side = 8;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const int edges = (x == 0 || x == Side - 1 ? 1 : 0) + (y == 0 || y == Side - 1 ? 1 : 0);
+            pixels.insert(pixels.end(), edges == 0   ? std::initializer_list<std::uint8_t>{255, 0, 0, 255}
+                                        : edges == 1 ? std::initializer_list<std::uint8_t>{0, 0, 255, 128}
+                                                     : std::initializer_list<std::uint8_t>{0, 0, 255, 0});
+        }
+    }
+    const Engine::TextureId id = Runtime().Textures().Register("Ring", Side, Side, std::move(pixels));
+    Scene().FindComponent<Engine::Camera>()->SetBackgroundColor({0.2f, 0.6f, 0.4f, 1.0f});
+    Engine::SpriteRenderer& ring = AddSprite("Ring", id, {Side, Side}, {0.0f, 0.0f, 0.0f}, 1.0f);
+    ring.GetTransform().SetLocalScale({400.0f / 800.0f, 200.0f / 800.0f, 1.0f});
+    Draw();
+    const TextureCache::Entry* copy = mDrawer->Textures().GetScaled(id, {0, 0, Side, Side}, 400, 200);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_GE(copy->OpaqueWidth * copy->OpaqueHeight, 300 * 150) << "the whole red middle";
+    const std::vector<Rgb> apart = Pixels();
+    EXPECT_EQ(At(100, 50), (Rgb{255, 0, 0}));
+
+    // Mirrored, the same picture is copied whole, blended.
+    ring.GetTransform().SetLocalScale({-400.0f / 800.0f, 200.0f / 800.0f, 1.0f});
+    Draw();
+    EXPECT_EQ(Pixels(), apart);
+}
+
+TEST_F(WindowFormatTest, PlainRectanglesShareTheirBandsAndFreeThemWhenNoLongerDrawn) {
+    GameObject& object = AddBox(*mCanvas, "Bar", {0.0f, 0.0f, 100.0f, 80.0f});
+    Engine::Image& image = object.AddComponent<Engine::Image>();
+    image.SetColor({0.0f, 0.0f, 1.0f, 0.5f});
+    AddBox(*mCanvas, "Strip", {100.0f, 0.0f, 100.0f, 40.0f})
+        .AddComponent<Engine::Image>()
+        .SetColor({0.0f, 0.0f, 1.0f, 0.5f});
+    Draw();
+    EXPECT_EQ(mDrawer->Textures().SolidCount(), 1u) << "one width, one colour, both taller than a band";
+    EXPECT_EQ(At(50, 99), At(150, 99));
+
+    // Another size, and the first one's colour changes: the old bands go.
+    object.GetRectTransform()->SetSizeDelta({50.0f, 10.0f});
+    image.SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    for (int i = 0; i < 5; ++i) {
+        Draw();
+    }
+    EXPECT_EQ(mDrawer->Textures().SolidCount(), 2u);
+    EXPECT_EQ(At(25, 95), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At(75, 95), (Rgb{0, 0, 0}));
+
+    object.SetActive(false);
+    for (int i = 0; i < 5; ++i) {
+        Draw();
+    }
+    EXPECT_EQ(mDrawer->Textures().SolidCount(), 1u);
 }
 
 TEST_F(SceneRendererTest, ParticlesAreDrawnAsTintedSquaresInTheWorldsOrder) {

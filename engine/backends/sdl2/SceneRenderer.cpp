@@ -232,6 +232,55 @@ void SceneRenderer::DrawLabel(const Label& label) {
                label.WordWrap(), InPixels(label.Outline(), scale));
 }
 
+void SceneRenderer::CopyOpaqueCoreApart(const TextureCache::Entry& copy, const SDL_FRect& at) {
+    const int x = static_cast<int>(at.x);
+    const int y = static_cast<int>(at.y);
+    const int coreLeft = copy.OpaqueX;
+    const int coreTop = copy.OpaqueY;
+    const int coreRight = copy.OpaqueX + copy.OpaqueWidth;
+    const int coreBottom = copy.OpaqueY + copy.OpaqueHeight;
+    const auto copyPart = [&](int left, int top, int right, int bottom) {
+        if (right > left && bottom > top) {
+            const SDL_Rect from{left, top, right - left, bottom - top};
+            const SDL_Rect to{x + left, y + top, right - left, bottom - top};
+            SDL_RenderCopy(mRenderer, copy.Texture, &from, &to);
+        }
+    };
+    // Above, below, left and right of the core, blended.
+    copyPart(0, 0, copy.Width, coreTop);
+    copyPart(0, coreBottom, copy.Width, copy.Height);
+    copyPart(0, coreTop, coreLeft, coreBottom);
+    copyPart(coreRight, coreTop, copy.Width, coreBottom);
+    // Opaque pixels blend to themselves: the core is copied as it is.
+    SDL_SetTextureBlendMode(copy.Texture, SDL_BLENDMODE_NONE);
+    copyPart(coreLeft, coreTop, coreRight, coreBottom);
+    SDL_SetTextureBlendMode(copy.Texture, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::FillRect(const SDL_FRect& target, SDL_Color color) {
+    // Far past any screen (or not a number), the cast to whole pixels would
+    // not hold; SDL's fill takes it as it is.
+    const auto sane = [](float v) { return std::fabs(v) < 1.0e6f; };
+    if (mSoftware && sane(target.x) && sane(target.y) && sane(target.w) && sane(target.h)) {
+        // The pixels SDL's fill would cover: cut to whole pixels, at least one.
+        const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y),
+                          std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
+        const int rows = std::min(at.h, TextureCache::SolidRows);
+        if (const TextureCache::Entry* band =
+                mTextures.GetSolid(at.w, rows, color.r, color.g, color.b, color.a)) {
+            for (int y = 0; y < at.h; y += rows) {
+                const int count = std::min(rows, at.h - y);
+                const SDL_Rect part{0, 0, at.w, count};
+                const SDL_Rect to{at.x, at.y + y, at.w, count};
+                SDL_RenderCopy(mRenderer, band->Texture, &part, &to);
+            }
+            return;
+        }
+    }
+    SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(mRenderer, &target);
+}
+
 void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint) {
     if (sprite == nullptr) {
         DrawQuad(quad, TextureId{}, std::nullopt, tint);
@@ -276,10 +325,7 @@ void SceneRenderer::DrawQuad(const Quad& quad, TextureId texture, const std::opt
     if (same(bl.x, tl.x) && same(br.x, tr.x) && same(tl.y, tr.y) && same(bl.y, br.y)) {
         const SDL_FRect target{std::min(bl.x, br.x), std::min(tl.y, bl.y), std::fabs(br.x - bl.x),
                                std::fabs(bl.y - tl.y)};
-        const auto plain = [&] {
-            SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(mRenderer, &target);
-        };
+        const auto plain = [&] { FillRect(target, color); };
         if (!size) {
             // Reported once by the cache.
             if (texture.IsSet()) {
@@ -324,7 +370,10 @@ void SceneRenderer::DrawQuad(const Quad& quad, TextureId texture, const std::opt
         }
         SDL_SetTextureColorMod(drawn->Texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn->Texture, color.a);
-        if (flip == SDL_FLIP_NONE) {
+        const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+        if (part == nullptr && flip == SDL_FLIP_NONE && untinted && drawn->OpaqueWidth > 0) {
+            CopyOpaqueCoreApart(*drawn, at);
+        } else if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(mRenderer, drawn->Texture, part, &at);
         } else {
             SDL_RenderCopyExF(mRenderer, drawn->Texture, part, &at, 0.0, nullptr,

@@ -10,6 +10,8 @@
 #include <array>
 #include <optional>
 
+struct SDL_Color;
+struct SDL_FRect;
 struct SDL_Renderer;
 
 namespace Engine {
@@ -58,6 +60,17 @@ private:
     // texture when none) over the quad, tinted; a plain quad of the tint
     // when the texture is not there.
     void DrawQuad(const Quad& quad, TextureId texture, const std::optional<Rect>& pixels, Color tint);
+
+    // An untinted scaled copy at its size, whole pixels: its opaque core
+    // copied without blending, the rest round it blended, the same pixels
+    // as one blended copy in a fraction of the time.
+    void CopyOpaqueCoreApart(const TextureCache::Entry& copy, const SDL_FRect& at);
+    // A plain rectangle of the colour, blended. The software renderer draws
+    // it as bands of a texture of that colour, which it blends several times
+    // faster than it fills, within rounding: SDL's fill rounds the colour's
+    // share and the background's down apart, the blitter their sum once, so
+    // a channel may come out up to two levels (of 255) off the fill's.
+    void FillRect(const SDL_FRect& target, SDL_Color color);
 
     SDL_Renderer* mRenderer;
     // The software renderer: sprites are drawn from copies scaled once.

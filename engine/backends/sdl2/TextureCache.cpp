@@ -4,7 +4,10 @@
 #include "framework/Log.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -19,6 +22,127 @@ constexpr int MaxScaledSide = 4096;
 // frame keeps its copy, while the one-frame sizes of a sprite whose scale is
 // tweened go at once instead of piling up (a merge's bounce makes thirty).
 constexpr std::uint64_t KeepFrames = 2;
+// Pixels converted at a time when a texture is uploaded: the conversion
+// needs no copy of the whole picture.
+constexpr int UploadBandPixels = 64 * 1024;
+
+// Rows of the store's RGBA bytes as ARGB8888 pixels. `from` may be `to`
+// with the same pitch: each pixel is read before it is written.
+void ToArgb(const std::uint8_t* from, int fromPitch, std::uint8_t* to, int toPitch, int width, int rows) {
+    for (int y = 0; y < rows; ++y) {
+        const std::uint8_t* in = from + static_cast<std::ptrdiff_t>(y) * fromPitch;
+        auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toPitch);
+        for (int x = 0; x < width; ++x, in += TextureStore::Channels) {
+            out[x] = (std::uint32_t{in[3]} << 24) | (std::uint32_t{in[0]} << 16) |
+                     (std::uint32_t{in[1]} << 8) | std::uint32_t{in[2]};
+        }
+    }
+}
+
+// Copies smaller than this blend whole: a copy in parts costs its own calls.
+constexpr int OpaqueMinPixels = 32 * 1024;
+
+// A large rectangle of opaque ARGB8888 pixels round the picture's middle:
+// in each row the opaque run through the middle column, then the rows round
+// the middle row taken in while the rectangle they share grows.
+void FindOpaqueCore(const std::uint8_t* pixels, int pitch, int width, int height,
+                    TextureCache::Entry& entry) {
+    if (width * height < OpaqueMinPixels) {
+        return;
+    }
+    const int middle = width / 2;
+    std::vector<int> left(static_cast<std::size_t>(height));
+    std::vector<int> right(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        const auto opaque = [row](int x) { return (row[x] >> 24) == 0xFF; };
+        int l = middle;
+        int r = middle;
+        if (opaque(middle)) {
+            while (l > 0 && opaque(l - 1)) {
+                --l;
+            }
+            while (r < width && opaque(r)) {
+                ++r;
+            }
+        }
+        left[static_cast<std::size_t>(y)] = l;
+        right[static_cast<std::size_t>(y)] = r;
+    }
+    const auto at = [](const std::vector<int>& v, int y) { return v[static_cast<std::size_t>(y)]; };
+    int top = height / 2;
+    int bottom = top + 1;
+    int l = at(left, top);
+    int r = at(right, top);
+    long best = 0;
+    while (r > l) {
+        const long area = static_cast<long>(r - l) * (bottom - top);
+        if (area > best) {
+            best = area;
+            entry.OpaqueX = l;
+            entry.OpaqueY = top;
+            entry.OpaqueWidth = r - l;
+            entry.OpaqueHeight = bottom - top;
+        }
+        // Take in the row that keeps the wider rectangle.
+        const int upWidth = top > 0 ? std::min(r, at(right, top - 1)) - std::max(l, at(left, top - 1)) : -1;
+        const int downWidth =
+            bottom < height ? std::min(r, at(right, bottom)) - std::max(l, at(left, bottom)) : -1;
+        if (upWidth <= 0 && downWidth <= 0) {
+            break;
+        }
+        const int row = upWidth >= downWidth ? --top : bottom++;
+        l = std::max(l, at(left, row));
+        r = std::min(r, at(right, row));
+    }
+    if (best * 4 < static_cast<long>(width) * height) {
+        entry.OpaqueWidth = 0;
+        entry.OpaqueHeight = 0;
+    }
+}
+
+// Uploads the store's RGBA pixels to an ARGB8888 texture a band of rows at a time.
+bool UploadArgb(SDL_Texture* texture, const std::uint8_t* pixels, int width, int height) {
+    const int rows = std::clamp(UploadBandPixels / width, 1, height);
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+    const int pitch = width * TextureStore::Channels;
+    for (int y = 0; y < height; y += rows) {
+        const int count = std::min(rows, height - y);
+        ToArgb(pixels + static_cast<std::ptrdiff_t>(y) * pitch, pitch,
+               reinterpret_cast<std::uint8_t*>(band.data()), pitch, width, count);
+        const SDL_Rect area{0, y, width, count};
+        if (SDL_UpdateTexture(texture, &area, band.data(), pitch) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A width × height ARGB8888 texture, blended, its pixels written by
+// `fill(pixels, pitch)` straight into the texture (the software renderer
+// hands out its own surface), which says whether it managed. nullptr when
+// the renderer refused it or `fill` failed.
+template <class Fill> SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, Fill fill) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool filled = false;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        filled = fill(static_cast<std::uint8_t*>(pixels), pitch);
+        SDL_UnlockTexture(texture);
+    }
+    if (!filled) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
 
 } // namespace
 
@@ -31,6 +155,11 @@ TextureCache::~TextureCache() {
     for (auto& [key, scaled] : mScaled) {
         if (scaled.Copy.Texture != nullptr) {
             SDL_DestroyTexture(scaled.Copy.Texture);
+        }
+    }
+    for (auto& [key, solid] : mSolids) {
+        if (solid.Copy.Texture != nullptr) {
+            SDL_DestroyTexture(solid.Copy.Texture);
         }
     }
 }
@@ -65,7 +194,7 @@ const TextureCache::Entry* TextureCache::Get(TextureId id) {
         entry.Texture = nullptr;
     }
     if (entry.Texture == nullptr) {
-        entry.Texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        entry.Texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           source->Width, source->Height);
         if (entry.Texture != nullptr) {
             SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_BLEND);
@@ -76,8 +205,8 @@ const TextureCache::Entry* TextureCache::Get(TextureId id) {
     entry.Version = source->Version;
     entry.Width = source->Width;
     entry.Height = source->Height;
-    if (entry.Texture == nullptr || SDL_UpdateTexture(entry.Texture, nullptr, source->Pixels.data(),
-                                                      source->Width * TextureStore::Channels) != 0) {
+    if (entry.Texture == nullptr ||
+        !UploadArgb(entry.Texture, source->Pixels.data(), source->Width, source->Height)) {
         Game::Utils::Log::Error("[TextureCache] could not upload '" + source->Name + "' (" +
                                 std::to_string(source->Width) + "x" + std::to_string(source->Height) +
                                 "): " + SDL_GetError());
@@ -99,7 +228,7 @@ const TextureCache::Entry* TextureCache::GetScaled(TextureId id, Part part, int 
         return nullptr;
     }
     const ScaledKey key{id.Value, source->Version, part.X, part.Y, part.Width, part.Height, width, height};
-    Scaled& scaled = mScaled[key];
+    Made& scaled = mScaled[key];
     scaled.LastUsed = mFrame + 1;
     if (scaled.Copy.Texture != nullptr) {
         return &scaled.Copy;
@@ -109,47 +238,94 @@ const TextureCache::Entry* TextureCache::GetScaled(TextureId id, Part part, int 
         return nullptr;
     }
     scaled.Copy.Version = source->Version;
-    // The store's pixels are read in place, never written.
+    // The store's pixels are read in place, never written, and scaled
+    // straight into the texture, in their own order, which is then turned
+    // to the texture's where it lies.
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(source->Pixels.data()), source->Width, source->Height, 32,
         source->Width * TextureStore::Channels, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (from != nullptr && to != nullptr) {
-        const SDL_Rect rect{part.X, part.Y, part.Width, part.Height};
-        // Filtered as the renderer would filter the texture itself, which
-        // takes the hint when it is made.
-        const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
-        const bool nearest = quality == nullptr || SDL_strcasecmp(quality, "0") == 0 ||
-                             SDL_strcasecmp(quality, "nearest") == 0;
-        const int stretched = nearest ? SDL_SoftStretch(from, &rect, to, nullptr)
-                                      : SDL_SoftStretchLinear(from, &rect, to, nullptr);
-        if (stretched == 0) {
-            scaled.Copy.Texture = SDL_CreateTextureFromSurface(mRenderer, to);
-        }
+    if (from != nullptr) {
+        scaled.Copy.Texture = MakeTexture(mRenderer, width, height, [&](std::uint8_t* pixels, int pitch) {
+            SDL_Surface* to =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+            if (to == nullptr) {
+                return false;
+            }
+            const SDL_Rect rect{part.X, part.Y, part.Width, part.Height};
+            // Filtered as the renderer would filter the texture itself, which
+            // takes the hint when it is made.
+            const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+            const bool nearest = quality == nullptr || SDL_strcasecmp(quality, "0") == 0 ||
+                                 SDL_strcasecmp(quality, "nearest") == 0;
+            const int stretched = nearest ? SDL_SoftStretch(from, &rect, to, nullptr)
+                                          : SDL_SoftStretchLinear(from, &rect, to, nullptr);
+            SDL_FreeSurface(to);
+            if (stretched != 0) {
+                return false;
+            }
+            ToArgb(pixels, pitch, pixels, pitch, width, height);
+            FindOpaqueCore(pixels, pitch, width, height, scaled.Copy);
+            return true;
+        });
+        SDL_FreeSurface(from);
     }
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
     if (scaled.Copy.Texture == nullptr) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(scaled.Copy.Texture, SDL_BLENDMODE_BLEND);
     scaled.Copy.Width = width;
     scaled.Copy.Height = height;
     return &scaled.Copy;
 }
 
-void TextureCache::EndFrame() {
-    ++mFrame;
-    for (auto it = mScaled.begin(); it != mScaled.end();) {
+const TextureCache::Entry* TextureCache::GetSolid(int width, int rows, std::uint8_t r, std::uint8_t g,
+                                                  std::uint8_t b, std::uint8_t a) {
+    if (width <= 0 || rows <= 0 || width > MaxScaledSide || rows > SolidRows) {
+        return nullptr;
+    }
+    const std::uint32_t argb =
+        (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+    Made& solid = mSolids[SolidKey{width, rows, argb}];
+    solid.LastUsed = mFrame + 1;
+    if (solid.Copy.Texture != nullptr) {
+        return &solid.Copy;
+    }
+    if (solid.Copy.Version != 0) {
+        // Tried and refused before.
+        return nullptr;
+    }
+    solid.Copy.Version = 1;
+    solid.Copy.Texture = MakeTexture(mRenderer, width, rows, [&](std::uint8_t* pixels, int pitch) {
+        for (int y = 0; y < rows; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+            std::fill(row, row + width, argb);
+        }
+        return true;
+    });
+    if (solid.Copy.Texture == nullptr) {
+        return nullptr;
+    }
+    solid.Copy.Width = width;
+    solid.Copy.Height = rows;
+    return &solid.Copy;
+}
+
+template <class Key> void TextureCache::FreeUnused(std::map<Key, Made>& made) {
+    for (auto it = made.begin(); it != made.end();) {
         if (mFrame - it->second.LastUsed > KeepFrames) {
             if (it->second.Copy.Texture != nullptr) {
                 SDL_DestroyTexture(it->second.Copy.Texture);
             }
-            it = mScaled.erase(it);
+            it = made.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void TextureCache::EndFrame() {
+    ++mFrame;
+    FreeUnused(mScaled);
+    FreeUnused(mSolids);
 }
 
 } // namespace Engine

@@ -18,7 +18,9 @@ class TextureStore;
 
 // The renderer's copies of the store's textures: uploaded the first time one
 // is drawn, uploaded again when its version moved on, freed with the cache
-// (which must go before the SDL renderer).
+// (which must go before the SDL renderer). Every texture it makes is
+// ARGB8888, the window surface's own format: the software renderer blends a
+// texture of another order through a converting blitter several times slower.
 class TextureCache {
 public:
     struct Entry {
@@ -26,6 +28,13 @@ public:
         int Width = 0;
         int Height = 0;
         std::uint64_t Version = 0;
+        // A rectangle of the texture (rows from the top) where every pixel
+        // is opaque, which can be copied without blending; empty when it is
+        // not worth it. Known for scaled copies only.
+        int OpaqueX = 0;
+        int OpaqueY = 0;
+        int OpaqueWidth = 0;
+        int OpaqueHeight = 0;
     };
 
     TextureCache(SDL_Renderer* renderer, const TextureStore& store);
@@ -61,24 +70,39 @@ public:
     // texture itself is not uploaded for it) and kept while it is drawn;
     // nullptr as for Get, or when the size is out of reason.
     const Entry* GetScaled(TextureId id, Part part, int width, int height);
-    // Frees the scaled copies not drawn for a while; once per frame.
+    // A width × rows texture of one colour, straight alpha, for the software
+    // renderer to draw plain rectangles with: it blends a texture copied at
+    // its size far faster than it fills a rectangle with alpha. A rectangle
+    // taller than SolidRows is drawn as bands of one such texture, so its
+    // size in memory stays small. Kept while drawn; nullptr when the size is
+    // out of reason or the renderer refused it.
+    const Entry* GetSolid(int width, int rows, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                          std::uint8_t a);
+    static constexpr int SolidRows = 32;
+    // Frees the scaled copies and plain textures not drawn for a while; once
+    // per frame.
     void EndFrame();
 
     std::size_t UploadCount() const { return mUploads; }
     std::size_t ScaledCount() const { return mScaled.size(); }
+    std::size_t SolidCount() const { return mSolids.size(); }
 
 private:
     using ScaledKey = std::tuple<int, std::uint64_t, int, int, int, int, int, int>;
-    struct Scaled {
+    using SolidKey = std::tuple<int, int, std::uint32_t>;
+    // A texture the cache made itself, and the frame it was last drawn in.
+    struct Made {
         Entry Copy;
         std::uint64_t LastUsed = 0;
     };
+    template <class Key> void FreeUnused(std::map<Key, Made>& made);
 
     SDL_Renderer* mRenderer;
     const TextureStore& mStore;
     std::unordered_map<int, Entry> mEntries;
     std::set<int> mReported;
-    std::map<ScaledKey, Scaled> mScaled;
+    std::map<ScaledKey, Made> mScaled;
+    std::map<SolidKey, Made> mSolids;
     std::uint64_t mFrame = 0;
     std::size_t mUploads = 0;
 };
