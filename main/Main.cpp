@@ -60,8 +60,8 @@ namespace Game {
 
 namespace {
 
-// The scene's windows as the manager holds them: the first one opens the
-// queue, and a type asked for is found by the first of its kind.
+// The scene's windows join the manager in this order, whichever part of the
+// composition root prepared them; the first, the loading window, opens the queue.
 void AddWindows(const MainReferences& r, UI::Windows::Popups& popups) {
     UI::Windows::IWindow* const windows[] = {
         r.LoadWindow,
