@@ -29,16 +29,25 @@
 #include "services/WorldState.h"
 #include "services/tasks/ServiceTasksStateItem.h"
 #include "ui/StoreState.h"
+#include "ui/UIBuilding.h"
+#include "ui/UIBuildingLevelReward.h"
+#include "ui/UICityCompleted.h"
 #include "ui/UIClaim.h"
 #include "ui/UIConfirmClose.h"
 #include "ui/UIEarnings.h"
+#include "ui/UIExperience.h"
 #include "ui/UIHud.h"
 #include "ui/UILoad.h"
+#include "ui/UIMap.h"
+#include "ui/UINewCityReward.h"
+#include "ui/UINotEnoughCoins.h"
+#include "ui/UIPremiumTourists.h"
 #include "ui/UIShop.h"
 #include "ui/UIShopService.h"
 #include "ui/UISettings.h"
 #include "ui/UISpeed.h"
 #include "ui/UITask.h"
+#include "ui/UIUpgrade.h"
 #include "ui/windows/AfterPresentationStrategy.h"
 #include "ui/windows/EscTutorialBlockStrategy.h"
 #include "ui/windows/Popups.h"
@@ -48,6 +57,40 @@
 #include <utility>
 
 namespace Game {
+
+namespace {
+
+// The scene's windows join the manager in this order, whichever part of the
+// composition root prepared them; the first, the loading window, opens the queue.
+void AddWindows(const MainReferences& r, UI::Windows::Popups& popups) {
+    UI::Windows::IWindow* const windows[] = {
+        r.LoadWindow,
+        r.Hud,
+        r.Earnings,
+        r.Building,
+        r.LevelUp,
+        r.Shop,
+        r.Speed,
+        r.Settings,
+        r.Tasks,
+        r.Upgrade,
+        r.NotEnoughCoins,
+        r.Claim,
+        r.Map,
+        r.BuildingLevelReward,
+        r.NewCityReward,
+        r.PremiumTourists,
+        r.CityCompleted,
+        r.ConfirmClose,
+    };
+    for (UI::Windows::IWindow* window : windows) {
+        if (window != nullptr) {
+            popups.Add(*window);
+        }
+    }
+}
+
+} // namespace
 
 Main::Main(MainReferences references) : mReferences(std::move(references)), mRandom(mReferences.RandomSeed) {}
 
@@ -273,47 +316,38 @@ void Main::ResolvePopups() {
     mPopups = std::make_unique<UI::Windows::Popups>(
         mAds->EscBlocker(std::make_shared<UI::Windows::EscTutorialBlockStrategy>(
             mContainer->Resolve<Utils::Parameter<bool>>(TutorialActiveField))));
-    if (mReferences.LoadWindow != nullptr) {
-        mPopups->Add(*mReferences.LoadWindow);
-    }
+    // Each part fills its windows, in the order the services they need come
+    // into being; then the windows join the manager in one fixed order.
     if (mReferences.Hud != nullptr) {
         PrepareHud();
-        mPopups->Add(*mReferences.Hud);
     }
-    // The game's other windows come between these two as they are built.
     if (mReferences.Earnings != nullptr) {
         PrepareEarningsWindow();
-        mPopups->Add(*mReferences.Earnings);
     }
     RegisterBuildingWindows();
     RegisterLevelUpWindow();
     if (mReferences.Shop != nullptr) {
         PrepareShopWindow();
-        mPopups->Add(*mReferences.Shop);
     }
     if (mReferences.Speed != nullptr) {
         PrepareSpeedWindow();
-        mPopups->Add(*mReferences.Speed);
     }
     if (mReferences.Settings != nullptr) {
         PrepareSettingsWindow();
-        mPopups->Add(*mReferences.Settings);
     }
     if (mReferences.Tasks != nullptr) {
         PrepareTaskWindow();
-        mPopups->Add(*mReferences.Tasks);
     }
     if (mReferences.Claim != nullptr) {
         PrepareClaimWindow();
-        mPopups->Add(*mReferences.Claim);
     }
     RegisterUpgradeWindow();
     RegisterCityWindows();
     PrepareTutorial();
     if (mReferences.ConfirmClose != nullptr) {
         PrepareConfirmClose();
-        mPopups->Add(*mReferences.ConfirmClose);
     }
+    AddWindows(mReferences, *mPopups);
     // Before the save loads and the services start, so their first events count.
     ConnectAnalytics();
     // Before Initialize: the loading window opening the queue is the first top.

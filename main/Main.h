@@ -180,8 +180,8 @@ private:
     // The new-building window and the building-level reward window, and the
     // board's record merges opening the first (MainBuildingWindows.cpp).
     void RegisterBuildingWindows();
-    // The city map, the city windows and the two offers, each registered
-    // at its place in the window order, and the city-completed hook.
+    // The city map, the city windows and the two offers, and the
+    // city-completed hook.
     void RegisterCityWindows();
     // What most windows take alike: the sounds, both balances, the art
     // (none without one) and the world (MainCities.cpp).

@@ -29,7 +29,7 @@ namespace Game {
 void Main::RegisterBuildingWindows() {
     UI::UIBuilding* building = mReferences.Building;
     UI::UIBuildingLevelReward* reward = mReferences.BuildingLevelReward;
-    if (building == nullptr) {
+    if (building == nullptr && reward == nullptr) {
         return;
     }
     Container& c = *mContainer;
@@ -61,6 +61,10 @@ void Main::RegisterBuildingWindows() {
         reward->SetRewardedAd(mAds->RewardedReportedByWindow());
     }
 
+    // The reward window opens only as this one closes.
+    if (building == nullptr) {
+        return;
+    }
     building->SetSoundsPlayer(sounds);
     building->SetAnalytics(analytics);
     building->SetUserRevenueCoins(coins);
@@ -73,11 +77,6 @@ void Main::RegisterBuildingWindows() {
     building->SetAdMediator(mAds->Interstitial(c, InterNewHouseChanceField));
     building->SetBuildingLevelReward(reward);
     // The first-boat and new-boat tutorials join in PrepareTutorial.
-    mPopups->Add(*building);
-    if (reward != nullptr) {
-        mPopups->Add(*reward);
-    }
-
     // Each record merge waits its turn: quick merges bring one window after
     // another, in their order.
     UI::Windows::Popups* popups = mPopups.get();

@@ -99,7 +99,6 @@ void Main::RegisterCityWindows() {
                 }
             });
         }
-        mPopups->Add(*offer);
         if (mReferences.Shop != nullptr) {
             UI::Windows::Popups* popups = mPopups.get();
             mReferences.Shop->SetNotEnoughCoins([popups](const Models::ModelBuilding& model) {
@@ -118,7 +117,6 @@ void Main::RegisterCityWindows() {
         map->SetMessages(mReferences.Messages);
         map->SetPopups(mPopups.get());
         map->SetAtlasMega(atlas);
-        mPopups->Add(*map);
     }
     if (UI::UINewCityReward* reward = mReferences.NewCityReward) {
         reward->SetSoundsPlayer(sounds);
@@ -129,7 +127,6 @@ void Main::RegisterCityWindows() {
         reward->SetTasks(TaskCounters());
         reward->SetMap(mReferences.Map);
         reward->SetAtlasMega(atlas);
-        mPopups->Add(*reward);
     }
     if (UI::UIPremiumTourists* premium = mReferences.PremiumTourists) {
         premium->SetSoundsPlayer(sounds);
@@ -139,7 +136,6 @@ void Main::RegisterCityWindows() {
         premium->SetShip(std::make_shared<PremiumShip>(c.Resolve<Services::ServiceTourist>()));
         premium->SetTouristsUnloadRevenue(c.Resolve<Utils::Parameter<Utils::BigInteger>>(TouristsUnloadRevenueField));
         premium->SetTouristUnloadMultiplier(mServiceConf->TouristUnloadVIPMultiplier());
-        mPopups->Add(*premium);
         if (mReferences.Hud != nullptr) {
             mReferences.Hud->Ship.SetPremiumTourists(std::make_shared<PremiumTouristsOpener>(*mPopups));
             mReferences.Hud->Ship.SetTouristUnloadMultiplier(mServiceConf->TouristUnloadVIPMultiplier());
@@ -154,7 +150,6 @@ void Main::RegisterCityWindows() {
         completed->SetAtlasMega(atlas);
         completed->SetVibration(c.Resolve<Platform::VibrationService>().get());
         // The new-city walkthrough after OK joins in PrepareTutorial.
-        mPopups->Add(*completed);
         // After the analytics integration's subscriber, which joins with it:
         // the completed city is celebrated right behind the HUD.
         UI::Windows::Popups* popups = mPopups.get();

@@ -63,7 +63,6 @@ void Main::RegisterLevelUpWindow() {
     window->SetRewLevelUpStartLevel(c.Resolve<Utils::Parameter<int>>(RewLevelUpStartLevelField));
     window->SetTasks(TaskCounters());
     // The visitors' tutorial at level 2 joins in PrepareTutorial.
-    mPopups->Add(*window);
     UI::Windows::Popups* popups = mPopups.get();
     mFieldWindows->SetLevelUp([popups](const Models::ModelExperience& row) {
         popups->Show<UI::UIExperience>(std::make_shared<UI::Windows::BlockPresentationStrategy>(), row);
@@ -83,7 +82,6 @@ void Main::RegisterUpgradeWindow() {
         window->SetAtlasMega(c.Resolve<const Engine::SpriteAtlas>(AtlasMegaField));
     }
     window->SetTasks(TaskCounters());
-    mPopups->Add(*window);
     UI::Windows::Popups* popups = mPopups.get();
     // By handle: the window outlives the call, and the box may be pooled
     // away under it.

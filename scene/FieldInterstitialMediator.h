@@ -17,6 +17,7 @@ public:
     explicit FieldInterstitialMediator(std::shared_ptr<Platform::Advertise::AdMediator> mediator)
         : mMediator(std::move(mediator)) {}
 
+    const Platform::Advertise::AdMediator* Mediator() const { return mMediator.get(); }
     Utils::Task<bool> InterstitialShow() override;
 
 private:

@@ -119,36 +119,62 @@ public:
 
     // ---- Set by the composition root before the HUD is first shown.
     void SetShip(std::shared_ptr<IHudShip> ship) { mShip = std::move(ship); }
+    IHudShip* Ship() const { return mShip.get(); }
     void SetShipState(std::shared_ptr<Services::ServiceTourist::ShipStateParameter> value) {
         mShipState = std::move(value);
+    }
+    const std::shared_ptr<Services::ServiceTourist::ShipStateParameter>& ShipState() const {
+        return mShipState;
     }
     void SetShipUpgrade(std::shared_ptr<Services::ServiceTourist::ShipUpgradeParameter> value) {
         mShipUpgrade = std::move(value);
     }
+    const std::shared_ptr<Services::ServiceTourist::ShipUpgradeParameter>& ShipUpgrade() const {
+        return mShipUpgrade;
+    }
     void SetShipArrivalSpan(std::shared_ptr<Utils::Parameter<Utils::TimeSpan>> value) {
         mShipArrivalSpan = std::move(value);
+    }
+    const std::shared_ptr<Utils::Parameter<Utils::TimeSpan>>& ShipArrivalSpan() const {
+        return mShipArrivalSpan;
     }
     // "TouristsUnloadRevenue".
     void SetTouristUnloadRevenue(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> value) {
         mTouristUnloadRevenue = std::move(value);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& TouristUnloadRevenue() const {
+        return mTouristUnloadRevenue;
+    }
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> value) {
         mUserRevenueCoins = std::move(value);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
+    }
     void SetActiveCity(ActiveCitySource source) { mActiveCity = std::move(source); }
+    const ActiveCitySource& GetActiveCity() const { return mActiveCity; }
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
+    const std::shared_ptr<const Engine::SpriteAtlas>& AtlasMega() const { return mAtlasMega; }
     void SetMessages(UIMessage* messages) { mMessages = messages; }
+    UIMessage* Messages() const { return mMessages; }
     void SetVibration(const Platform::VibrationService* vibration) { mVibration = vibration; }
+    const Platform::VibrationService* Vibration() const { return mVibration; }
     void SetPlayerStatLevel(std::shared_ptr<IHudPlayerStatLevel> stat) { mPlayerStatLevel = std::move(stat); }
+    IHudPlayerStatLevel* PlayerStatLevel() const { return mPlayerStatLevel.get(); }
     void SetAnalytics(std::shared_ptr<IHudShipAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    IHudShipAnalytics* Analytics() const { return mAnalytics.get(); }
     void SetTutorial(std::shared_ptr<IHudTutorial> tutorial) { mTutorial = std::move(tutorial); }
+    IHudTutorial* Tutorial() const { return mTutorial.get(); }
     void SetPremiumTourists(std::shared_ptr<IHudPremiumTourists> window) {
         mPremiumTourists = std::move(window);
     }
+    IHudPremiumTourists* PremiumTourists() const { return mPremiumTourists.get(); }
     void SetBusAnimation(std::shared_ptr<IHudBusAnimation> bus) { mBusAnimation = std::move(bus); }
+    IHudBusAnimation* BusAnimation() const { return mBusAnimation.get(); }
     // "TouristUnloadMultiplier": what the premium offer multiplies the
     // revenue by.
     void SetTouristUnloadMultiplier(float multiplier) { mTouristUnloadMultiplier = multiplier; }
+    float TouristUnloadMultiplier() const { return mTouristUnloadMultiplier; }
 
     // Binds the ship's state, countdown and upgrade into `bindings`, each
     // told its current value at once.

@@ -32,10 +32,15 @@ public:
     void SetUserRevenueBucks(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> bucks) {
         mUserRevenueBucks = std::move(bucks);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueBucks() const {
+        return mUserRevenueBucks;
+    }
     void SetMessages(UIMessage* messages) { mMessages = messages; }
+    UIMessage* Messages() const { return mMessages; }
     // None until the ad service exists: the video offer says no video is
     // available, as the shop's video row does.
     void SetRewardedAd(IShopRewardedAd* ad) { mRewardedAd = ad; }
+    IShopRewardedAd* RewardedAd() const { return mRewardedAd; }
 
     // Scene-set offers.
     Engine::ComponentHandle<Engine::Button> ButtonVideo;
@@ -52,9 +57,6 @@ public:
     void Close(const std::any& result = {}) override;
 
 protected:
-    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueBucks() const {
-        return mUserRevenueBucks;
-    }
     bool IsVideoRunning() const { return mVideoRunning; }
     // Spends `price` buks; false, spending nothing, while a video plays or
     // when the balance is short.

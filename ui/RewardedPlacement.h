@@ -25,6 +25,7 @@ public:
                       std::shared_ptr<Platform::Advertise::IAdAnalytics> analytics, std::string_view source);
 
     const std::string& Source() const { return mSource; }
+    const Platform::Advertise::AdMediator* Mediator() const { return mMediator.get(); }
 
     bool IsRewardedCanShow() const override;
     Utils::Task<bool> RewardableShow() override;

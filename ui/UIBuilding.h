@@ -57,23 +57,38 @@ public:
     using Window::Window;
 
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
+    const std::shared_ptr<const Engine::SpriteAtlas>& AtlasMega() const { return mAtlasMega; }
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
+    }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
     }
     void SetUserRevenueBucks(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> bucks) {
         mUserRevenueBucks = std::move(bucks);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueBucks() const {
+        return mUserRevenueBucks;
+    }
     void SetAnalytics(std::shared_ptr<IBuildingAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    IBuildingAnalytics* Analytics() const { return mAnalytics.get(); }
     void SetAdMediator(std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> mediator) {
         mAdMediator = std::move(mediator);
     }
+    Plugins::ViewLevel::IInterstitialMediator* AdMediator() const { return mAdMediator.get(); }
     void SetLevel(std::shared_ptr<IBuildingBoard> board) { mBoard = std::move(board); }
+    IBuildingBoard* Level() const { return mBoard.get(); }
     void SetWorldService(Services::WorldService* world) { mWorldService = world; }
+    Services::WorldService* WorldService() const { return mWorldService; }
     void SetServiceTourist(const Services::ServiceTourist* ship) { mServiceTourist = ship; }
+    const Services::ServiceTourist* ServiceTourist() const { return mServiceTourist; }
     // None until the tutorials exist: the window then starts none.
     void SetUITutorial(IBuildingTutorial* tutorial) { mUITutorial = tutorial; }
+    IBuildingTutorial* UITutorial() const { return mUITutorial; }
     void SetBuildingLevelReward(UIBuildingLevelReward* reward) { mLevelReward = reward; }
+    UIBuildingLevelReward* BuildingLevelReward() const { return mLevelReward; }
     void SetBuildingLevel(std::shared_ptr<Utils::Parameter<int>> level) { mBuildingLevel = std::move(level); }
+    const std::shared_ptr<Utils::Parameter<int>>& BuildingLevel() const { return mBuildingLevel; }
 
     // Scene-set widgets.
     Engine::ComponentHandle<Engine::Label> Title;

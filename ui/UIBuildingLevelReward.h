@@ -56,17 +56,30 @@ public:
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
+    }
     void SetAnalytics(std::shared_ptr<IBuildingAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    IBuildingAnalytics* Analytics() const { return mAnalytics.get(); }
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
+    const std::shared_ptr<const Engine::SpriteAtlas>& AtlasMega() const { return mAtlasMega; }
     void SetWorldService(Services::WorldService* world) { mWorldService = world; }
+    Services::WorldService* WorldService() const { return mWorldService; }
     void SetLevel(std::shared_ptr<IBuildingBoard> board) { mBoard = std::move(board); }
+    IBuildingBoard* Level() const { return mBoard.get(); }
     // What the board earns, for the coins of the reward.
     void SetOfflineField(std::shared_ptr<const Services::IOfflineField> field) { mField = std::move(field); }
+    const Services::IOfflineField* OfflineField() const { return mField.get(); }
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    IHudTaskCounters* Tasks() const { return mTasks.get(); }
     void SetPopups(Windows::Popups* popups) { mPopups = popups; }
+    Windows::Popups* Popups() const { return mPopups; }
     // The reward table; none: no building level is rewarded.
     void SetModelBuildingLevelRewards(std::optional<std::vector<Models::ModelBuildingLevelReward>> rewards) {
         mRewards = std::move(rewards);
+    }
+    const std::optional<std::vector<Models::ModelBuildingLevelReward>>& ModelBuildingLevelRewards() const {
+        return mRewards;
     }
     // Inside the engine's editor the reward is paid without a video.
     void SetIsEditor(bool isEditor) { mIsEditor = isEditor; }

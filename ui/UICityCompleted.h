@@ -44,13 +44,20 @@ public:
     using Window::Window;
 
     void SetWorldService(Services::WorldService* world) { mWorldService = world; }
+    Services::WorldService* WorldService() const { return mWorldService; }
     void SetPopups(Windows::Popups* popups) { mPopups = popups; }
+    Windows::Popups* Popups() const { return mPopups; }
     void SetMap(UIMap* map) { mMap = map; }
+    UIMap* Map() const { return mMap; }
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
+    const std::shared_ptr<const Engine::SpriteAtlas>& AtlasMega() const { return mAtlasMega; }
     void SetAnalytics(std::shared_ptr<ICityAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    ICityAnalytics* Analytics() const { return mAnalytics.get(); }
     void SetVibration(const Platform::VibrationService* vibration) { mVibration = vibration; }
+    const Platform::VibrationService* Vibration() const { return mVibration; }
     // The new-city tutorial's entry; none: no tutorial follows.
     void SetNewCityTutorial(std::function<void()> run) { mRunNewCityTutorial = std::move(run); }
+    const std::function<void()>& NewCityTutorial() const { return mRunNewCityTutorial; }
 
     // Scene-set widgets.
     Engine::ComponentHandle<Engine::Label> HeaderText;

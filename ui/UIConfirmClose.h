@@ -18,6 +18,7 @@ public:
     using Window::Window;
 
     void SetSave(Action save) { mSave = std::move(save); }
+    const Action& GetSave() const { return mSave; }
     void SetQuit(Action quit) { mQuit = std::move(quit); }
 
     // Binds the confirm button to OnClickConfirm (with its click sound).

@@ -33,17 +33,26 @@ public:
     using OfferWindow::OfferWindow;
 
     void SetOfflineEarnings(std::vector<Models::ModelEarnings> bands) { mBands = std::move(bands); }
+    const std::vector<Models::ModelEarnings>& OfflineEarnings() const { return mBands; }
     // None: the window reports nothing.
     void SetAnalytics(std::shared_ptr<IEarningsAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    IEarningsAnalytics* Analytics() const { return mAnalytics.get(); }
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
+    }
     // A video that tripled the total counts "video"; none: nothing is counted.
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    IHudTaskCounters* Tasks() const { return mTasks.get(); }
     // "OfflineEarningsReward": the untripled total, which spreads the city's
     // tourists over the buildings.
     void SetOfflineEarningsReward(std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>> reward) {
         mOfflineEarningsReward = std::move(reward);
+    }
+    const std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>>& OfflineEarningsReward() const {
+        return mOfflineEarningsReward;
     }
     // Called each time the window has gone: the first-offline tutorial
     // decides there whether it is due.

@@ -53,20 +53,33 @@ public:
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
+    }
     void SetWorldService(const Services::WorldService* world) { mWorld = world; }
+    const Services::WorldService* WorldService() const { return mWorld; }
     void SetPlayerStatLevel(std::shared_ptr<Services::ModelPlayerStatLevel> stats) {
         mPlayerStatLevel = std::move(stats);
+    }
+    const std::shared_ptr<Services::ModelPlayerStatLevel>& PlayerStatLevel() const {
+        return mPlayerStatLevel;
     }
     // "RewLevelUpStartLevel": the first shown level in New York whose
     // reward is multiplied by a video rather than for free.
     void SetRewLevelUpStartLevel(std::shared_ptr<Utils::Parameter<int>> level) {
         mRewLevelUpStartLevel = std::move(level);
     }
+    const std::shared_ptr<Utils::Parameter<int>>& RewLevelUpStartLevel() const {
+        return mRewLevelUpStartLevel;
+    }
     // A video that multiplied the reward counts "video"; none: nothing is counted.
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    IHudTaskCounters* Tasks() const { return mTasks.get(); }
     void SetAnalytics(std::shared_ptr<ILevelUpAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    ILevelUpAnalytics* Analytics() const { return mAnalytics.get(); }
     // None until the tutorial director exists: the second level starts nothing.
     void SetTutorial(ILevelUpTutorial* tutorial) { mTutorial = tutorial; }
+    ILevelUpTutorial* Tutorial() const { return mTutorial; }
 
     // Scene-set widgets.
     Engine::ComponentHandle<Engine::Label> Title;

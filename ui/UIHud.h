@@ -90,19 +90,34 @@ public:
 
     // ---- Set by the composition root before the first Show.
     void SetActiveCity(ActiveCitySource source) { mActiveCity = std::move(source); }
+    const ActiveCitySource& GetActiveCity() const { return mActiveCity; }
     void SetBuildModels(BuildModelSource source) { mBuildModels = std::move(source); }
+    const BuildModelSource& GetBuildModels() const { return mBuildModels; }
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> value) {
         mUserRevenueCoins = std::move(value);
+    }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
     }
     void SetUserRevenueCoinsSec(std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>> value) {
         mUserRevenueCoinsSec = std::move(value);
     }
+    const std::shared_ptr<Utils::Parameter<Platform::Utils::BigDecimal>>& UserRevenueCoinsSec() const {
+        return mUserRevenueCoinsSec;
+    }
     void SetTimeCoef(std::shared_ptr<Utils::Parameter<float>> value) { mTimeCoef = std::move(value); }
+    const std::shared_ptr<Utils::Parameter<float>>& TimeCoef() const { return mTimeCoef; }
     void SetUserRevenueBucks(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> value) {
         mUserRevenueBucks = std::move(value);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueBucks() const {
+        return mUserRevenueBucks;
+    }
     void SetUpdatedFields(std::shared_ptr<Utils::Parameter<Views::FieldList>> value) {
         mUpdatedFields = std::move(value);
+    }
+    const std::shared_ptr<Utils::Parameter<Views::FieldList>>& UpdatedFields() const {
+        return mUpdatedFields;
     }
     // The shop and its "ShopState", whatever type the shop publishes it as.
     template <class TState>
@@ -114,25 +129,40 @@ public:
     }
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
     void SetPopups(Windows::Popups* popups) { mPopups = popups; }
+    Windows::Popups* Popups() const { return mPopups; }
     void SetMessages(UIMessage* messages) { mMessages = messages; }
+    UIMessage* Messages() const { return mMessages; }
     void SetWindows(std::shared_ptr<IHudWindows> windows) { mWindows = std::move(windows); }
+    IHudWindows* Windows() const { return mWindows.get(); }
     void SetTutorial(std::shared_ptr<IHudTutorial> tutorial) { mTutorial = std::move(tutorial); }
+    IHudTutorial* Tutorial() const { return mTutorial.get(); }
     void SetPlayerStatLevel(std::shared_ptr<IHudPlayerStatLevel> stat) { mPlayerStatLevel = std::move(stat); }
+    IHudPlayerStatLevel* PlayerStatLevel() const { return mPlayerStatLevel.get(); }
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    IHudTaskCounters* Tasks() const { return mTasks.get(); }
     // The engine the task bubbles listen to; it lives for the run.
     void SetTaskService(Services::ServiceTasks* tasks) { mTaskService = tasks; }
+    Services::ServiceTasks* TaskService() const { return mTaskService; }
     void SetAnalytics(std::shared_ptr<IHudAnalytics> analytics) { mAnalitycs = std::move(analytics); }
+    IHudAnalytics* Analytics() const { return mAnalitycs.get(); }
     // "TutorialShopPassed" and "TutorialXSpeedPassed".
     void SetShopTutorialPassed(std::shared_ptr<Utils::Parameter<bool>> value) {
         mIsShopTutorialPassed = std::move(value);
     }
+    const std::shared_ptr<Utils::Parameter<bool>>& IsShopTutorialPassed() const {
+        return mIsShopTutorialPassed;
+    }
     void SetXSpeedTutorialPassed(std::shared_ptr<Utils::Parameter<bool>> value) {
         mIsXSpeedTutorialPassed = std::move(value);
+    }
+    const std::shared_ptr<Utils::Parameter<bool>>& IsXSpeedTutorialPassed() const {
+        return mIsXSpeedTutorialPassed;
     }
     // "TutorialPassed": the quest bubble's first show waits for it.
     void SetTutorialPassed(std::shared_ptr<Utils::Parameter<bool>> value) {
         mIsTutorialPassed = std::move(value);
     }
+    const std::shared_ptr<Utils::Parameter<bool>>& IsTutorialPassed() const { return mIsTutorialPassed; }
 
     // The buks from which the speed-up hint is offered instead of the
     // not-enough-coins window.

@@ -48,21 +48,33 @@ public:
 
     // ---- Set by the composition root.
     void SetWorldService(Services::WorldService* world) { mWorldService = world; }
+    Services::WorldService* WorldService() const { return mWorldService; }
     // "FirstTimeLondonOpened" and "FirstTimeTokyoOpened".
     void SetFirstTimeLondonOpened(std::shared_ptr<Utils::Parameter<bool>> value) {
         mFirstTimeLondonOpened = std::move(value);
     }
+    const std::shared_ptr<Utils::Parameter<bool>>& FirstTimeLondonOpened() const {
+        return mFirstTimeLondonOpened;
+    }
     void SetFirstTimeTokyoOpened(std::shared_ptr<Utils::Parameter<bool>> value) {
         mFirstTimeTokyoOpened = std::move(value);
     }
+    const std::shared_ptr<Utils::Parameter<bool>>& FirstTimeTokyoOpened() const {
+        return mFirstTimeTokyoOpened;
+    }
     void SetNewCityRewards(std::vector<Models::ModelNewCityReward> rewards) { mRewards = std::move(rewards); }
+    const std::vector<Models::ModelNewCityReward>& NewCityRewards() const { return mRewards; }
     void SetMessages(UIMessage* messages) { mMessages = messages; }
+    UIMessage* Messages() const { return mMessages; }
     void SetPopups(Windows::Popups* popups) { mPopups = popups; }
+    Windows::Popups* Popups() const { return mPopups; }
     void SetAnalytics(std::shared_ptr<ICityAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    ICityAnalytics* Analytics() const { return mAnalytics.get(); }
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
     // Called each time the map is disposed (closed, or hidden under another
     // window): the first-play tutorial goes on from there.
     void SetOnDisposed(std::function<void()> hook) { mOnDisposed = std::move(hook); }
+    const std::function<void()>& OnDisposed() const { return mOnDisposed; }
     const std::shared_ptr<const Engine::SpriteAtlas>& AtlasMega() const { return mAtlasMega; }
 
     // ---- Set by the scene: the card template and the factory of more.

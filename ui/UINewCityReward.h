@@ -41,10 +41,17 @@ public:
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
+    }
     void SetMap(UIMap* map) { mMap = map; }
+    UIMap* Map() const { return mMap; }
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    IHudTaskCounters* Tasks() const { return mTasks.get(); }
     void SetAnalytics(std::shared_ptr<ICityAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    ICityAnalytics* Analytics() const { return mAnalytics.get(); }
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
+    const std::shared_ptr<const Engine::SpriteAtlas>& AtlasMega() const { return mAtlasMega; }
 
     // Scene-set widgets.
     Engine::ComponentHandle<Engine::Label> RevenueCoins;

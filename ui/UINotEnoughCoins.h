@@ -35,12 +35,19 @@ public:
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
+    }
     // "BuksGoldenBoxesCost" (remote): read as at least 1, so a damaged
     // price can never pay the player for boxes.
     void SetBuksGoldenBoxesCost(std::shared_ptr<Utils::Parameter<int>> cost) { mCost = std::move(cost); }
+    const std::shared_ptr<Utils::Parameter<int>>& BuksGoldenBoxesCost() const { return mCost; }
     void SetBoxGenerator(BoxGenerator generate) { mGenerate = std::move(generate); }
+    const BoxGenerator& GetBoxGenerator() const { return mGenerate; }
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    IHudTaskCounters* Tasks() const { return mTasks.get(); }
     void SetAnalytics(std::shared_ptr<ICityAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    ICityAnalytics* Analytics() const { return mAnalytics.get(); }
 
     // Scene-set widgets.
     Engine::ComponentHandle<Engine::Label> RevenueCoins;

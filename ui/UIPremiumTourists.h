@@ -27,13 +27,19 @@ public:
     using OfferWindow::OfferWindow;
 
     void SetShip(std::shared_ptr<IPremiumShip> ship) { mShip = std::move(ship); }
+    IPremiumShip* Ship() const { return mShip.get(); }
     // "TouristsUnloadRevenue".
     void SetTouristsUnloadRevenue(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> revenue) {
         mTouristsUnloadRevenue = std::move(revenue);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& TouristsUnloadRevenue() const {
+        return mTouristsUnloadRevenue;
+    }
     // The VIP multiplier ("tourist_boat_popup_multipler").
     void SetTouristUnloadMultiplier(float multiplier) { mTouristUnloadMultiplier = multiplier; }
+    float TouristUnloadMultiplier() const { return mTouristUnloadMultiplier; }
     void SetAnalytics(std::shared_ptr<ICityAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    ICityAnalytics* Analytics() const { return mAnalytics.get(); }
 
     // Scene-set widget.
     Engine::ComponentHandle<Engine::Label> DescriptionText;

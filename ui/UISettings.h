@@ -22,9 +22,12 @@ public:
     using Window::Window;
 
     void SetSoundEnabled(std::shared_ptr<Utils::Parameter<bool>> value) { mSoundEnabled = std::move(value); }
+    const std::shared_ptr<Utils::Parameter<bool>>& SoundEnabled() const { return mSoundEnabled; }
     void SetMusicEnabled(std::shared_ptr<Utils::Parameter<bool>> value) { mMusicEnabled = std::move(value); }
+    const std::shared_ptr<Utils::Parameter<bool>>& MusicEnabled() const { return mMusicEnabled; }
     // None: the switches report nothing.
     void SetAnalytics(std::shared_ptr<ISettingsAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    ISettingsAnalytics* Analytics() const { return mAnalytics.get(); }
 
     // Each switch's two faces, one shown at a time.
     Engine::ObjectHandle SoundOn;

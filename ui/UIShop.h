@@ -73,6 +73,9 @@ public:
     void SetUserBuildingLevelOffset(std::shared_ptr<Utils::Parameter<int>> offset) {
         mUserBuildingLevelOffset = std::move(offset);
     }
+    const std::shared_ptr<Utils::Parameter<int>>& UserBuildingLevelOffset() const {
+        return mUserBuildingLevelOffset;
+    }
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
     }
@@ -82,8 +85,14 @@ public:
     void SetUserRevenueBucks(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> bucks) {
         mUserRevenueBucks = std::move(bucks);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueBucks() const {
+        return mUserRevenueBucks;
+    }
     void SetUpdatedFields(std::shared_ptr<Utils::Parameter<std::vector<Views::ViewField*>>> fields) {
         mUpdatedFields = std::move(fields);
+    }
+    const std::shared_ptr<Utils::Parameter<std::vector<Views::ViewField*>>>& UpdatedFields() const {
+        return mUpdatedFields;
     }
     void SetShopService(UIShopService* service) { mShopService = service; }
     // None: the shop reports nothing.
@@ -92,6 +101,7 @@ public:
     void SetAdMediator(std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> mediator) {
         mAdMediator = std::move(mediator);
     }
+    Plugins::ViewLevel::IInterstitialMediator* AdMediator() const { return mAdMediator.get(); }
     // The opening's interstitial, asked for once the list is built so the
     // shop is ready under it; reported with the shop as its source.
     static Utils::Task<void> ShowInterstitial(std::shared_ptr<Plugins::ViewLevel::IInterstitialMediator> mediator,
@@ -105,7 +115,9 @@ public:
     void SetActiveCity(std::shared_ptr<Utils::Parameter<Config::City>> city) {
         mActiveCity = std::move(city);
     }
+    const std::shared_ptr<Utils::Parameter<Config::City>>& ActiveCity() const { return mActiveCity; }
     void SetWorldService(Services::WorldService* world) { mWorldService = world; }
+    Services::WorldService* WorldService() const { return mWorldService; }
     void SetShips(std::vector<Models::ModelShip> ships) { mShips = std::move(ships); }
     const std::vector<Models::ModelShip>& Ships() const { return mShips; }
     void SetMessages(UIMessage* messages) { mMessages = messages; }

@@ -67,6 +67,9 @@ public:
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
+    }
     void SetShopState(std::shared_ptr<Utils::Parameter<Entries>> state) { mShopState = std::move(state); }
     const std::shared_ptr<Utils::Parameter<Entries>>& ShopState() const { return mShopState; }
     // None until the ad mediator exists: the video path then grants nothing.

@@ -25,8 +25,10 @@ public:
 
     // None: no counter advances.
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    IHudTaskCounters* Tasks() const { return mTasks.get(); }
     // None: the window reports nothing.
     void SetAnalytics(std::shared_ptr<ISpeedAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    ISpeedAnalytics* Analytics() const { return mAnalytics.get(); }
 
     void ClickClose() override;
     void ClickVideo() override;

@@ -83,22 +83,34 @@ public:
     // Set by the composition root.
     void SetItemFactory(ItemFactory factory) { mItemFactory = std::move(factory); }
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
+    const std::shared_ptr<const Engine::SpriteAtlas>& AtlasMega() const { return mAtlasMega; }
     // The engine lives for the run.
     void SetTasks(Services::ServiceTasks* tasks) { mTasks = tasks; }
+    Services::ServiceTasks* Tasks() const { return mTasks; }
     // The user level the achievement chains open by.
     void SetUserLevel(std::shared_ptr<Utils::Parameter<int>> level) { mUserLevel = std::move(level); }
+    const std::shared_ptr<Utils::Parameter<int>>& UserLevel() const { return mUserLevel; }
     void SetUserRevenueCoins(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> coins) {
         mUserRevenueCoins = std::move(coins);
+    }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueCoins() const {
+        return mUserRevenueCoins;
     }
     void SetUserRevenueBucks(std::shared_ptr<Utils::Parameter<Utils::BigInteger>> bucks) {
         mUserRevenueBucks = std::move(bucks);
     }
+    const std::shared_ptr<Utils::Parameter<Utils::BigInteger>>& UserRevenueBucks() const {
+        return mUserRevenueBucks;
+    }
     // Where the claim dialog opens; it lives for the run.
     void SetPopups(Windows::Popups* popups) { mPopups = popups; }
+    Windows::Popups* Popups() const { return mPopups; }
     // Told each time the window opens; may be none.
     void SetAnalytics(std::shared_ptr<ITaskWindowAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    ITaskWindowAnalytics* Analytics() const { return mAnalytics.get(); }
     // The board's dragging, off while the window is on screen; may be none.
     void SetDragDrop(std::shared_ptr<Views::IDragDropControl> dragDrop) { mDragDrop = std::move(dragDrop); }
+    Views::IDragDropControl* DragDrop() const { return mDragDrop.get(); }
 
 protected:
     void OnInitialize(const std::any& data) override;

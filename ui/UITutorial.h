@@ -120,13 +120,19 @@ public:
     void SetParts(const Parts& parts);
     // ---- Set by the composition root.
     void SetFlags(Flags flags) { mFlags = std::move(flags); }
+    const Flags& GetFlags() const { return mFlags; }
     void SetTextAnimator(std::shared_ptr<Animation::TextAnimator> typer) { mTextAnimator = std::move(typer); }
+    Animation::TextAnimator* TextAnimator() const { return mTextAnimator.get(); }
     void SetLevel(Views::ViewLevel* level) { mLevel = level; }
+    Views::ViewLevel* Level() const { return mLevel; }
     void SetPopups(Windows::Popups* popups) { mPopups = popups; }
+    Windows::Popups* Popups() const { return mPopups; }
     void SetMap(UIMap* map) { mMap = map; }
+    UIMap* Map() const { return mMap; }
     void SetAnalytics(std::shared_ptr<ITutorialDirectorAnalytics> analytics) {
         mAnalytics = std::move(analytics);
     }
+    ITutorialDirectorAnalytics* Analytics() const { return mAnalytics.get(); }
 
     // Raised by the field script: after the second hand, and at its end.
     Utils::Event<> OnTutorialStep4;

@@ -38,10 +38,14 @@ public:
     using OfferWindow::OfferWindow;
 
     void SetWorldService(Services::WorldService* world) { mWorld = world; }
+    Services::WorldService* WorldService() const { return mWorld; }
     void SetAtlasMega(std::shared_ptr<const Engine::SpriteAtlas> atlas) { mAtlasMega = std::move(atlas); }
+    const std::shared_ptr<const Engine::SpriteAtlas>& AtlasMega() const { return mAtlasMega; }
     // A video that upgraded the box counts "video"; none: nothing is counted.
     void SetTasks(std::shared_ptr<IHudTaskCounters> tasks) { mTasks = std::move(tasks); }
+    IHudTaskCounters* Tasks() const { return mTasks.get(); }
     void SetAnalytics(std::shared_ptr<IUpgradeAnalytics> analytics) { mAnalytics = std::move(analytics); }
+    IUpgradeAnalytics* Analytics() const { return mAnalytics.get(); }
 
     // Scene-set widgets.
     Engine::ComponentHandle<Engine::Image> CurrentBuilding;

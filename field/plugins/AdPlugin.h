@@ -36,6 +36,10 @@ public:
     AdPlugin& operator=(const AdPlugin&) = delete;
     ~AdPlugin() override;
 
+    IInterstitialMediator* AdMediatorOnUnpacked() const { return mAdMediatorOnUnpacked.get(); }
+    IInterstitialMediator* AdMediatorOnMerged() const { return mAdMediatorOnMerged.get(); }
+    IInterstitialMediator* AdMediatorOnTrashed() const { return mAdMediatorOnTrashed.get(); }
+
     // Flows still waiting for their broker's answer.
     std::size_t PendingFlows() const;
 

@@ -7,6 +7,7 @@
 #include "platform/ads/RewardInfo.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,14 @@ public:
         AdBlocker::Now Now;
         // Inside the editor an allowed interstitial is only logged.
         bool IsEditor = false;
+        // The chance its interstitials are drawn at; none for a rewarded one.
+        std::optional<float> Chance;
     };
 
     AdMediator(Parts parts, AdBlocker blocker);
 
     const AdBlocker& Blocker() const { return mBlocker; }
+    std::optional<float> Chance() const { return mParts.Chance; }
 
     bool IsRewardedCanShow() const;
     // False when the rules say no, when another ad is still on, or when no

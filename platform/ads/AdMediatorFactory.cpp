@@ -27,12 +27,13 @@ AdMediatorFactory::InterstitialAdMediator(const Game::Utils::Parameter<float>& c
     blocker.Rules.push_back(AdBlocker::WatchAdTimeout(LastAdWatchedAt, TimeoutBetweenAds, mNow));
     blocker.Rules.push_back(AdBlocker::WatchAdTimeout(mSessionStartAt, TimeoutAdsFromStart, mNow));
     return std::make_shared<AdMediator>(
-        AdMediator::Parts{Service, Analytics, LastAdWatchedAt, mNow, IsEditor}, std::move(blocker));
+        AdMediator::Parts{Service, Analytics, LastAdWatchedAt, mNow, IsEditor, chance.Value()},
+        std::move(blocker));
 }
 
 std::shared_ptr<AdMediator> AdMediatorFactory::RewardedAdMediator() const {
     return std::make_shared<AdMediator>(
-        AdMediator::Parts{Service, Analytics, LastAdWatchedAt, mNow, IsEditor}, AdBlocker());
+        AdMediator::Parts{Service, Analytics, LastAdWatchedAt, mNow, IsEditor, std::nullopt}, AdBlocker());
 }
 
 } // namespace Platform::Advertise
