@@ -8,7 +8,8 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <numeric>
+#include <utility>
 
 namespace Engine {
 
@@ -22,21 +23,16 @@ constexpr int MaxPointSize = 400;
 constexpr long MaxOutline = 32;
 // The size the line spacing is measured at.
 constexpr int ProbePointSize = 100;
-// A font or a measure not used for this many frames (two seconds at 60 fps)
-// is freed.
+// A measure not used for this many frames (two seconds at 60 fps) is freed.
 constexpr std::uint64_t KeepFrames = 120;
 // A rendered text not drawn for this many frames is freed: every text on
 // screen is drawn every frame, and a counting label leaves one texture per
 // value behind it, which would otherwise pile up for two seconds.
 constexpr std::uint64_t KeepTextFrames = 2;
 
-bool Readable(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    std::fclose(file);
-    return true;
+// Where a weight's faces sit in the renderer's four.
+std::size_t FaceIndex(bool bold, bool outlined) {
+    return (bold ? 2u : 0u) + (outlined ? 1u : 0u);
 }
 
 std::string Key(const std::string& text, int pointSize, bool bold) {
@@ -56,22 +52,30 @@ template <class Map, class Free> void Evict(Map& map, std::uint64_t frame, std::
 
 } // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, const char* regularPath, const char* boldPath)
+    : mRenderer(renderer) {
     if (TTF_Init() != 0) {
         Game::Utils::Log::Error(std::string("[TextRenderer] SDL_ttf did not start: ") + TTF_GetError() +
                                 "; text is left out");
         return;
     }
     mTtfStarted = true;
-    if (!Readable(RegularFontPath)) {
-        Game::Utils::Log::Error(std::string("[TextRenderer] no font at ") + RegularFontPath +
+    std::shared_ptr<const FontFile> regular = FontFile::Open(regularPath);
+    if (regular == nullptr) {
+        Game::Utils::Log::Error(std::string("[TextRenderer] no font at ") + regularPath +
                                 " (package fonts-dejavu-core); text is left out");
         return;
     }
-    mRegularPath = RegularFontPath;
-    mBoldPath = Readable(BoldFontPath) ? BoldFontPath : RegularFontPath;
-    if (_TTF_Font* probe = Font(ProbePointSize, false)) {
-        mLineSkipPerPoint = static_cast<float>(TTF_FontLineSkip(probe)) / static_cast<float>(ProbePointSize);
+    std::shared_ptr<const FontFile> bold = FontFile::Open(boldPath);
+    if (bold == nullptr) {
+        bold = regular;
+    }
+    for (const bool outlined : {false, true}) {
+        mFaces[FaceIndex(false, outlined)] = std::make_unique<FontFace>(regular);
+        mFaces[FaceIndex(true, outlined)] = std::make_unique<FontFace>(bold);
+    }
+    if (const int skip = LineSkip(ProbePointSize); skip > 0) {
+        mLineSkipPerPoint = static_cast<float>(skip) / static_cast<float>(ProbePointSize);
     }
 }
 
@@ -81,14 +85,24 @@ TextRenderer::~TextRenderer() {
             SDL_DestroyTexture(cached.Texture);
         }
     }
-    for (auto& [key, open] : mFonts) {
-        if (open.Font != nullptr) {
-            TTF_CloseFont(open.Font);
-        }
+    // Closed before SDL_ttf stops.
+    for (std::unique_ptr<FontFace>& face : mFaces) {
+        face.reset();
     }
     if (mTtfStarted) {
         TTF_Quit();
     }
+}
+
+std::size_t TextRenderer::OpenFaces() const {
+    return static_cast<std::size_t>(std::count_if(
+        mFaces.begin(), mFaces.end(), [](const auto& face) { return face != nullptr && face->Opened(); }));
+}
+
+std::size_t TextRenderer::FaceChanges() const {
+    return std::accumulate(
+        mFaces.begin(), mFaces.end(), std::size_t{0},
+        [](std::size_t sum, const auto& face) { return sum + (face != nullptr ? face->Changes() : 0); });
 }
 
 int TextRenderer::PointSize(float lineHeight) const {
@@ -97,21 +111,19 @@ int TextRenderer::PointSize(float lineHeight) const {
 }
 
 _TTF_Font* TextRenderer::Font(int pointSize, bool bold, int outline) {
-    OpenFont& open = mFonts[FontKey{pointSize, bold, outline}];
-    if (open.LastUsed == 0) {
-        open.Font = TTF_OpenFont(bold ? mBoldPath : mRegularPath, pointSize);
-        if (open.Font == nullptr) {
-            Game::Utils::Log::Error("[TextRenderer] could not open the font at size " +
-                                    std::to_string(pointSize) + ": " + TTF_GetError());
-        } else {
-            TTF_SetFontHinting(open.Font, TTF_HINTING_LIGHT);
-            if (outline > 0) {
-                TTF_SetFontOutline(open.Font, outline);
-            }
-        }
+    const std::unique_ptr<FontFace>& face = mFaces[FaceIndex(bold, outline > 0)];
+    return face != nullptr ? face->At(pointSize, outline) : nullptr;
+}
+
+int TextRenderer::LineSkip(int pointSize) {
+    if (const auto known = mLineSkips.find(pointSize); known != mLineSkips.end()) {
+        return known->second;
     }
-    open.LastUsed = mFrame + 1;
-    return open.Font;
+    _TTF_Font* regular = Font(pointSize, false);
+    if (regular == nullptr) {
+        return 0;
+    }
+    return mLineSkips[pointSize] = TTF_FontLineSkip(regular);
 }
 
 float TextRenderer::Measure(const std::string& text, int pointSize, bool bold) {
@@ -215,11 +227,11 @@ void TextRenderer::Draw(const std::vector<TextRun>& runs, const std::vector<Colo
         return;
     }
     const int pointSize = PointSize(lineHeight);
-    _TTF_Font* regular = Font(pointSize, false);
-    if (regular == nullptr) {
+    const int lineSkip = LineSkip(pointSize);
+    if (lineSkip <= 0) {
         return;
     }
-    const float skip = static_cast<float>(TTF_FontLineSkip(regular));
+    const auto skip = static_cast<float>(lineSkip);
     // Whole pixels, as SDL2_ttf strokes them; a thin outline stays visible
     // on a small window.
     const int outlinePixels =
@@ -259,11 +271,6 @@ void TextRenderer::EndFrame() {
         }
     });
     Evict(mWidths, mFrame, KeepFrames, [](Measured&) {});
-    Evict(mFonts, mFrame, KeepFrames, [](OpenFont& open) {
-        if (open.Font != nullptr) {
-            TTF_CloseFont(open.Font);
-        }
-    });
 }
 
 } // namespace Engine

@@ -4,14 +4,15 @@
 #include "engine/TextAlignment.h"
 #include "engine/TextOutline.h"
 #include "engine/TextRun.h"
+#include "engine/backends/sdl2/FontFace.h"
 #include "engine/backends/sdl2/ScreenMapping.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
-#include <tuple>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -30,8 +31,12 @@ namespace Engine {
 // the fill over them, so the two fade together. Entries unused for two seconds of frames are freed, so a
 // counter that changes every frame does not pile textures up.
 //
+// Each font file is mapped once, and one face of it serves every size (a
+// second one every outline), so only what is rendered or measured anew sets
+// a face's size; a frame of text already cached sets none.
+//
 // With no font file the text is left out (reported once) and the rest of the
-// frame still draws.
+// frame still draws; with no bold file bold runs are drawn in the regular.
 class TextRenderer {
 public:
     // Where the fonts are looked for; Debian's fonts-dejavu-core.
@@ -46,12 +51,14 @@ public:
         float Height = 0.0f;
     };
 
-    explicit TextRenderer(SDL_Renderer* renderer);
+    // The paths are the fonts' usual places but for tests.
+    explicit TextRenderer(SDL_Renderer* renderer, const char* regularPath = RegularFontPath,
+                          const char* boldPath = BoldFontPath);
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
     ~TextRenderer();
 
-    bool HasFont() const { return mRegularPath != nullptr; }
+    bool HasFont() const { return mFaces[0] != nullptr; }
 
     // Draws `runs`, run i in colors[i], with lines `lineHeight` pixels apart,
     // aligned in `box`; wrapped at the box's width when `wrap`. The outline's
@@ -63,6 +70,10 @@ public:
     void EndFrame();
 
     std::size_t CachedTextures() const { return mTextures.size(); }
+    // The faces opened so far, and how often one was set to another size or
+    // outline: what the text costs FreeType.
+    std::size_t OpenFaces() const;
+    std::size_t FaceChanges() const;
 
 private:
     struct Cached {
@@ -77,18 +88,11 @@ private:
         int Width = 0;
         std::uint64_t LastUsed = 0;
     };
-    // A font is opened per size, weight and outline width (0 for the fill).
-    using FontKey = std::tuple<int, bool, int>;
-    struct OpenFont {
-        // Null when opening failed, so that is tried once in a while, not
-        // every frame.
-        _TTF_Font* Font = nullptr;
-        std::uint64_t LastUsed = 0;
-    };
-
     // The TTF size that gives lines `lineHeight` pixels apart.
     int PointSize(float lineHeight) const;
     _TTF_Font* Font(int pointSize, bool bold, int outline = 0);
+    // The regular font's line spacing at `pointSize`; 0 when it has none.
+    int LineSkip(int pointSize);
     float Measure(const std::string& text, int pointSize, bool bold);
     // `outline` in whole pixels; 0 or an invisible tint draws none.
     const Cached* Texture(const std::string& text, int pointSize, bool bold, Color color, int outline,
@@ -99,14 +103,17 @@ private:
                           ScreenMapping::Bytes tint);
 
     SDL_Renderer* mRenderer;
-    const char* mRegularPath = nullptr;
-    const char* mBoldPath = nullptr;
     bool mTtfStarted = false;
     // DejaVu's line spacing per point, measured once.
     float mLineSkipPerPoint = 1.0f;
-    // A label scaled in by a tween passes through many sizes; the fonts of
-    // sizes no longer drawn are closed like the textures.
-    std::map<FontKey, OpenFont> mFonts;
+    // Regular and bold, each for the fill and for outlines: an outlined
+    // stretch renders both, and one face would drop its glyphs twice over.
+    // Null when the regular file is missing.
+    std::array<std::unique_ptr<FontFace>, 4> mFaces;
+    // Asked for by every drawn label: kept so drawing never sets a size.
+    // A few bytes for each size ever drawn, of which there are at most a few
+    // hundred.
+    std::unordered_map<int, int> mLineSkips;
     std::unordered_map<std::string, Measured> mWidths;
     std::unordered_map<std::string, Cached> mTextures;
     std::uint64_t mFrame = 0;
