@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Game::Assets {
@@ -22,8 +23,31 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     if (data == MAP_FAILED) {
         return nullptr;
     }
-    return std::shared_ptr<const MappedFile>(
-        new MappedFile(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(status.st_size)));
+    return std::shared_ptr<const MappedFile>(new MappedFile(static_cast<const std::uint8_t*>(data),
+                                                            static_cast<std::size_t>(status.st_size), false));
+}
+
+std::shared_ptr<MappedFile> MappedFile::Create(const std::filesystem::path& file, std::size_t size) {
+    if (size == 0) {
+        return nullptr;
+    }
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return nullptr;
+    }
+    // A page written through the mapping of a file with no room left on its
+    // disk would end the game (SIGBUS): the room is taken now or not at all.
+    void* data = MAP_FAILED;
+    if (::posix_fallocate(fd, 0, static_cast<off_t>(size)) == 0) {
+        data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    }
+    ::close(fd);
+    if (data == MAP_FAILED) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        return nullptr;
+    }
+    return std::shared_ptr<MappedFile>(new MappedFile(static_cast<const std::uint8_t*>(data), size, true));
 }
 
 MappedFile::~MappedFile() {
