@@ -282,52 +282,50 @@ std::shared_ptr<ArtCache::Keeping> ArtCache::BeginKeeping(const std::string& ver
     if (!Enabled()) {
         return nullptr;
     }
-    std::error_code error;
-    std::filesystem::create_directories(mFolder, error);
-    DropAbandoned(mFolder);
-    std::shared_ptr<Keeping> keeping(new Keeping(*this, version, key, std::move(entries)));
-    if (keeping->mMapped == nullptr) {
-        Utils::Log::Warning("[ArtCache] cannot make " + keeping->mPartial.string() +
-                            "; the pictures are held until they are all painted");
-        return nullptr;
-    }
-    return keeping;
+    return std::shared_ptr<Keeping>(new Keeping(*this, version, key, std::move(entries)));
 }
 
 ArtCache::Keeping::Keeping(const ArtCache& cache, std::string version, std::uint64_t key,
                            std::vector<Entry> entries)
     : mFolder(cache.mFolder), mVersion(std::move(version)), mFile(cache.FileOf(mVersion, key)),
-      mPartial(PartialOf(mFile)), mEntries(std::move(entries)) {
+      mPartial(PartialOf(mFile)), mEntries(std::move(entries)), mKey(key) {
+    // Laid out as Store writes it: the fields first, each picture's bytes
+    // when it is painted, the checksum once all are.
+    mPlaces.resize(mEntries.size());
+    EachPiece(
+        mKey, mEntries,
+        [&](const void*, std::size_t length) {
+            mPieces.push_back(length);
+            mSize += length;
+        },
+        [&](std::size_t i, std::size_t length) {
+            mPieces.push_back(length);
+            mPlaces[i] = mSize;
+            mSize += length;
+        });
+}
+
+void ArtCache::Keeping::Map() {
     for (const Entry& entry : mEntries) {
         if (entry.Width < 0 || entry.Height < 0 ||
             static_cast<std::uint64_t>(entry.Width) * static_cast<std::uint64_t>(entry.Height) *
                     BytesPerUnit >
                 MaxBytes) {
+            Spoil("'" + entry.Name + "' is too big to keep");
             return;
         }
     }
-    // Laid out as Store writes it: the fields now, each picture's bytes
-    // when it is painted, the checksum once all are.
-    std::size_t size = 0;
-    mPlaces.resize(mEntries.size());
-    EachPiece(
-        key, mEntries,
-        [&](const void*, std::size_t length) {
-            mPieces.push_back(length);
-            size += length;
-        },
-        [&](std::size_t i, std::size_t length) {
-            mPieces.push_back(length);
-            mPlaces[i] = size;
-            size += length;
-        });
-    mMapped = MappedFile::Create(mPartial, size + sizeof(std::uint64_t));
+    std::error_code error;
+    std::filesystem::create_directories(mFolder, error);
+    DropAbandoned(mFolder);
+    mMapped = MappedFile::Create(mPartial, mSize + sizeof(std::uint64_t));
     if (mMapped == nullptr) {
+        Spoil("cannot make " + mPartial.string());
         return;
     }
     std::uint8_t* at = mMapped->Writable();
     EachPiece(
-        key, mEntries,
+        mKey, mEntries,
         [&at](const void* bytes, std::size_t length) {
             std::memcpy(at, bytes, length);
             at += length;
@@ -344,7 +342,8 @@ ArtCache::Keeping::~Keeping() {
 }
 
 std::uint8_t* ArtCache::Keeping::Place(std::size_t index) {
-    return mMapped->Writable() + mPlaces[index];
+    std::call_once(mMapping, [this] { Map(); });
+    return mMapped != nullptr ? mMapped->Writable() + mPlaces[index] : nullptr;
 }
 
 Engine::PixelBuffer ArtCache::Keeping::Written(std::size_t index) {
@@ -360,7 +359,9 @@ void ArtCache::Keeping::Spoil(const std::string& why) {
 }
 
 bool ArtCache::Keeping::Finish() {
-    if (mSpoilt || mDone) {
+    // A set of no pictures at all still makes its file.
+    std::call_once(mMapping, [this] { Map(); });
+    if (mSpoilt || mDone || mMapped == nullptr) {
         return false;
     }
     // The checksum over every piece as Store hashes them, the pages read

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -71,10 +72,9 @@ public:
     // for the running game.
     bool Store(const std::string& version, std::uint64_t key, const std::vector<PictureView>& pictures) const;
 
-    // A set kept as it is painted: the file laid out at once for `entries`,
-    // whose bytes are then written into it one by one (Keeping). Nothing when
-    // there is no folder or the file cannot be made; the caller then holds
-    // the pictures and Stores them.
+    // A set kept as it is painted: the file laid out for `entries`, whose
+    // bytes are then written into it one by one (Keeping). Nothing when there
+    // is no folder; the caller then holds the pictures.
     std::shared_ptr<Keeping> BeginKeeping(const std::string& version, std::uint64_t key,
                                           std::vector<Entry> entries) const;
 
@@ -103,7 +103,10 @@ public:
     ~Keeping();
 
     const std::vector<Entry>& Entries() const { return mEntries; }
-    // Where picture `index`'s Width × Height × BytesPerUnit bytes go.
+    // Where picture `index`'s Width × Height × BytesPerUnit bytes go;
+    // nothing when the file cannot be made (the set is then not kept). The
+    // first call makes and maps the file, on whichever thread painted first,
+    // so the game's start never waits for the disk.
     std::uint8_t* Place(std::size_t index);
     // Once they are written there: the bytes, read-only, held by whoever
     // holds the buffer, their pages let go until something reads them.
@@ -116,6 +119,8 @@ public:
 private:
     friend class ArtCache;
     Keeping(const ArtCache& cache, std::string version, std::uint64_t key, std::vector<Entry> entries);
+    // Makes the file and writes its fields, once.
+    void Map();
 
     std::filesystem::path mFolder;
     std::string mVersion;
@@ -125,6 +130,9 @@ private:
     // Where each picture's bytes begin, and the size of every stored piece in order.
     std::vector<std::size_t> mPlaces;
     std::vector<std::size_t> mPieces;
+    std::uint64_t mKey;
+    std::size_t mSize = 0;
+    std::once_flag mMapping;
     std::shared_ptr<MappedFile> mMapped;
     std::atomic<bool> mSpoilt{false};
     bool mDone = false;

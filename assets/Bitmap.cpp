@@ -1,5 +1,6 @@
 #include "assets/Bitmap.h"
 
+#include "assets/DropShadow.h"
 #include "assets/Interruption.h"
 #include "framework/Log.h"
 
@@ -140,137 +141,15 @@ void Bitmap::Draw(const Bitmap& source, float x, float y, float scale, float opa
     }
 }
 
-void Bitmap::BlurChannel(std::vector<float>& values, int width, int height, int radius) {
-    if (radius <= 0) {
-        return;
-    }
-    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-    std::vector<float> line(static_cast<std::size_t>(width));
-    std::vector<float> sums(static_cast<std::size_t>(width));
-    std::vector<float> out(values.size());
-    const auto at = [width](int x, int y) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-    };
-    for (int round = 0; round < 3; ++round) {
-        // Along each row, a running sum over the window; outside is empty.
-        for (int y = 0; y < height; ++y) {
-            float sum = 0.0f;
-            for (int x = 0; x <= std::min(radius, width - 1); ++x) {
-                sum += values[at(x, y)];
-            }
-            for (int x = 0; x < width; ++x) {
-                line[static_cast<std::size_t>(x)] = sum * scale;
-                if (x + radius + 1 < width) {
-                    sum += values[at(x + radius + 1, y)];
-                }
-                if (x - radius >= 0) {
-                    sum -= values[at(x - radius, y)];
-                }
-            }
-            std::copy(line.begin(), line.end(), values.begin() + static_cast<std::ptrdiff_t>(at(0, y)));
-        }
-        // Down the columns, all at once, row by row so memory is read in order.
-        std::fill(sums.begin(), sums.end(), 0.0f);
-        for (int y = 0; y <= std::min(radius, height - 1); ++y) {
-            for (int x = 0; x < width; ++x) {
-                sums[static_cast<std::size_t>(x)] += values[at(x, y)];
-            }
-        }
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                out[at(x, y)] = sums[static_cast<std::size_t>(x)] * scale;
-            }
-            if (y + radius + 1 < height) {
-                for (int x = 0; x < width; ++x) {
-                    sums[static_cast<std::size_t>(x)] += values[at(x, y + radius + 1)];
-                }
-            }
-            if (y - radius >= 0) {
-                for (int x = 0; x < width; ++x) {
-                    sums[static_cast<std::size_t>(x)] -= values[at(x, y - radius)];
-                }
-            }
-        }
-        values.swap(out);
-    }
-}
-
 void Bitmap::AddDropShadow(float dx, float dy, float blur, Engine::Color shadow) {
     Interruption::Check();
     if (IsBand()) {
         Utils::Log::Error("[Bitmap] a drop shadow needs the whole picture, not a band of it");
         return;
     }
-    // A shadow is soft, so its silhouette is blurred at half resolution and
-    // read back between samples: a quarter of the work, the same look.
-    const int w = (mWidth + 1) / 2;
-    const int h = (mHeight + 1) / 2;
-    std::vector<float> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < mHeight; ++y) {
-        for (int x = 0; x < mWidth; ++x) {
-            alpha[static_cast<std::size_t>(y / 2) * static_cast<std::size_t>(w) +
-                  static_cast<std::size_t>(x / 2)] += mPixels[Index(x, y)].a * 0.25f;
-        }
-    }
-    // Three box passes of radius r spread about as far as a Gaussian of
-    // sigma r, so a quarter of the requested blur (at half resolution) makes
-    // the edge about `blur` wide.
-    BlurChannel(alpha, w, h, static_cast<int>(std::lround(blur * 0.25f)));
-    // Read back bilinearly, in half-resolution texels. Each column's pair of
-    // texels and weight is the same on every row, so it is worked out once.
-    const auto halfIndex = [](float full, int& first, float& weight) {
-        const float f = full * 0.5f - 0.5f;
-        const float floor = std::floor(f);
-        first = static_cast<int>(floor);
-        weight = f - floor;
-    };
-    std::vector<int> columns(static_cast<std::size_t>(mWidth));
-    std::vector<float> columnWeights(static_cast<std::size_t>(mWidth));
-    for (int x = 0; x < mWidth; ++x) {
-        halfIndex(static_cast<float>(x) + 0.5f - dx, columns[static_cast<std::size_t>(x)],
-                  columnWeights[static_cast<std::size_t>(x)]);
-    }
-    const auto texel = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= w || y >= h
-                   ? 0.0f
-                   : alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                           static_cast<std::size_t>(x)];
-    };
-    const Pixel tone = Premultiply(shadow);
-    std::vector<float> upper(static_cast<std::size_t>(w) + 2);
-    for (int y = 0; y < mHeight; ++y) {
-        int row = 0;
-        float ty = 0.0f;
-        halfIndex(static_cast<float>(y) + 0.5f - dy, row, ty);
-        if (row + 1 < 0 || row >= h) {
-            continue;
-        }
-        // This row of the shadow, between the two texel rows, one texel of
-        // border either side.
-        for (int x = -1; x <= w; ++x) {
-            upper[static_cast<std::size_t>(x + 1)] = texel(x, row) * (1.0f - ty) + texel(x, row + 1) * ty;
-        }
-        Pixel* pixels = &mPixels[Index(0, y)];
-        for (int x = 0; x < mWidth; ++x) {
-            Pixel& p = pixels[x];
-            if (p.a >= 1.0f) {
-                continue;
-            }
-            const int column = columns[static_cast<std::size_t>(x)];
-            if (column + 1 < -1 || column > w) {
-                continue;
-            }
-            const float tx = columnWeights[static_cast<std::size_t>(x)];
-            const float a = column + 1 >= 0 ? upper[static_cast<std::size_t>(column + 1)] : 0.0f;
-            const float b = column + 2 <= w + 1 ? upper[static_cast<std::size_t>(column + 2)] : 0.0f;
-            const float s = a + (b - a) * tx;
-            const float under = s * (1.0f - p.a);
-            p.r += tone.r * under;
-            p.g += tone.g * under;
-            p.b += tone.b * under;
-            p.a += tone.a * under;
-        }
-    }
+    DropShadow cast(mWidth, mHeight, dx, dy, blur, shadow);
+    cast.Gather(*this);
+    cast.Cast(*this);
 }
 
 void Bitmap::Grey(Engine::Color tone, float detail) {

@@ -94,8 +94,6 @@ private:
         return static_cast<std::size_t>(y - mRowFrom) * static_cast<std::size_t>(mWidth) +
                static_cast<std::size_t>(x);
     }
-    // Blurs one channel in place with three box passes (close to a Gaussian).
-    static void BlurChannel(std::vector<float>& values, int width, int height, int radius);
 
     int mWidth = 0;
     int mHeight = 0;

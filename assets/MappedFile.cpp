@@ -1,5 +1,6 @@
 #include "assets/MappedFile.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -56,9 +57,12 @@ MappedFile::~MappedFile() {
 
 void MappedFile::Release(std::size_t at, std::size_t size) const {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t begin = (at + page - 1) / page * page;
-    const std::size_t end = (at + size) / page * page;
-    if (end > begin && end <= mSize + page) {
+    // Every page the range touches: the mapping is read-only or shared with
+    // the file, so a page let go that a neighbour still reads or writes only
+    // comes back from the file when it is touched.
+    const std::size_t begin = at / page * page;
+    const std::size_t end = std::min((at + size + page - 1) / page * page, (mSize + page - 1) / page * page);
+    if (size > 0 && end > begin) {
         ::madvise(const_cast<std::uint8_t*>(mData) + begin, end - begin, MADV_DONTNEED);
     }
 }

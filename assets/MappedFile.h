@@ -27,8 +27,8 @@ public:
     // Where a created file is written; nothing for one opened to be read.
     std::uint8_t* Writable() { return mWritable ? const_cast<std::uint8_t*>(mData) : nullptr; }
     std::size_t Size() const { return mSize; }
-    // Lets the whole pages inside [at, at + size) go from the game's memory
-    // (they stay in the page cache and come back when touched again).
+    // Lets the pages [at, at + size) lies on go from the game's memory (they
+    // stay in the page cache, written or not, and come back when touched).
     void Release(std::size_t at, std::size_t size) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "assets/SpriteSink.h"
 
+#include "assets/DropShadow.h"
 #include "assets/Easel.h"
 #include "assets/Workshop.h"
 #include "engine/Material.h"
@@ -59,16 +60,37 @@ void SpriteSink::KeepWhole(const Bitmap& picture, float resolution, std::uint8_t
 }
 
 std::vector<std::uint8_t> SpriteSink::PaintInBands(const BandPainting& painting, PaintedSize size,
-                                                   float resolution, int bandRows) {
+                                                   float resolution, int bandRows,
+                                                   const std::optional<ShadowLook>& shadow) {
     const PaintedSize kept = KeptSize(size, resolution);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept.Width) *
                                     static_cast<std::size_t>(kept.Height) * ArtCache::BytesPerUnit);
-    PaintInBands(painting, size, resolution, bandRows, bytes.data());
+    PaintInBands(painting, size, resolution, bandRows, shadow, bytes.data());
     return bytes;
 }
 
 void SpriteSink::PaintInBands(const BandPainting& painting, PaintedSize size, float resolution, int bandRows,
-                              std::uint8_t* out) {
+                              const std::optional<ShadowLook>& shadow, std::uint8_t* out) {
+    bandRows = std::max(bandRows, 1);
+    if (size.Height <= bandRows) {
+        // One band is the whole picture: painted once.
+        Bitmap whole(size.Width, size.Height);
+        painting(whole);
+        if (shadow) {
+            whole.AddDropShadow(shadow->Dx, shadow->Dy, shadow->Blur, shadow->Tone);
+        }
+        KeepWhole(whole, resolution, out);
+        return;
+    }
+    std::optional<DropShadow> cast;
+    if (shadow) {
+        cast.emplace(size.Width, size.Height, shadow->Dx, shadow->Dy, shadow->Blur, shadow->Tone);
+        for (int from = 0; from < size.Height; from += bandRows) {
+            Bitmap band(size.Width, size.Height, from, std::min(size.Height, from + bandRows));
+            painting(band);
+            cast->Gather(band);
+        }
+    }
     const PaintedSize kept = KeptSize(size, resolution);
     const auto rowBytes = static_cast<std::size_t>(kept.Width) * ArtCache::BytesPerUnit;
     const bool reduced = resolution < 1.0f;
@@ -83,6 +105,9 @@ void SpriteSink::PaintInBands(const BandPainting& painting, PaintedSize size, fl
             reduced ? Bitmap::ReducedRows(size.Height, resolution, from, to) : std::pair{from, to};
         Bitmap band(size.Width, size.Height, paintedFrom, paintedTo);
         painting(band);
+        if (cast) {
+            cast->Cast(band);
+        }
         std::uint8_t* rows = out + rowBytes * static_cast<std::size_t>(from);
         if (reduced) {
             band.ReduceToRgba8(resolution, from, to, rows);
@@ -97,14 +122,15 @@ void SpriteSink::Deliver(Order& slot, PaintedSize kept, const std::function<void
     slot.Height = kept.Height;
     if (slot.KeptIn != nullptr) {
         const ArtCache::Entry& laid = slot.KeptIn->Entries()[slot.KeptAt];
-        if (laid.Width == kept.Width && laid.Height == kept.Height) {
-            write(slot.KeptIn->Place(slot.KeptAt));
+        if (laid.Width != kept.Width || laid.Height != kept.Height) {
+            // Its place in the file is of the size it was asked with; it goes
+            // to memory of its own and the set is painted again next time.
+            slot.KeptIn->Spoil("'" + slot.Name + "' is not of the size it was asked for");
+        } else if (std::uint8_t* place = slot.KeptIn->Place(slot.KeptAt)) {
+            write(place);
             slot.Pixels = slot.KeptIn->Written(slot.KeptAt);
             return;
         }
-        // Its place in the file is of the size it was asked with; it goes
-        // to memory of its own and the set is painted again next time.
-        slot.KeptIn->Spoil("'" + slot.Name + "' is not of the size it was asked for");
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept.Width) *
                                     static_cast<std::size_t>(kept.Height) * ArtCache::BytesPerUnit);
@@ -137,10 +163,14 @@ void SpriteSink::AddFrame(const std::string& name, Painting painting, Engine::Sp
                           Size size) {
     Order order(name, true, {0.5f, 0.5f}, PixelsPerUnit);
     order.Painted = size;
-    // Kept pixels are a share of the painted ones, and so are the border's.
-    order.Border = {border.Left * mResolution, border.Bottom * mResolution, border.Right * mResolution,
-                    border.Top * mResolution, mResolution};
+    order.Border = FrameBorder(border);
     Queue(std::move(order), std::move(painting));
+}
+
+Engine::SpriteBorder SpriteSink::FrameBorder(Engine::SpriteBorder border) const {
+    // Kept pixels are a share of the painted ones, and so are the border's.
+    return {border.Left * mResolution, border.Bottom * mResolution, border.Right * mResolution,
+            border.Top * mResolution, mResolution};
 }
 
 void SpriteSink::AddSprites(std::vector<Request> requests, std::function<std::vector<Bitmap>()> painting) {
@@ -168,17 +198,28 @@ void SpriteSink::AddResourceSprite(const std::string& path, Painting painting, f
     Queue(std::move(order), std::move(painting));
 }
 
-void SpriteSink::AddBandedResourceSprite(const std::string& path, BandPainting painting, float pixelsPerUnit,
-                                         PaintedSize size) {
-    Order order(path, false, {0.5f, 0.5f}, pixelsPerUnit);
+void SpriteSink::QueueBanded(Order order, BandPainting painting, PaintedSize size,
+                             std::optional<ShadowLook> shadow) {
     order.Painted = size;
     mAsked.insert(order.Name);
     order.Job = mWorkshop.Count();
     Order& slot = mOrders.emplace_back(std::move(order));
-    mWorkshop.Add([&slot, painting = std::move(painting), size, resolution = mResolution] {
+    mWorkshop.Add([&slot, painting = std::move(painting), size, shadow, resolution = mResolution] {
         Deliver(slot, KeptSize(size, resolution),
-                [&](std::uint8_t* out) { PaintInBands(painting, size, resolution, BandRows, out); });
+                [&](std::uint8_t* out) { PaintInBands(painting, size, resolution, BandRows, shadow, out); });
     });
+}
+
+void SpriteSink::AddBandedResourceSprite(const std::string& path, BandPainting painting, float pixelsPerUnit,
+                                         PaintedSize size) {
+    QueueBanded(Order(path, false, {0.5f, 0.5f}, pixelsPerUnit), std::move(painting), size, std::nullopt);
+}
+
+void SpriteSink::AddBandedFrame(const std::string& name, BandPainting painting, Engine::SpriteBorder border,
+                                PaintedSize size, std::optional<ShadowLook> shadow) {
+    Order order(name, true, {0.5f, 0.5f}, PixelsPerUnit);
+    order.Border = FrameBorder(border);
+    QueueBanded(std::move(order), std::move(painting), size, shadow);
 }
 
 void SpriteSink::AddMaterial(const std::string& path, const std::string& spriteName) {

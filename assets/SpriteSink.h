@@ -2,6 +2,7 @@
 
 #include "assets/ArtCache.h"
 #include "assets/Bitmap.h"
+#include "engine/Color.h"
 #include "engine/SpriteBorder.h"
 #include "engine/TextureId.h"
 #include "engine/Vector2.h"
@@ -55,6 +56,14 @@ public:
     // Rows of the painted picture a band holds, about: a few hundred
     // kilobytes of floats for the widest picture.
     static constexpr int BandRows = 96;
+    // The soft shadow a picture painted in bands casts under what it paints,
+    // as Bitmap::AddDropShadow would put it under the whole picture.
+    struct ShadowLook {
+        float Dx = 0.0f;
+        float Dy = 0.0f;
+        float Blur = 0.0f;
+        Engine::Color Tone;
+    };
     // A picture's size as its painting makes it (before the resolution),
     // known without painting it: a sprite with one can be built over its
     // texture before the picture is painted (RegisterPainting).
@@ -92,10 +101,16 @@ public:
     // The same, painted in bands: its size must be known.
     void AddBandedResourceSprite(const std::string& path, BandPainting painting, float pixelsPerUnit,
                                  PaintedSize size);
+    // A frame painted in bands, casting `shadow` if it has one.
+    void AddBandedFrame(const std::string& name, BandPainting painting, Engine::SpriteBorder border,
+                        PaintedSize size, std::optional<ShadowLook> shadow);
     // What a picture painted in bands keeps: the same bytes as the picture
-    // painted whole and then kept, made a band at a time.
+    // painted whole (and its shadow added) and then kept, made a band at a
+    // time. With a shadow every band is painted twice: once for the
+    // silhouette the shadow is made from, once to cast it and keep the band.
     static std::vector<std::uint8_t> PaintInBands(const BandPainting& painting, PaintedSize size,
-                                                  float resolution, int bandRows = BandRows);
+                                                  float resolution, int bandRows = BandRows,
+                                                  const std::optional<ShadowLook>& shadow = std::nullopt);
     // What a picture painted whole keeps.
     static std::vector<std::uint8_t> KeepWhole(const Bitmap& picture, float resolution);
     // The size a picture of `painted` size is kept at.
@@ -139,7 +154,9 @@ private:
     static void Deliver(Order& slot, PaintedSize kept, const std::function<void(std::uint8_t*)>& write);
     static void KeepWhole(const Bitmap& picture, float resolution, std::uint8_t* out);
     static void PaintInBands(const BandPainting& painting, PaintedSize size, float resolution, int bandRows,
-                             std::uint8_t* out);
+                             const std::optional<ShadowLook>& shadow, std::uint8_t* out);
+    // Queues a banded painting's job for `slot`.
+    void QueueBanded(Order order, BandPainting painting, PaintedSize size, std::optional<ShadowLook> shadow);
 
     struct Order {
         Order(std::string name, bool inAtlas, Engine::Vector2 pivot, float pixelsPerUnit)
@@ -169,6 +186,8 @@ private:
     void Queue(Order order, Painting painting);
     // The size a picture of `painted` size is kept at.
     PaintedSize KeptSize(PaintedSize painted) const;
+    // A frame's border at the resolution kept.
+    Engine::SpriteBorder FrameBorder(Engine::SpriteBorder border) const;
     // Puts a finished (or pending) texture in the atlas or the resources.
     Engine::TextureId Place(const Order& order, Engine::TextureId texture, int width, int height);
     void RegisterMaterials(const std::map<std::string, Engine::TextureId, std::less<>>& textures);

@@ -162,6 +162,12 @@ TEST_F(ArtCacheTest, AFolderThatCannotBeMadeOnlyLosesTheCache) {
     const Testing::LogCapture log;
     EXPECT_FALSE(blocked.Store(Version, Key, {{redName, 2, 3, red.data()}}));
     EXPECT_TRUE(log.Contains("[ArtCache]"));
+    // Nor can a set kept as it is painted: the pictures have nowhere to go
+    // but memory of their own.
+    const auto keeping = blocked.BeginKeeping(Version, Key, {{redName, 2, 3}});
+    ASSERT_NE(keeping, nullptr);
+    EXPECT_EQ(keeping->Place(0), nullptr);
+    EXPECT_FALSE(keeping->Finish());
 }
 
 std::vector<char> Contents(const std::filesystem::path& file) {
@@ -227,7 +233,11 @@ TEST_F(ArtCacheTest, ASetNotFinishedLeavesNoFile) {
         cache.FileOf(Version, Key + 2).filename().string() + ".part" + std::to_string(::getpid());
     std::ofstream(folder.File(killed)) << "half";
     std::ofstream(folder.File(running)) << "half";
-    EXPECT_NE(cache.BeginKeeping(Version, Key, {{redName, 2, 3}}), nullptr);
+    {
+        const auto keeping = cache.BeginKeeping(Version, Key, {{redName, 2, 3}});
+        ASSERT_NE(keeping, nullptr);
+        EXPECT_NE(keeping->Place(0), nullptr);
+    }
     EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{running});
 }
 

@@ -5,11 +5,18 @@
 #include "assets/BackgroundArt.h"
 #include "assets/Bitmap.h"
 #include "assets/Colors.h"
+#include "assets/FrameArt.h"
 #include "assets/Painter.h"
 #include "assets/Shape.h"
 #include "assets/SpriteSink.h"
+#include "assets/Workshop.h"
+#include "engine/Resources.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/TextureStore.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,13 +53,43 @@ Bitmap Whole(const SpriteSink::BandPainting& painting, SpriteSink::PaintedSize s
 }
 
 TEST(BandPaintingTest, BandsKeepTheBytesOfThePictureWhole) {
-    const Bitmap whole = Whole(PaintScene, SceneSize);
-    for (const float resolution : {1.0f, 0.45f, 0.333f, 0.25f}) {
-        const std::vector<std::uint8_t> expected = SpriteSink::KeepWhole(whole, resolution);
-        // One row a band, bands that split tiles and blocks, one band for all.
-        for (const int rows : {1, 5, 16, 37, 1000}) {
-            EXPECT_EQ(SpriteSink::PaintInBands(PaintScene, SceneSize, resolution, rows), expected)
-                << "resolution " << resolution << ", " << rows << " rows a band";
+    const SpriteSink::ShadowLook shadow{2.5f, 5.0f, 8.0f, Colors::Rgb(0x1E1A2E, 0.3f)};
+    for (const bool shadowed : {false, true}) {
+        Bitmap whole = Whole(PaintScene, SceneSize);
+        if (shadowed) {
+            whole.AddDropShadow(shadow.Dx, shadow.Dy, shadow.Blur, shadow.Tone);
+        }
+        const std::optional<SpriteSink::ShadowLook> cast = shadowed ? std::optional(shadow) : std::nullopt;
+        for (const float resolution : {1.0f, 0.45f, 0.333f, 0.25f}) {
+            const std::vector<std::uint8_t> expected = SpriteSink::KeepWhole(whole, resolution);
+            // One row a band, odd rows (half a shadow texel), bands that split
+            // tiles and blocks, one band for all.
+            for (const int rows : {1, 5, 16, 37, 1000}) {
+                EXPECT_EQ(SpriteSink::PaintInBands(PaintScene, SceneSize, resolution, rows, cast), expected)
+                    << "resolution " << resolution << ", " << rows << " rows a band"
+                    << (shadowed ? ", with a shadow" : "");
+            }
+        }
+    }
+}
+
+TEST(BandPaintingTest, EveryFrameInBandsIsTheFrameWhole) {
+    for (const float resolution : {0.45f, 1.0f}) {
+        Engine::TextureStore textures;
+        Engine::SpriteAtlas atlas("frames");
+        Engine::Resources resources{std::filesystem::temp_directory_path()};
+        Workshop workshop;
+        SpriteSink sink(textures, atlas, resources, workshop, SpriteSink::PixelsPerUnit, resolution);
+        FrameArt::Draw(sink);
+        workshop.Run();
+        sink.Register();
+        ASSERT_FALSE(atlas.Names().empty());
+        for (const std::string& name : atlas.Names()) {
+            const auto* texture = textures.Find(atlas.GetSprite(name)->Texture());
+            ASSERT_NE(texture, nullptr) << name;
+            EXPECT_TRUE(texture->Pixels ==
+                        Engine::PixelBuffer(SpriteSink::KeepWhole(FrameArt::DrawFrame(name), resolution)))
+                << name << " at " << resolution;
         }
     }
 }
