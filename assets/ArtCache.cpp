@@ -4,6 +4,8 @@
 #include "framework/Log.h"
 
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -99,6 +101,56 @@ private:
     std::ofstream mOut;
     std::uint64_t mHash = 0;
 };
+
+std::size_t BytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * ArtCache::BytesPerUnit;
+}
+
+// The pieces of a stored set, in the order they are written and hashed:
+// `field(bytes, size)` for each fixed field, `pixels(index, size)` for each
+// picture's bytes. Items have a Name, a Width and a Height.
+template <typename Items, typename Field, typename Pixels>
+void EachPiece(const std::uint64_t& key, const Items& items, Field field, Pixels pixels) {
+    field(Magic.data(), Magic.size());
+    field(&key, sizeof key);
+    const auto count = static_cast<std::uint32_t>(items.size());
+    field(&count, sizeof count);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto length = static_cast<std::uint32_t>(items[i].Name.size());
+        field(&length, sizeof length);
+        field(items[i].Name.data(), items[i].Name.size());
+        field(&items[i].Width, sizeof items[i].Width);
+        field(&items[i].Height, sizeof items[i].Height);
+        pixels(i, BytesOf(items[i].Width, items[i].Height));
+    }
+}
+
+// A set's file being written by this copy of the game, `<file>.part<pid>`.
+std::filesystem::path PartialOf(const std::filesystem::path& file) {
+    return file.string() + ".part" + std::to_string(static_cast<long long>(::getpid()));
+}
+
+// Files being written by a copy of the game that is gone (it was killed
+// while painting) are never finished: they only take room.
+void DropAbandoned(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t part = name.rfind(".part");
+        if (name.rfind(Prefix, 0) != 0 || part == std::string::npos) {
+            continue;
+        }
+        const std::string digits = name.substr(part + 5);
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const auto pid = static_cast<pid_t>(std::stol(digits));
+        if (::kill(pid, 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
 
 // Sets stored under other versions of the art are never read again.
 void DropOtherVersions(const std::filesystem::path& folder, const std::string& version) {
@@ -200,23 +252,14 @@ bool ArtCache::Store(const std::string& version, std::uint64_t key,
     std::error_code error;
     std::filesystem::create_directories(mFolder, error);
     const std::filesystem::path file = FileOf(version, key);
-    const std::filesystem::path partial =
-        file.string() + ".part" + std::to_string(static_cast<long long>(::getpid()));
+    const std::filesystem::path partial = PartialOf(file);
     bool good = false;
     {
         CheckedWriter out(partial);
         if (out.Good()) {
-            out.Write(Magic.data(), Magic.size());
-            out.Write(key);
-            out.Write(static_cast<std::uint32_t>(pictures.size()));
-            for (const PictureView& picture : pictures) {
-                out.Write(static_cast<std::uint32_t>(picture.Name.size()));
-                out.Write(picture.Name.data(), picture.Name.size());
-                out.Write(picture.Width);
-                out.Write(picture.Height);
-                out.Write(picture.Data, static_cast<std::size_t>(picture.Width) *
-                                            static_cast<std::size_t>(picture.Height) * BytesPerUnit);
-            }
+            EachPiece(
+                key, pictures, [&out](const void* bytes, std::size_t size) { out.Write(bytes, size); },
+                [&out, &pictures](std::size_t i, std::size_t size) { out.Write(pictures[i].Data, size); });
             good = out.Finish();
         }
     }
@@ -231,6 +274,115 @@ bool ArtCache::Store(const std::string& version, std::uint64_t key,
         return false;
     }
     DropOtherVersions(mFolder, version);
+    return true;
+}
+
+std::shared_ptr<ArtCache::Keeping> ArtCache::BeginKeeping(const std::string& version, std::uint64_t key,
+                                                          std::vector<Entry> entries) const {
+    if (!Enabled()) {
+        return nullptr;
+    }
+    return std::shared_ptr<Keeping>(new Keeping(*this, version, key, std::move(entries)));
+}
+
+ArtCache::Keeping::Keeping(const ArtCache& cache, std::string version, std::uint64_t key,
+                           std::vector<Entry> entries)
+    : mFolder(cache.mFolder), mVersion(std::move(version)), mFile(cache.FileOf(mVersion, key)),
+      mPartial(PartialOf(mFile)), mEntries(std::move(entries)), mKey(key) {
+    // Laid out as Store writes it: the fields first, each picture's bytes
+    // when it is painted, the checksum once all are.
+    mPlaces.resize(mEntries.size());
+    EachPiece(
+        mKey, mEntries,
+        [&](const void*, std::size_t length) {
+            mPieces.push_back(length);
+            mSize += length;
+        },
+        [&](std::size_t i, std::size_t length) {
+            mPieces.push_back(length);
+            mPlaces[i] = mSize;
+            mSize += length;
+        });
+}
+
+void ArtCache::Keeping::Map() {
+    for (const Entry& entry : mEntries) {
+        if (entry.Width < 0 || entry.Height < 0 ||
+            static_cast<std::uint64_t>(entry.Width) * static_cast<std::uint64_t>(entry.Height) *
+                    BytesPerUnit >
+                MaxBytes) {
+            Spoil("'" + entry.Name + "' is too big to keep");
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::create_directories(mFolder, error);
+    DropAbandoned(mFolder);
+    mMapped = MappedFile::Create(mPartial, mSize + sizeof(std::uint64_t));
+    if (mMapped == nullptr) {
+        Spoil("cannot make " + mPartial.string());
+        return;
+    }
+    std::uint8_t* at = mMapped->Writable();
+    EachPiece(
+        mKey, mEntries,
+        [&at](const void* bytes, std::size_t length) {
+            std::memcpy(at, bytes, length);
+            at += length;
+        },
+        [&at](std::size_t, std::size_t length) { at += length; });
+}
+
+ArtCache::Keeping::~Keeping() {
+    if (!mDone && mMapped != nullptr) {
+        // The pictures already drawn keep their pages; the name goes.
+        std::error_code error;
+        std::filesystem::remove(mPartial, error);
+    }
+}
+
+std::uint8_t* ArtCache::Keeping::Place(std::size_t index) {
+    std::call_once(mMapping, [this] { Map(); });
+    return mMapped != nullptr ? mMapped->Writable() + mPlaces[index] : nullptr;
+}
+
+Engine::PixelBuffer ArtCache::Keeping::Written(std::size_t index) {
+    const std::size_t size = BytesOf(mEntries[index].Width, mEntries[index].Height);
+    mMapped->Release(mPlaces[index], size);
+    return Engine::PixelBuffer(mMapped, mMapped->Data() + mPlaces[index], size);
+}
+
+void ArtCache::Keeping::Spoil(const std::string& why) {
+    if (!mSpoilt.exchange(true)) {
+        Utils::Log::Warning("[ArtCache] " + why + "; the pictures are not kept");
+    }
+}
+
+bool ArtCache::Keeping::Finish() {
+    // A set of no pictures at all still makes its file.
+    std::call_once(mMapping, [this] { Map(); });
+    if (mSpoilt || mDone || mMapped == nullptr) {
+        return false;
+    }
+    // The checksum over every piece as Store hashes them, the pages read
+    // for it let go again as it goes.
+    std::uint64_t hash = 0;
+    std::size_t at = 0;
+    for (const std::size_t piece : mPieces) {
+        hash = Hash(hash, mMapped->Data() + at, piece);
+        mMapped->Release(at, piece);
+        at += piece;
+    }
+    std::memcpy(mMapped->Writable() + at, &hash, sizeof hash);
+    std::error_code error;
+    std::filesystem::rename(mPartial, mFile, error);
+    if (error) {
+        Utils::Log::Warning("[ArtCache] could not keep the pictures in " + mFile.string() +
+                            "; the next launch paints them again");
+        return false;
+    }
+    mDone = true;
+    DropOtherVersions(mFolder, mVersion);
     return true;
 }
 

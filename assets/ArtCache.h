@@ -2,8 +2,11 @@
 
 #include "engine/PixelBuffer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,14 @@ public:
         const void* Data;
     };
 
+    // A picture's place in a set kept as it is painted.
+    struct Entry {
+        std::string Name;
+        int Width = 0;
+        int Height = 0;
+    };
+    class Keeping;
+
     ArtCache() = default;
     explicit ArtCache(std::filesystem::path folder) : mFolder(std::move(folder)) {}
 
@@ -61,6 +72,12 @@ public:
     // for the running game.
     bool Store(const std::string& version, std::uint64_t key, const std::vector<PictureView>& pictures) const;
 
+    // A set kept as it is painted: the file laid out for `entries`, whose
+    // bytes are then written into it one by one (Keeping). Nothing when there
+    // is no folder; the caller then holds the pictures.
+    std::shared_ptr<Keeping> BeginKeeping(const std::string& version, std::uint64_t key,
+                                          std::vector<Entry> entries) const;
+
     // A 64-bit hash of `bytes` carried on from `seed`, for keys and checks.
     static std::uint64_t Hash(std::uint64_t seed, const void* bytes, std::size_t size);
     static std::uint64_t Hash(std::uint64_t seed, const std::string& text) {
@@ -69,6 +86,56 @@ public:
 
 private:
     std::filesystem::path mFolder;
+};
+
+class MappedFile;
+
+// The file of a set being painted, mapped: each finished picture is written
+// straight into its place and its pages let go, so the finished pictures are
+// never all held in the game's memory; the textures read them from there.
+// Finish checks the whole and renames it into place, for the next launch.
+// A set let go unfinished (the game quit first, a picture not of the size
+// laid out) removes its file, and nothing is kept.
+class ArtCache::Keeping {
+public:
+    Keeping(const Keeping&) = delete;
+    Keeping& operator=(const Keeping&) = delete;
+    ~Keeping();
+
+    const std::vector<Entry>& Entries() const { return mEntries; }
+    // Where picture `index`'s Width × Height × BytesPerUnit bytes go;
+    // nothing when the file cannot be made (the set is then not kept). The
+    // first call makes and maps the file, on whichever thread painted first,
+    // so the game's start never waits for the disk.
+    std::uint8_t* Place(std::size_t index);
+    // Once they are written there: the bytes, read-only, held by whoever
+    // holds the buffer, their pages let go until something reads them.
+    Engine::PixelBuffer Written(std::size_t index);
+    // A picture that cannot be kept: nothing of the set is.
+    void Spoil(const std::string& why);
+    // After every picture is written: checks the set and puts it in place.
+    bool Finish();
+
+private:
+    friend class ArtCache;
+    Keeping(const ArtCache& cache, std::string version, std::uint64_t key, std::vector<Entry> entries);
+    // Makes the file and writes its fields, once.
+    void Map();
+
+    std::filesystem::path mFolder;
+    std::string mVersion;
+    std::filesystem::path mFile;
+    std::filesystem::path mPartial;
+    std::vector<Entry> mEntries;
+    // Where each picture's bytes begin, and the size of every stored piece in order.
+    std::vector<std::size_t> mPlaces;
+    std::vector<std::size_t> mPieces;
+    std::uint64_t mKey;
+    std::size_t mSize = 0;
+    std::once_flag mMapping;
+    std::shared_ptr<MappedFile> mMapped;
+    std::atomic<bool> mSpoilt{false};
+    bool mDone = false;
 };
 
 } // namespace Game::Assets

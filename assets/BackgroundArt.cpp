@@ -354,11 +354,15 @@ SpriteSink::PaintedSize BackgroundArt::BackgroundSize() {
 Bitmap BackgroundArt::DrawBackground(CityTheme theme) {
     const SpriteSink::PaintedSize size = BackgroundSize();
     Bitmap bitmap(size.Width, size.Height);
+    PaintBackground(theme, bitmap);
+    return bitmap;
+}
+
+void BackgroundArt::PaintBackground(CityTheme theme, Bitmap& bitmap) {
     Painter painter(bitmap, Resolution);
     PaintScene(painter, theme,
                {static_cast<float>(ReferenceWidth), 760.0f, 90.0f, 1960.0f,
                 static_cast<float>(ReferenceHeight), 1.0f});
-    return bitmap;
 }
 
 Bitmap BackgroundArt::DrawMapPicture(CityTheme theme, bool locked) {
@@ -385,8 +389,9 @@ void BackgroundArt::Draw(const std::vector<AssetManifest::City>& cities, SpriteS
     for (const AssetManifest::City& city : cities) {
         const CityTheme theme = city.Theme;
         if (!city.Background.empty()) {
-            sink.AddResourceSprite(
-                "Sprites/" + city.Background, [theme] { return DrawBackground(theme); },
+            // The biggest picture there is: painted a band at a time.
+            sink.AddBandedResourceSprite(
+                "Sprites/" + city.Background, [theme](Bitmap& bitmap) { PaintBackground(theme, bitmap); },
                 SpriteSink::PixelsPerUnit * Resolution, BackgroundSize());
         }
         constexpr SpriteSink::PaintedSize Card{CardWidth, CardHeight};

@@ -31,6 +31,10 @@ public:
     // The background's size as painted, known before painting it.
     static SpriteSink::PaintedSize BackgroundSize();
     static Bitmap DrawBackground(CityTheme theme);
+    // Paints the background into `bitmap`, of BackgroundSize: the whole of
+    // it, or the band of it the bitmap holds. It fills shapes only, so a
+    // band gets the pixels the whole picture has there.
+    static void PaintBackground(CityTheme theme, Bitmap& bitmap);
     static Bitmap DrawMapPicture(CityTheme theme, bool locked);
 };
 

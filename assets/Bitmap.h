@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Game::Assets {
@@ -23,9 +24,21 @@ public:
     Bitmap() = default;
     // A transparent picture; sizes below 1 become 1.
     Bitmap(int width, int height);
+    // A band of a taller picture: only its rows [rowFrom, rowTo) are held,
+    // and only they are painted, at the coordinates they have in the whole
+    // picture, so a big picture can be painted a few rows at a time with
+    // the same pixels as whole. Pixels are read and written only inside the
+    // band. Filling shapes, drawing other pictures onto it, Grey and
+    // ShadeRightOf work on a band; AddDropShadow reaches across the whole
+    // picture and needs it whole.
+    Bitmap(int width, int height, int rowFrom, int rowTo);
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
+    // The rows held: all of them unless the picture is a band.
+    int RowFrom() const { return mRowFrom; }
+    int RowTo() const { return mRowTo; }
+    bool IsBand() const { return mRowFrom > 0 || mRowTo < mHeight; }
     Pixel& At(int x, int y) { return mPixels[Index(x, y)]; }
     const Pixel& At(int x, int y) const { return mPixels[Index(x, y)]; }
 
@@ -60,18 +73,32 @@ public:
     // the column's fraction) by `factor`: the one light-to-dark step.
     void ShadeRightOf(float x0, float factor);
 
-    // The finished pixels: RGBA8, straight alpha, rows from the top.
+    // The finished pixels: RGBA8, straight alpha, rows from the top (the
+    // band's rows, for a band).
     std::vector<std::uint8_t> ToRgba8() const;
+    void ToRgba8(std::uint8_t* out) const;
+    // The size of this picture reduced to `scale` (below 1) of its width and height.
+    static int ReducedSize(int size, float scale);
+    // Rows [keptFrom, keptTo) of this picture reduced to `scale`, exactly as
+    // Draw(*this, 0, 0, scale) lays them on a transparent picture of
+    // ReducedSize, written as ToRgba8 writes them, a row of
+    // ReducedSize(Width()) pixels after another. The picture (or band) must
+    // hold the rows ReducedRows says those rows read.
+    void ReduceToRgba8(float scale, int keptFrom, int keptTo, std::uint8_t* out) const;
+    // The rows [from, to) of a picture `height` tall that its reduced rows
+    // [keptFrom, keptTo) are averaged from.
+    static std::pair<int, int> ReducedRows(int height, float scale, int keptFrom, int keptTo);
 
 private:
     std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y - mRowFrom) * static_cast<std::size_t>(mWidth) +
+               static_cast<std::size_t>(x);
     }
-    // Blurs one channel in place with three box passes (close to a Gaussian).
-    static void BlurChannel(std::vector<float>& values, int width, int height, int radius);
 
     int mWidth = 0;
     int mHeight = 0;
+    int mRowFrom = 0;
+    int mRowTo = 0;
     std::vector<Pixel> mPixels;
 };
 

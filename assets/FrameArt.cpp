@@ -196,13 +196,20 @@ const std::array<Frame, 21> Frames = {{
     {Names::WhiteCircle, 64, 64, WhiteCircle, false},
 }};
 
-Bitmap Render(const Frame& frame) {
-    Bitmap bitmap(frame.Width, frame.Height);
+// The frame without its shadow, into the whole picture or a band of it.
+void Paint(const Frame& frame, Bitmap& bitmap) {
     Painter painter(bitmap);
     painter.SetOutlineWidth(4.0f);
     frame.Draw(painter, static_cast<float>(frame.Width), static_cast<float>(frame.Height));
+}
+
+constexpr SpriteSink::ShadowLook FrameShadow{0.0f, 5.0f, 8.0f, Shadow};
+
+Bitmap Render(const Frame& frame) {
+    Bitmap bitmap(frame.Width, frame.Height);
+    Paint(frame, bitmap);
     if (frame.CastsShadow) {
-        bitmap.AddDropShadow(0.0f, 5.0f, 8.0f, Shadow);
+        bitmap.AddDropShadow(FrameShadow.Dx, FrameShadow.Dy, FrameShadow.Blur, FrameShadow.Tone);
     }
     return bitmap;
 }
@@ -219,9 +226,12 @@ void FrameArt::Draw(SpriteSink& sink) {
     for (const Frame& frame : Frames) {
         const std::string name(frame.Name);
         if (!sink.Has(name)) {
-            sink.AddFrame(
-                name, [&frame] { return Render(frame); }, frame.Border,
-                SpriteSink::PaintedSize{frame.Width, frame.Height});
+            // The panel is as big as a city's background: frames are
+            // painted a band at a time.
+            sink.AddBandedFrame(
+                name, [&frame](Bitmap& bitmap) { Paint(frame, bitmap); }, frame.Border,
+                SpriteSink::PaintedSize{frame.Width, frame.Height},
+                frame.CastsShadow ? std::optional(FrameShadow) : std::nullopt);
         }
     }
 }

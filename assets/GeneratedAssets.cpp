@@ -18,6 +18,7 @@
 #include "framework/Log.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace Game::Assets {
@@ -72,9 +73,21 @@ public:
     void Pictures(SpriteSink& sink, Workshop& making, Workshop& workshop) {
         mPicturesKept = mCache.Enabled() &&
                         sink.Fill(mCache.Load(GeneratedAssets::ArtVersion(), PicturesKey(), sink.Names()));
-        if (!mPicturesKept) {
-            workshop.Take(std::move(making));
+        if (mPicturesKept) {
+            return;
         }
+        // Each picture goes into the file to keep as soon as it is painted,
+        // so the finished ones are not all held until the last is done.
+        if (mCache.Enabled()) {
+            if (std::optional<std::vector<ArtCache::Entry>> entries = sink.KeptEntries()) {
+                mKeeping =
+                    mCache.BeginKeeping(GeneratedAssets::ArtVersion(), PicturesKey(), std::move(*entries));
+                if (mKeeping != nullptr) {
+                    sink.KeepInto(mKeeping);
+                }
+            }
+        }
+        workshop.Take(std::move(making));
     }
     void Sounds(SoundArt::Clips& clips, Workshop& making, Workshop& workshop) {
         mSoundsKept = mCache.Enabled() && SoundArt::Fill(clips,
@@ -91,7 +104,11 @@ public:
             return;
         }
         if (sink != nullptr && !mPicturesKept) {
-            mCache.Store(GeneratedAssets::ArtVersion(), PicturesKey(), sink->Pictures());
+            if (mKeeping != nullptr) {
+                mKeeping->Finish();
+            } else {
+                mCache.Store(GeneratedAssets::ArtVersion(), PicturesKey(), sink->Pictures());
+            }
         }
         if (clips != nullptr && !mSoundsKept) {
             const std::vector<ArtCache::PictureView> sounds = SoundArt::Kept(*clips, mSoundForm);
@@ -123,6 +140,8 @@ private:
     SoundArt::Form mSoundForm;
     bool mPicturesKept = false;
     bool mSoundsKept = false;
+    // The file the pictures are written into as they are painted, if any.
+    std::shared_ptr<ArtCache::Keeping> mKeeping;
 };
 
 } // namespace

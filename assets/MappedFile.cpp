@@ -1,8 +1,10 @@
 #include "assets/MappedFile.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Game::Assets {
@@ -22,8 +24,31 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     if (data == MAP_FAILED) {
         return nullptr;
     }
-    return std::shared_ptr<const MappedFile>(
-        new MappedFile(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(status.st_size)));
+    return std::shared_ptr<const MappedFile>(new MappedFile(static_cast<const std::uint8_t*>(data),
+                                                            static_cast<std::size_t>(status.st_size), false));
+}
+
+std::shared_ptr<MappedFile> MappedFile::Create(const std::filesystem::path& file, std::size_t size) {
+    if (size == 0) {
+        return nullptr;
+    }
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return nullptr;
+    }
+    // A page written through the mapping of a file with no room left on its
+    // disk would end the game (SIGBUS): the room is taken now or not at all.
+    void* data = MAP_FAILED;
+    if (::posix_fallocate(fd, 0, static_cast<off_t>(size)) == 0) {
+        data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    }
+    ::close(fd);
+    if (data == MAP_FAILED) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        return nullptr;
+    }
+    return std::shared_ptr<MappedFile>(new MappedFile(static_cast<const std::uint8_t*>(data), size, true));
 }
 
 MappedFile::~MappedFile() {
@@ -32,9 +57,12 @@ MappedFile::~MappedFile() {
 
 void MappedFile::Release(std::size_t at, std::size_t size) const {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t begin = (at + page - 1) / page * page;
-    const std::size_t end = (at + size) / page * page;
-    if (end > begin && end <= mSize + page) {
+    // Every page the range touches: the mapping is read-only or shared with
+    // the file, so a page let go that a neighbour still reads or writes only
+    // comes back from the file when it is touched.
+    const std::size_t begin = at / page * page;
+    const std::size_t end = std::min((at + size + page - 1) / page * page, (mSize + page - 1) / page * page);
+    if (size > 0 && end > begin) {
         ::madvise(const_cast<std::uint8_t*>(mData) + begin, end - begin, MADV_DONTNEED);
     }
 }

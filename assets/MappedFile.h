@@ -14,22 +14,30 @@ class MappedFile {
 public:
     // Nothing when the file is missing, empty or cannot be mapped.
     static std::shared_ptr<const MappedFile> Open(const std::filesystem::path& file);
+    // A new file of `size` bytes (replacing any there), its room on disk
+    // taken at once so that writing through the mapping can never find the
+    // disk full, mapped to be written. Nothing when it cannot be made.
+    static std::shared_ptr<MappedFile> Create(const std::filesystem::path& file, std::size_t size);
 
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
     ~MappedFile();
 
     const std::uint8_t* Data() const { return mData; }
+    // Where a created file is written; nothing for one opened to be read.
+    std::uint8_t* Writable() { return mWritable ? const_cast<std::uint8_t*>(mData) : nullptr; }
     std::size_t Size() const { return mSize; }
-    // Lets the whole pages inside [at, at + size) go from the game's memory
-    // (they stay in the page cache and come back when touched again).
+    // Lets the pages [at, at + size) lies on go from the game's memory (they
+    // stay in the page cache, written or not, and come back when touched).
     void Release(std::size_t at, std::size_t size) const;
 
 private:
-    MappedFile(const std::uint8_t* data, std::size_t size) : mData(data), mSize(size) {}
+    MappedFile(const std::uint8_t* data, std::size_t size, bool writable)
+        : mData(data), mSize(size), mWritable(writable) {}
 
     const std::uint8_t* mData;
     std::size_t mSize;
+    bool mWritable;
 };
 
 } // namespace Game::Assets

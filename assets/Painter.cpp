@@ -60,7 +60,11 @@ void Painter::Mask(const Shape& shape) {
         return shape.Distance({(px - mOffset.x) * inverse, (py - mOffset.y) * inverse}) * mScale;
     };
     const float margin = static_cast<float>(BlockSize) * 0.7072f * Slack + 1.5f;
-    for (int by = 0; by < mTarget.Height(); by += BlockSize) {
+    // The blocks lie as they do on the whole picture, whatever band of it
+    // is painted, so a band gets the very pixels the whole one would.
+    const int rowFrom = mTarget.RowFrom();
+    const int rowTo = mTarget.RowTo();
+    for (int by = rowFrom / BlockSize * BlockSize; by < rowTo; by += BlockSize) {
         const int ey = std::min(by + BlockSize, mTarget.Height());
         for (int bx = 0; bx < mTarget.Width(); bx += BlockSize) {
             const int ex = std::min(bx + BlockSize, mTarget.Width());
@@ -71,7 +75,7 @@ void Painter::Mask(const Shape& shape) {
                 continue;
             }
             const bool gone = centre > margin;
-            for (int y = by; y < ey; ++y) {
+            for (int y = std::max(by, rowFrom); y < std::min(ey, rowTo); ++y) {
                 for (int x = bx; x < ex; ++x) {
                     const float keep = gone ? 0.0f
                                             : EdgeCoverage(distanceAt(static_cast<float>(x) + 0.5f,
@@ -147,7 +151,16 @@ void Painter::Cover(const Shape& shape, Engine::Color color, Engine::Color outli
             }
         }
     };
+    // A band of the picture is covered by the same tiles and blocks as the
+    // whole one, each only where it meets the band, so its pixels are the same.
+    const int rowFrom = mTarget.RowFrom();
+    const int rowTo = mTarget.RowTo();
     const auto block = [&](int bx, int ex, int by, int ey, int size, auto& self) -> void {
+        if (ey <= rowFrom || by >= rowTo) {
+            return;
+        }
+        const int ry0 = std::max(by, rowFrom);
+        const int ry1 = std::min(ey, rowTo);
         const float centre =
             distanceAt(0.5f * static_cast<float>(bx + ex), 0.5f * static_cast<float>(by + ey));
         const float margin = marginOf(size);
@@ -158,24 +171,24 @@ void Painter::Cover(const Shape& shape, Engine::Color color, Engine::Color outli
             // Wholly inside the fill. The outline under it is hidden when the
             // fill is opaque; otherwise it shows through, as it should.
             if (outlined && color.a < 1.0f) {
-                for (int y = by; y < ey; ++y) {
+                for (int y = ry0; y < ry1; ++y) {
                     mTarget.BlendRun(bx, ex, y, ink);
                 }
             }
             if (color.a > 0.0f) {
-                solid(bx, ex, by, ey);
+                solid(bx, ex, ry0, ry1);
             }
             return;
         }
         if (outlined && centre - grow < -margin && centre > margin) {
             // Wholly in the outline's ring.
-            for (int y = by; y < ey; ++y) {
+            for (int y = ry0; y < ry1; ++y) {
                 mTarget.BlendRun(bx, ex, y, ink);
             }
             return;
         }
         if (size <= BlockSize) {
-            perPixel(bx, ex, by, ey);
+            perPixel(bx, ex, ry0, ry1);
             return;
         }
         const int half = size / 4 >= BlockSize ? size / 4 : BlockSize;
@@ -185,7 +198,8 @@ void Painter::Cover(const Shape& shape, Engine::Color color, Engine::Color outli
             }
         }
     };
-    for (int ty = y0; ty < y1; ty += TileSize) {
+    const int firstTile = rowFrom > y0 ? y0 + (rowFrom - y0) / TileSize * TileSize : y0;
+    for (int ty = firstTile; ty < std::min(y1, rowTo); ty += TileSize) {
         for (int tx = x0; tx < x1; tx += TileSize) {
             block(tx, std::min(tx + TileSize, x1), ty, std::min(ty + TileSize, y1), TileSize, block);
         }
@@ -215,7 +229,8 @@ void Painter::CoverBox(const Shape::BoxForm& box, Engine::Color color, Engine::C
     // fill and its outline.
     const float straightX = hx - r;
     const float straightY = hy - r;
-    for (int y = y0; y < y1; ++y) {
+    // Each row on its own: a band paints only its rows.
+    for (int y = std::max(y0, mTarget.RowFrom()); y < std::min(y1, mTarget.RowTo()); ++y) {
         const float dy = std::fabs(static_cast<float>(y) + 0.5f - cy);
         const bool straightRow = dy <= straightY;
         // The run of this row that the fill covers whole, if any.

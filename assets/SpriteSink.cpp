@@ -1,5 +1,6 @@
 #include "assets/SpriteSink.h"
 
+#include "assets/DropShadow.h"
 #include "assets/Easel.h"
 #include "assets/Workshop.h"
 #include "engine/Material.h"
@@ -28,29 +29,118 @@ bool SpriteSink::Has(std::string_view name) const {
 }
 
 SpriteSink::PaintedSize SpriteSink::KeptSize(PaintedSize painted) const {
-    if (mResolution >= 1.0f) {
-        return painted;
-    }
-    // As Keep reduces a picture.
-    return {static_cast<int>(std::ceil(static_cast<float>(painted.Width) * mResolution)),
-            static_cast<int>(std::ceil(static_cast<float>(painted.Height) * mResolution))};
+    return KeptSize(painted, mResolution);
 }
 
-void SpriteSink::Keep(Order& slot, const Bitmap& picture, float resolution) {
+SpriteSink::PaintedSize SpriteSink::KeptSize(PaintedSize painted, float resolution) {
     if (resolution >= 1.0f) {
-        slot.Width = picture.Width();
-        slot.Height = picture.Height();
-        slot.Pixels = picture.ToRgba8();
+        return painted;
+    }
+    return {Bitmap::ReducedSize(painted.Width, resolution), Bitmap::ReducedSize(painted.Height, resolution)};
+}
+
+std::vector<std::uint8_t> SpriteSink::KeepWhole(const Bitmap& picture, float resolution) {
+    const PaintedSize kept = KeptSize({picture.Width(), picture.Height()}, resolution);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept.Width) *
+                                    static_cast<std::size_t>(kept.Height) * ArtCache::BytesPerUnit);
+    KeepWhole(picture, resolution, bytes.data());
+    return bytes;
+}
+
+void SpriteSink::KeepWhole(const Bitmap& picture, float resolution, std::uint8_t* out) {
+    if (resolution >= 1.0f) {
+        picture.ToRgba8(out);
         return;
     }
     // Averaged over each smaller pixel's footprint, so thin lines and soft
-    // edges survive the reduction.
-    Bitmap reduced(static_cast<int>(std::ceil(static_cast<float>(picture.Width()) * resolution)),
-                   static_cast<int>(std::ceil(static_cast<float>(picture.Height()) * resolution)));
-    reduced.Draw(picture, 0.0f, 0.0f, resolution);
-    slot.Width = reduced.Width();
-    slot.Height = reduced.Height();
-    slot.Pixels = reduced.ToRgba8();
+    // edges survive the reduction; straight into bytes, with no second
+    // picture in floats.
+    picture.ReduceToRgba8(resolution, 0, KeptSize({picture.Width(), picture.Height()}, resolution).Height,
+                          out);
+}
+
+std::vector<std::uint8_t> SpriteSink::PaintInBands(const BandPainting& painting, PaintedSize size,
+                                                   float resolution, int bandRows,
+                                                   const std::optional<ShadowLook>& shadow) {
+    const PaintedSize kept = KeptSize(size, resolution);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept.Width) *
+                                    static_cast<std::size_t>(kept.Height) * ArtCache::BytesPerUnit);
+    PaintInBands(painting, size, resolution, bandRows, shadow, bytes.data());
+    return bytes;
+}
+
+void SpriteSink::PaintInBands(const BandPainting& painting, PaintedSize size, float resolution, int bandRows,
+                              const std::optional<ShadowLook>& shadow, std::uint8_t* out) {
+    bandRows = std::max(bandRows, 1);
+    if (size.Height <= bandRows) {
+        // One band is the whole picture: painted once.
+        Bitmap whole(size.Width, size.Height);
+        painting(whole);
+        if (shadow) {
+            whole.AddDropShadow(shadow->Dx, shadow->Dy, shadow->Blur, shadow->Tone);
+        }
+        KeepWhole(whole, resolution, out);
+        return;
+    }
+    std::optional<DropShadow> cast;
+    if (shadow) {
+        cast.emplace(size.Width, size.Height, shadow->Dx, shadow->Dy, shadow->Blur, shadow->Tone);
+        for (int from = 0; from < size.Height; from += bandRows) {
+            Bitmap band(size.Width, size.Height, from, std::min(size.Height, from + bandRows));
+            painting(band);
+            cast->Gather(band);
+        }
+    }
+    const PaintedSize kept = KeptSize(size, resolution);
+    const auto rowBytes = static_cast<std::size_t>(kept.Width) * ArtCache::BytesPerUnit;
+    const bool reduced = resolution < 1.0f;
+    // Kept rows a band: about `bandRows` painted rows each.
+    const int step =
+        std::max(1, reduced ? static_cast<int>(static_cast<float>(bandRows) * resolution) : bandRows);
+    for (int from = 0; from < kept.Height; from += step) {
+        const int to = std::min(kept.Height, from + step);
+        // A reduced row averages the painted rows under it; a painted row
+        // under two bands is painted in both.
+        const auto [paintedFrom, paintedTo] =
+            reduced ? Bitmap::ReducedRows(size.Height, resolution, from, to) : std::pair{from, to};
+        Bitmap band(size.Width, size.Height, paintedFrom, paintedTo);
+        painting(band);
+        if (cast) {
+            cast->Cast(band);
+        }
+        std::uint8_t* rows = out + rowBytes * static_cast<std::size_t>(from);
+        if (reduced) {
+            band.ReduceToRgba8(resolution, from, to, rows);
+        } else {
+            band.ToRgba8(rows);
+        }
+    }
+}
+
+void SpriteSink::Deliver(Order& slot, PaintedSize kept, const std::function<void(std::uint8_t*)>& write) {
+    slot.Width = kept.Width;
+    slot.Height = kept.Height;
+    if (slot.KeptIn != nullptr) {
+        const ArtCache::Entry& laid = slot.KeptIn->Entries()[slot.KeptAt];
+        if (laid.Width != kept.Width || laid.Height != kept.Height) {
+            // Its place in the file is of the size it was asked with; it goes
+            // to memory of its own and the set is painted again next time.
+            slot.KeptIn->Spoil("'" + slot.Name + "' is not of the size it was asked for");
+        } else if (std::uint8_t* place = slot.KeptIn->Place(slot.KeptAt)) {
+            write(place);
+            slot.Pixels = slot.KeptIn->Written(slot.KeptAt);
+            return;
+        }
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept.Width) *
+                                    static_cast<std::size_t>(kept.Height) * ArtCache::BytesPerUnit);
+    write(bytes.data());
+    slot.Pixels = std::move(bytes);
+}
+
+void SpriteSink::Keep(Order& slot, const Bitmap& picture, float resolution) {
+    Deliver(slot, KeptSize({picture.Width(), picture.Height()}, resolution),
+            [&](std::uint8_t* out) { KeepWhole(picture, resolution, out); });
 }
 
 void SpriteSink::Queue(Order order, Painting painting) {
@@ -73,10 +163,14 @@ void SpriteSink::AddFrame(const std::string& name, Painting painting, Engine::Sp
                           Size size) {
     Order order(name, true, {0.5f, 0.5f}, PixelsPerUnit);
     order.Painted = size;
-    // Kept pixels are a share of the painted ones, and so are the border's.
-    order.Border = {border.Left * mResolution, border.Bottom * mResolution, border.Right * mResolution,
-                    border.Top * mResolution, mResolution};
+    order.Border = FrameBorder(border);
     Queue(std::move(order), std::move(painting));
+}
+
+Engine::SpriteBorder SpriteSink::FrameBorder(Engine::SpriteBorder border) const {
+    // Kept pixels are a share of the painted ones, and so are the border's.
+    return {border.Left * mResolution, border.Bottom * mResolution, border.Right * mResolution,
+            border.Top * mResolution, mResolution};
 }
 
 void SpriteSink::AddSprites(std::vector<Request> requests, std::function<std::vector<Bitmap>()> painting) {
@@ -102,6 +196,30 @@ void SpriteSink::AddResourceSprite(const std::string& path, Painting painting, f
     Order order(path, false, {0.5f, 0.5f}, pixelsPerUnit);
     order.Painted = size;
     Queue(std::move(order), std::move(painting));
+}
+
+void SpriteSink::QueueBanded(Order order, BandPainting painting, PaintedSize size,
+                             std::optional<ShadowLook> shadow) {
+    order.Painted = size;
+    mAsked.insert(order.Name);
+    order.Job = mWorkshop.Count();
+    Order& slot = mOrders.emplace_back(std::move(order));
+    mWorkshop.Add([&slot, painting = std::move(painting), size, shadow, resolution = mResolution] {
+        Deliver(slot, KeptSize(size, resolution),
+                [&](std::uint8_t* out) { PaintInBands(painting, size, resolution, BandRows, shadow, out); });
+    });
+}
+
+void SpriteSink::AddBandedResourceSprite(const std::string& path, BandPainting painting, float pixelsPerUnit,
+                                         PaintedSize size) {
+    QueueBanded(Order(path, false, {0.5f, 0.5f}, pixelsPerUnit), std::move(painting), size, std::nullopt);
+}
+
+void SpriteSink::AddBandedFrame(const std::string& name, BandPainting painting, Engine::SpriteBorder border,
+                                PaintedSize size, std::optional<ShadowLook> shadow) {
+    Order order(name, true, {0.5f, 0.5f}, PixelsPerUnit);
+    order.Border = FrameBorder(border);
+    QueueBanded(std::move(order), std::move(painting), size, shadow);
 }
 
 void SpriteSink::AddMaterial(const std::string& path, const std::string& spriteName) {
@@ -141,6 +259,26 @@ std::vector<ArtCache::PictureView> SpriteSink::Pictures() const {
         pictures.push_back({order.Name, order.Width, order.Height, order.Pixels.data()});
     }
     return pictures;
+}
+
+std::optional<std::vector<ArtCache::Entry>> SpriteSink::KeptEntries() const {
+    std::vector<ArtCache::Entry> entries;
+    entries.reserve(mOrders.size());
+    for (const Order& order : mOrders) {
+        if (!order.Painted) {
+            return std::nullopt;
+        }
+        const PaintedSize kept = KeptSize(*order.Painted);
+        entries.push_back({order.Name, kept.Width, kept.Height});
+    }
+    return entries;
+}
+
+void SpriteSink::KeepInto(const std::shared_ptr<ArtCache::Keeping>& keeping) {
+    for (std::size_t i = 0; i < mOrders.size() && i < keeping->Entries().size(); ++i) {
+        mOrders[i].KeptIn = keeping;
+        mOrders[i].KeptAt = i;
+    }
 }
 
 Engine::TextureId SpriteSink::Place(const Order& order, Engine::TextureId texture, int width, int height) {

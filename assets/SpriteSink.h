@@ -2,6 +2,7 @@
 
 #include "assets/ArtCache.h"
 #include "assets/Bitmap.h"
+#include "engine/Color.h"
 #include "engine/SpriteBorder.h"
 #include "engine/TextureId.h"
 #include "engine/Vector2.h"
@@ -38,13 +39,31 @@ class Workshop;
 // that, so a picture's size in reference screen pixels is its size on screen
 // whatever the scene's camera shows. A resolution below 1 keeps that share
 // of each picture's width and height (painted at full size, then averaged
-// down), for windows much smaller than the reference screen.
+// down), for windows much smaller than the reference screen. The biggest
+// pictures are painted a band of rows at a time (BandPainting) and each band
+// averaged down as it is done, so none is ever held whole in floats.
 class SpriteSink {
 public:
     static constexpr float PixelsPerUnit = 100.0f;
     // The smallest share of its pixels a picture keeps.
     static constexpr float MinResolution = 0.25f;
     using Painting = std::function<Bitmap()>;
+    // Paints its picture, of the size it was asked for with, into the bitmap
+    // it is given: a band of that picture (Bitmap::RowFrom, RowTo) or all of
+    // it. Only for paintings that fill shapes and draw pictures, which a
+    // band paints as the whole picture would (Bitmap).
+    using BandPainting = std::function<void(Bitmap&)>;
+    // Rows of the painted picture a band holds, about: a few hundred
+    // kilobytes of floats for the widest picture.
+    static constexpr int BandRows = 96;
+    // The soft shadow a picture painted in bands casts under what it paints,
+    // as Bitmap::AddDropShadow would put it under the whole picture.
+    struct ShadowLook {
+        float Dx = 0.0f;
+        float Dy = 0.0f;
+        float Blur = 0.0f;
+        Engine::Color Tone;
+    };
     // A picture's size as its painting makes it (before the resolution),
     // known without painting it: a sprite with one can be built over its
     // texture before the picture is painted (RegisterPainting).
@@ -79,6 +98,23 @@ public:
     // A sprite loaded by resource path ("Sprites/Back/newyork_back").
     void AddResourceSprite(const std::string& path, Painting painting, float pixelsPerUnit = PixelsPerUnit,
                            Size size = {});
+    // The same, painted in bands: its size must be known.
+    void AddBandedResourceSprite(const std::string& path, BandPainting painting, float pixelsPerUnit,
+                                 PaintedSize size);
+    // A frame painted in bands, casting `shadow` if it has one.
+    void AddBandedFrame(const std::string& name, BandPainting painting, Engine::SpriteBorder border,
+                        PaintedSize size, std::optional<ShadowLook> shadow);
+    // What a picture painted in bands keeps: the same bytes as the picture
+    // painted whole (and its shadow added) and then kept, made a band at a
+    // time. With a shadow every band is painted twice: once for the
+    // silhouette the shadow is made from, once to cast it and keep the band.
+    static std::vector<std::uint8_t> PaintInBands(const BandPainting& painting, PaintedSize size,
+                                                  float resolution, int bandRows = BandRows,
+                                                  const std::optional<ShadowLook>& shadow = std::nullopt);
+    // What a picture painted whole keeps.
+    static std::vector<std::uint8_t> KeepWhole(const Bitmap& picture, float resolution);
+    // The size a picture of `painted` size is kept at.
+    static PaintedSize KeptSize(PaintedSize painted, float resolution);
     // A material ("Materials/Packing_01") over the texture of a sprite asked
     // for earlier ("Packing_01").
     void AddMaterial(const std::string& path, const std::string& spriteName);
@@ -91,6 +127,12 @@ public:
     bool Fill(std::vector<ArtCache::Picture> pictures);
     // After the workshop has run (or Fill): the finished pictures, in order, to keep.
     std::vector<ArtCache::PictureView> Pictures() const;
+    // Every picture's name and kept size, in order, when all are known
+    // before they are painted; nothing when one is not.
+    std::optional<std::vector<ArtCache::Entry>> KeptEntries() const;
+    // Before the workshop runs: each picture is written into `keeping`, laid
+    // out for KeptEntries, as it is finished, and its pixels read from there.
+    void KeepInto(const std::shared_ptr<ArtCache::Keeping>& keeping);
 
     // After the workshop has run (or Fill): registers everything, in order.
     void Register();
@@ -107,6 +149,14 @@ private:
     struct Order;
     // Stores a finished picture in its slot, reduced to `resolution`.
     static void Keep(Order& slot, const Bitmap& picture, float resolution);
+    // Gives `write` where the slot's `kept` bytes go (its place in the file
+    // being kept, else memory of its own) and takes them as its pixels.
+    static void Deliver(Order& slot, PaintedSize kept, const std::function<void(std::uint8_t*)>& write);
+    static void KeepWhole(const Bitmap& picture, float resolution, std::uint8_t* out);
+    static void PaintInBands(const BandPainting& painting, PaintedSize size, float resolution, int bandRows,
+                             const std::optional<ShadowLook>& shadow, std::uint8_t* out);
+    // Queues a banded painting's job for `slot`.
+    void QueueBanded(Order order, BandPainting painting, PaintedSize size, std::optional<ShadowLook> shadow);
 
     struct Order {
         Order(std::string name, bool inAtlas, Engine::Vector2 pivot, float pixelsPerUnit)
@@ -124,6 +174,9 @@ private:
         int Width = 0;
         int Height = 0;
         Engine::PixelBuffer Pixels;
+        // The file the picture is written into as it is finished, if any.
+        std::shared_ptr<ArtCache::Keeping> KeptIn;
+        std::size_t KeptAt = 0;
     };
     struct MaterialOrder {
         std::string Path;
@@ -133,6 +186,8 @@ private:
     void Queue(Order order, Painting painting);
     // The size a picture of `painted` size is kept at.
     PaintedSize KeptSize(PaintedSize painted) const;
+    // A frame's border at the resolution kept.
+    Engine::SpriteBorder FrameBorder(Engine::SpriteBorder border) const;
     // Puts a finished (or pending) texture in the atlas or the resources.
     Engine::TextureId Place(const Order& order, Engine::TextureId texture, int width, int height);
     void RegisterMaterials(const std::map<std::string, Engine::TextureId, std::less<>>& textures);

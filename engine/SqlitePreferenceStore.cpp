@@ -247,15 +247,22 @@ struct SqlitePreferenceStore::Database {
         if (a.Outcome != Failure::None) {
             return a;
         }
-        if (applicationId == 0 && objects == 0) {
-            a = CreateSchema();
-        } else if (applicationId != kApplicationId) {
+        const bool fresh = applicationId == 0 && objects == 0;
+        if (!fresh && applicationId != kApplicationId) {
             return Unreadable("it is not a preference store of this game");
-        } else if (version != kSchemaVersion) {
+        }
+        if (!fresh && version != kSchemaVersion) {
             return Unreadable("its schema version is " + std::to_string(version));
         }
-        if (a.Outcome == Failure::None) {
-            a = Exec(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        // A new store takes its journal mode before anything is written and
+        // gets its tables in one commit: made in three, each waiting for the
+        // disk, it held up a first launch's start. It holds nothing yet, so
+        // the change of mode need not wait for the disk either; a store that
+        // holds a player's preferences changes it fully synchronised.
+        a = Exec(raw, fresh ? "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL"
+                            : "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        if (a.Outcome == Failure::None && fresh) {
+            a = CreateSchema();
         }
         if (a.Outcome == Failure::None) {
             // Added beside the preferences in a store of the same version:
@@ -293,7 +300,7 @@ struct SqlitePreferenceStore::Database {
                                       "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value"
                                       ") WITHOUT ROWID";
         // Pragmas take no parameters; these numbers are our own constants.
-        const std::string sql = std::string("BEGIN IMMEDIATE;") + table +
+        const std::string sql = std::string("BEGIN IMMEDIATE;") + table + ";" + kAsideTable +
                                 ";PRAGMA application_id = " + std::to_string(kApplicationId) +
                                 ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT";
         return Exec(Db.get(), sql.c_str());

@@ -5,8 +5,11 @@
 // whether the cache was empty, holds the set or holds a damaged file.
 #include "assets/ArtCache.h"
 
+#include "assets/Bitmap.h"
 #include "assets/GeneratedAssets.h"
+#include "assets/SpriteSink.h"
 #include "assets/Synth.h"
+#include "assets/Workshop.h"
 #include "engine/AudioClip.h"
 #include "engine/IPlayedForm.h"
 #include "engine/Resources.h"
@@ -15,6 +18,7 @@
 #include "engine/TextureStore.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -162,6 +167,83 @@ TEST_F(ArtCacheTest, AFolderThatCannotBeMadeOnlyLosesTheCache) {
     const Testing::LogCapture log;
     EXPECT_FALSE(blocked.Store(Version, Key, {{redName, 2, 3, red.data()}}));
     EXPECT_TRUE(log.Contains("[ArtCache]"));
+    // Nor can a set kept as it is painted: the pictures have nowhere to go
+    // but memory of their own.
+    const auto keeping = blocked.BeginKeeping(Version, Key, {{redName, 2, 3}});
+    ASSERT_NE(keeping, nullptr);
+    EXPECT_EQ(keeping->Place(0), nullptr);
+    EXPECT_FALSE(keeping->Finish());
+}
+
+std::vector<char> Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A set written into its file picture by picture, in whatever order they
+// are painted, is the very file Store writes, and loads back the same.
+TEST_F(ArtCacheTest, ASetKeptAsItIsPaintedIsTheSetStored) {
+    StoreBoth();
+    const std::vector<char> stored = Contents(File());
+    std::filesystem::remove(File());
+
+    const auto keeping = cache.BeginKeeping(Version, Key, {{redName, 2, 3}, {blueName, 1, 1}});
+    ASSERT_NE(keeping, nullptr);
+    std::copy(blue.begin(), blue.end(), keeping->Place(1));
+    const Engine::PixelBuffer bluePixels = keeping->Written(1);
+    std::copy(red.begin(), red.end(), keeping->Place(0));
+    const Engine::PixelBuffer redPixels = keeping->Written(0);
+    EXPECT_FALSE(std::filesystem::exists(File())) << "nothing is in place before the last picture";
+    ASSERT_TRUE(keeping->Finish());
+
+    EXPECT_EQ(Contents(File()), stored);
+    EXPECT_EQ(redPixels, red);
+    EXPECT_EQ(bluePixels, blue);
+    EXPECT_EQ(cache.Load(Version, Key, names).size(), 2u);
+    EXPECT_EQ(FilesIn(folder.Path()).size(), 1u) << "no partial file is left behind";
+}
+
+// A set not finished (the game quit while painting, a picture came out of
+// another size) leaves nothing behind, and neither does a copy of the game
+// killed while painting; a copy still painting keeps its file.
+TEST_F(ArtCacheTest, ASetNotFinishedLeavesNoFile) {
+    {
+        const auto keeping = cache.BeginKeeping(Version, Key, {{redName, 2, 3}});
+        ASSERT_NE(keeping, nullptr);
+        std::copy(red.begin(), red.end(), keeping->Place(0));
+        EXPECT_EQ(FilesIn(folder.Path()).size(), 1u) << "the file being written";
+    }
+    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+    {
+        const Testing::LogCapture log;
+        const auto keeping = cache.BeginKeeping(Version, Key, {{redName, 2, 3}});
+        ASSERT_NE(keeping, nullptr);
+        keeping->Spoil("'red' is not of the size it was asked for");
+        EXPECT_FALSE(keeping->Finish());
+        EXPECT_TRUE(log.Contains("[ArtCache]"));
+    }
+    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+
+    const std::string killed = cache.FileOf(Version, Key + 1).filename().string() + ".part999999999";
+    const std::string running =
+        cache.FileOf(Version, Key + 2).filename().string() + ".part" + std::to_string(::getpid());
+    std::ofstream(folder.File(killed)) << "half";
+    std::ofstream(folder.File(running)) << "half";
+    {
+        const auto keeping = cache.BeginKeeping(Version, Key, {{redName, 2, 3}});
+        ASSERT_NE(keeping, nullptr);
+        EXPECT_NE(keeping->Place(0), nullptr);
+    }
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{running});
 }
 
 // The art and sounds one build gives, to compare builds.
@@ -350,6 +432,66 @@ TEST_F(ArtCacheTest, SoundsAreKeptInTheFormTheyPlayInAndMadeAgainForAnother) {
                 << c.What;
         }
     }
+}
+
+// A first launch writes its pictures into the cache as they are painted: a
+// later launch takes them, the same pictures; one that quits first keeps
+// nothing, and the launch after it paints again.
+TEST_F(ArtCacheTest, AStartKeepsItsPicturesAsPaintedAndOneStoppedEarlyKeepsNothing) {
+    const AssetManifest manifest = SmallManifest();
+    const Built painted = Build(manifest, ArtCache());
+    {
+        Engine::TextureStore textures;
+        Engine::Resources resources{std::filesystem::temp_directory_path()};
+        const GeneratedAssets::Started started = GeneratedAssets::Start(manifest, textures, resources, cache);
+        started.Painting->Stop();
+    }
+    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+    {
+        Engine::TextureStore textures;
+        Engine::Resources resources{std::filesystem::temp_directory_path()};
+        const Testing::LogCapture log;
+        const GeneratedAssets::Started started = GeneratedAssets::Start(manifest, textures, resources, cache);
+        EXPECT_TRUE(log.Contains("as the game starts"));
+        started.Painting->AwaitAll();
+    }
+    const Testing::LogCapture log;
+    ExpectSame(painted, Build(manifest, cache), "kept as painted");
+    EXPECT_TRUE(log.Contains("from the cache"));
+}
+
+// A painting that comes out of another size than it was asked for cannot
+// go in the place laid out for it: it is drawn as it came out, and the set
+// is not kept, so the next launch paints it again.
+TEST_F(ArtCacheTest, APictureOfAnotherSizeThanAskedIsDrawnButNotKept) {
+    Engine::TextureStore textures;
+    Engine::SpriteAtlas atlas("test");
+    Engine::Resources resources{std::filesystem::temp_directory_path()};
+    Game::Assets::Workshop workshop;
+    Game::Assets::SpriteSink sink(textures, atlas, resources, workshop);
+    sink.AddSprite(
+        "grown",
+        [] {
+            Game::Assets::Bitmap bitmap(3, 2);
+            bitmap.At(2, 1) = {0.5f, 0.0f, 0.0f, 0.5f};
+            return bitmap;
+        },
+        {0.5f, 0.5f}, Game::Assets::SpriteSink::PixelsPerUnit, Game::Assets::SpriteSink::PaintedSize{2, 2});
+    const auto keeping = cache.BeginKeeping(Version, Key, *sink.KeptEntries());
+    ASSERT_NE(keeping, nullptr);
+    sink.KeepInto(keeping);
+    const Testing::LogCapture log;
+    workshop.Run();
+    EXPECT_FALSE(keeping->Finish());
+    EXPECT_TRUE(log.Contains("not of the size it was asked for"));
+    sink.Register();
+    const auto* texture = textures.Find(atlas.GetSprite("grown")->Texture());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width, 3);
+    ASSERT_EQ(texture->Pixels.size(), 3u * 2u * 4u);
+    EXPECT_EQ(texture->Pixels[(1 * 3 + 2) * 4], 255);
+    EXPECT_EQ(texture->Pixels[(1 * 3 + 2) * 4 + 3], 128);
+    EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
 } // namespace
