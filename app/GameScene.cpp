@@ -16,6 +16,8 @@ GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& prefere
       mContent(Game::Scenes::SceneContent::Build(runtime, resources, Game::Assets::ArtCache(platform.ArtCache))) {
     Game::MainReferences references =
         Game::MainSceneReferences::Of(runtime, mContent, preferences, resources);
+    // The scene read the built-in tables for its art; start-up need not again.
+    references.BuiltInConf = std::move(mContent.BuiltInConf);
     references.AudioDevice = std::move(platform.Audio);
     references.Notifications = std::move(platform.Notifications);
     references.Analytics = std::move(platform.Analytics);
