@@ -28,6 +28,8 @@ GameScene::GameScene(Engine::Runtime& runtime, Engine::IPreferenceStore& prefere
           runtime, resources, Game::Assets::ArtCache(platform.ArtCache), PlayedForm(platform.Audio))) {
     Game::MainReferences references =
         Game::MainSceneReferences::Of(runtime, mContent, preferences, resources);
+    // The scene read the built-in tables for its art; start-up need not again.
+    references.BuiltInConf = std::move(mContent.BuiltInConf);
     references.AudioDevice = std::move(platform.Audio);
     references.Notifications = std::move(platform.Notifications);
     references.Analytics = std::move(platform.Analytics);

@@ -167,17 +167,34 @@ void DropOtherVersions(const std::filesystem::path& folder, const std::string& v
 } // namespace
 
 std::uint64_t ArtCache::Hash(std::uint64_t seed, const void* bytes, std::size_t size) {
-    // Eight bytes at a time, multiplied and folded: fast enough to check a
-    // few tens of megabytes at every launch, and any damage moves it.
+    // Eight bytes at a time, multiplied and folded, in four lanes that do
+    // not wait on each other (one lane's multiply chain ran at a quarter of
+    // the speed): a later launch checks every kept picture and sound, tens
+    // of megabytes, before its first frame, and any damage moves the sum.
     constexpr std::uint64_t Prime = 0x9E3779B97F4A7C15ull;
+    constexpr std::size_t Lanes = 4;
     const auto* at = static_cast<const unsigned char*>(bytes);
-    std::uint64_t hash = seed ^ (size * Prime);
+    std::uint64_t lane[Lanes] = {seed ^ (size * Prime), seed + Prime, seed ^ (Prime >> 7), seed - Prime};
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ word) * Prime;
+        return hash ^ (hash >> 29);
+    };
     std::size_t i = 0;
+    for (; i + 8 * Lanes <= size; i += 8 * Lanes) {
+        for (std::size_t l = 0; l < Lanes; ++l) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at + i + 8 * l, 8);
+            lane[l] = mix(lane[l], word);
+        }
+    }
+    std::uint64_t hash = lane[0];
+    for (std::size_t l = 1; l < Lanes; ++l) {
+        hash = mix(hash, lane[l]);
+    }
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, at + i, 8);
-        hash = (hash ^ word) * Prime;
-        hash ^= hash >> 29;
+        hash = mix(hash, word);
     }
     std::uint64_t tail = 0;
     if (i < size) {

@@ -7,7 +7,8 @@
 //
 // - Start: the wall time from starting the process to its exit after its
 //   first frame. For the game a first launch (empty data and cache folders)
-//   and a later launch (the folders a first launch of KeepingFrames left).
+//   and a later launch (the folders a first launch of KeepingFrames left,
+//   its player past the first play: see PastFirstPlay).
 // - Drawing: CPU time a frame over 600 frames (the run of 601 frames less
 //   the run of 1).
 // - Memory: the peak resident size over 601 frames (a later launch for
@@ -17,6 +18,9 @@
 // memory within 2x, drawing within 1.25x. BM_GameFirstLaunchOnOneCore is the
 // first launch pinned to one core: its first frame within a second.
 #include "TemporaryFolder.h"
+#include "core/MainFields.h"
+#include "engine/DataFolders.h"
+#include "engine/SqlitePreferenceStore.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -106,6 +110,30 @@ std::optional<RunFigures> Run(const std::vector<std::string>& arguments, std::op
     return figures;
 }
 
+// A first launch opens on the first-play tutorial (the map and the
+// secretary), which draws more than the board and stays until the player has
+// played through it; the game measured against the floor is the one a
+// returning player sees, drawing its board and HUD. So the later launches'
+// store says the first play is over, written through the game's own store
+// as the end of the tutorial leaves it, rather than by hand.
+bool PastFirstPlay(benchmark::State& state, const std::string& dataDir) {
+    const Engine::DataFolders folders = Engine::DataFolders::FromEnvironment(dataDir);
+    Engine::SqlitePreferenceStore::Result opened = Engine::SqlitePreferenceStore::Open(folders.PreferencesFile());
+    if (!opened.Ok() || !opened.MovedAside.empty()) {
+        state.SkipWithError("the first launch left no store to read");
+        return false;
+    }
+    for (const char* key : {Game::MainFields::TutorialPassedField, Game::MainFields::TutorialFirstMergeDoneField,
+                            Game::MainFields::TutorialMapIntroducePassedField}) {
+        opened.Store->SetInt(key, 1);
+    }
+    if (!opened.Store->Flush()) {
+        state.SkipWithError("could not save the first play's end");
+        return false;
+    }
+    return true;
+}
+
 std::vector<std::string> Bare(int frames) {
     return {QUAYVALE_BARE_SDL2, std::to_string(frames)};
 }
@@ -137,7 +165,7 @@ void BM_GameAgainstBareSdl2(benchmark::State& state) {
             BestOf(state, bareLong, [](int) { return Run(Bare(LongFrames)); }) &&
             BestOf(state, firstStart,
                    [&](int i) { return Run(Game(folder.Path() + "/first" + std::to_string(i), 1)); }) &&
-            Run(Game(later, KeepingFrames)).has_value() &&
+            Run(Game(later, KeepingFrames)).has_value() && PastFirstPlay(state, later) &&
             BestOf(state, laterStart, [&](int) { return Run(Game(later, 1)); }) &&
             BestOf(state, gameLong, [&](int) { return Run(Game(later, LongFrames)); });
         if (!measured) {

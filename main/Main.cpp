@@ -263,20 +263,24 @@ Utils::Task<void> Main::PrepareServiceConf() {
     Step(3, "PrepareServiceConf");
     // The code defaults, the built-in tables and "Config/DefaultConfig" first;
     // a game without its built-in configuration cannot start.
-    const Engine::Resources* resources = mReferences.Resources;
-    Services::TextResourceLoader loader = [resources](std::string_view path) -> std::optional<std::string> {
-        if (resources == nullptr) {
-            return std::nullopt;
+    // The scene may have read them already, for its art.
+    mServiceConf = std::move(mReferences.BuiltInConf);
+    if (mServiceConf == nullptr) {
+        const Engine::Resources* resources = mReferences.Resources;
+        Services::TextResourceLoader loader = [resources](std::string_view path) -> std::optional<std::string> {
+            if (resources == nullptr) {
+                return std::nullopt;
+            }
+            std::shared_ptr<const Engine::TextAsset> text = resources->LoadText(path);
+            return text ? std::optional<std::string>(text->Text()) : std::nullopt;
+        };
+        Services::ServiceConf::CreateResult created =
+            Services::ServiceConf::Create(Services::Environment::Production, 1, loader);
+        if (!created.Ok()) {
+            throw std::runtime_error(created.Error);
         }
-        std::shared_ptr<const Engine::TextAsset> text = resources->LoadText(path);
-        return text ? std::optional<std::string>(text->Text()) : std::nullopt;
-    };
-    Services::ServiceConf::CreateResult created =
-        Services::ServiceConf::Create(Services::Environment::Production, 1, loader);
-    if (!created.Ok()) {
-        throw std::runtime_error(created.Error);
+        mServiceConf = std::move(created.Conf);
     }
-    mServiceConf = std::move(created.Conf);
 
     std::function<Utils::Task<bool>(Platform::Analytics::RemoteConfigParameters&)> initialize =
         mReferences.InitializeAnalytics ? mReferences.InitializeAnalytics : AnalyticsStartup();

@@ -23,6 +23,10 @@ namespace Game::Utils {
 class NextFrameQueue;
 }
 
+namespace Game::Services {
+class ServiceConf;
+}
+
 namespace Game::UI {
 class UIClaim;
 class UICityCompleted;
@@ -114,6 +118,10 @@ struct MainReferences {
     // Text resources ("Config/DefaultConfig"). Required: without the built-in
     // configuration there is no game to start.
     const Engine::Resources* Resources = nullptr;
+    // The built-in configuration as the scene already read it from Resources
+    // (SceneContent::BuiltInConf); start-up takes it instead of reading it
+    // again. None: start-up reads it.
+    std::shared_ptr<Services::ServiceConf> BuiltInConf;
     // Where "wait one frame" resumes (the runtime's Routines()); the time-out
     // of the analytics wait counts frames through it. Required when
     // InitializeAnalytics is set.

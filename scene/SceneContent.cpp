@@ -39,16 +39,20 @@ TutorialFrame::Targets TutorialTargets(const Engine::Scene& scene, const HudFram
 
 } // namespace
 
-Assets::AssetManifest SceneContent::BuiltInManifest(const Engine::Resources& resources) {
+std::unique_ptr<Services::ServiceConf> SceneContent::ReadBuiltInConf(const Engine::Resources& resources) {
     Services::TextResourceLoader loader = [&resources](std::string_view path) -> std::optional<std::string> {
         std::shared_ptr<const Engine::TextAsset> text = resources.LoadText(path);
         return text ? std::optional<std::string>(text->Text()) : std::nullopt;
     };
     Services::ServiceConf::CreateResult created =
         Services::ServiceConf::Create(Services::Environment::Production, 1, loader);
+    return std::move(created.Conf);
+}
+
+Assets::AssetManifest SceneContent::ManifestOf(const Services::ServiceConf* conf) {
     Assets::AssetManifest manifest;
-    if (created.Ok()) {
-        manifest = AssetManifestBuilder::FromConfiguration(*created.Conf);
+    if (conf != nullptr) {
+        manifest = AssetManifestBuilder::FromConfiguration(*conf);
     } else {
         // Start-up stops on the same tables with its own message; the fixed
         // icons and frames are still drawn for the loading window.
@@ -58,11 +62,16 @@ Assets::AssetManifest SceneContent::BuiltInManifest(const Engine::Resources& res
     return manifest;
 }
 
+Assets::AssetManifest SceneContent::BuiltInManifest(const Engine::Resources& resources) {
+    return ManifestOf(ReadBuiltInConf(resources).get());
+}
+
 SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& resources,
                                  const Assets::ArtCache& cache,
                                  const std::shared_ptr<const Engine::IPlayedForm>& sounds) {
     SceneContent content;
-    Assets::AssetManifest manifest = BuiltInManifest(resources);
+    content.BuiltInConf = ReadBuiltInConf(resources);
+    Assets::AssetManifest manifest = ManifestOf(content.BuiltInConf.get());
     manifest.Resolution = SceneLayout::ArtResolution(runtime.GetScreen().Height());
     Assets::GeneratedAssets::Started art =
         Assets::GeneratedAssets::Start(manifest, runtime.Textures(), resources, cache, sounds);

@@ -34,6 +34,10 @@ class Runtime;
 class SpriteAtlas;
 } // namespace Engine
 
+namespace Game::Services {
+class ServiceConf;
+}
+
 namespace Game::UI {
 class UILoad;
 }
@@ -80,6 +84,10 @@ public:
     std::shared_ptr<const Engine::SpriteAtlas> AtlasMega;
     // Paints the art again, finer, when the window grows.
     SceneArt* Art = nullptr;
+    // The built-in configuration the art's list was made from, read and
+    // checked once: start-up takes it rather than reading the same tables
+    // again before the first frame. None when they could not be read.
+    std::shared_ptr<Services::ServiceConf> BuiltInConf;
 
     // `cache` keeps the finished pictures between launches (none: painted every time);
     // the sounds are made in `sounds`, the played form of the output they play on.
@@ -90,6 +98,11 @@ public:
     // never renames sprites or sounds, so the art can be drawn before it is
     // read), sized for the board's camera.
     static Assets::AssetManifest BuiltInManifest(const Engine::Resources& resources);
+
+private:
+    // The manifest of `conf`'s tables; only the fixed icons and frames without it.
+    static Assets::AssetManifest ManifestOf(const Services::ServiceConf* conf);
+    static std::unique_ptr<Services::ServiceConf> ReadBuiltInConf(const Engine::Resources& resources);
 };
 
 } // namespace Game::Scenes

@@ -127,6 +127,28 @@ TEST_F(ArtCacheTest, AnythingButTheIntactSetLoadsNothing) {
     }
 }
 
+// The sum that checks a kept set reads its bytes in several lanes at once,
+// then whole words, then single bytes: a change anywhere, or words swapped
+// between lanes, must move it, at every length.
+TEST(ArtCacheHashTest, AnyByteChangedOrWordsSwappedMovesTheSum) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{31},
+                                   std::size_t{32}, std::size_t{77}, std::size_t{200}}) {
+        const std::vector<std::uint8_t> bytes = Bytes(size, 3);
+        const std::uint64_t sum = ArtCache::Hash(0, bytes.data(), bytes.size());
+        EXPECT_NE(ArtCache::Hash(1, bytes.data(), bytes.size()), sum) << "the seed, at " << size;
+        for (std::size_t at = 0; at < size; ++at) {
+            std::vector<std::uint8_t> changed = bytes;
+            changed[at] ^= 0x01;
+            EXPECT_NE(ArtCache::Hash(0, changed.data(), changed.size()), sum) << "byte " << at << " of " << size;
+        }
+        for (std::size_t word = 8; word + 8 <= size; word += 8) {
+            std::vector<std::uint8_t> swapped = bytes;
+            std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + static_cast<long>(word));
+            EXPECT_NE(ArtCache::Hash(0, swapped.data(), swapped.size()), sum) << "words 0 and " << word / 8;
+        }
+    }
+}
+
 TEST_F(ArtCacheTest, ASetIsOnlyTakenForItsOwnVersionKeyAndPictures) {
     StoreBoth();
     const Testing::LogCapture log;

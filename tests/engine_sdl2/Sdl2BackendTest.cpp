@@ -1,5 +1,7 @@
 #include "engine/backends/sdl2/Sdl2Backend.h"
 
+#include "engine/backends/sdl2/PngWriter.h"
+
 #include "engine/HookConnection.h"
 
 #include <SDL.h>
@@ -188,6 +190,25 @@ TEST_F(Sdl2BackendTest, AScreenshotIsAPngOfTheWindowsSize) {
     std::string error;
     EXPECT_FALSE(mBackend->WriteScreenshot("/no/such/folder/shot.png", error));
     EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos) << error;
+}
+
+// SDL_image is opened for the first screenshot: without it the screenshot
+// fails with the reason and writes nothing, and the game is not stopped.
+TEST(PngWriterTest, WithoutTheImageLibraryNothingIsWrittenAndItSaysWhy) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("quayvale-no-writer-" + std::to_string(getpid()) + ".png");
+    std::string error;
+    Engine::PngWriter writer("libquayvale-no-image.so.0");
+    EXPECT_FALSE(writer.Save(surface, path.string(), error));
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("libquayvale-no-image.so.0"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    error.clear();
+    EXPECT_FALSE(writer.Save(surface, path.string(), error));
+    EXPECT_FALSE(error.empty());
+    SDL_FreeSurface(surface);
 }
 
 // A window resized while the game runs (its edge dragged, maximised) is the

@@ -1,6 +1,7 @@
 #include "engine/TempFolder.h"
 #include "platform/notifications/DesktopNotificationPackage.h"
 #include "platform/notifications/DesktopNotificator.h"
+#include "platform/notifications/LibnotifyDisplay.h"
 #include "platform/notifications/PushSender.h"
 #include "support/LogCapture.h"
 
@@ -179,6 +180,24 @@ TEST_F(DesktopNotificationPackageTest, WithoutANotificationServiceRemindersAreLo
     EXPECT_EQ(package->DeliverDue(), 2);
     EXPECT_TRUE(log.Contains("[LocalNotification] Due Offline (1): Offline title: Offline message"));
     EXPECT_EQ(log.Count("No desktop notification service"), 1);
+}
+
+// libnotify is opened on the first reminder shown; on a desktop without it
+// that reminder and the next are logged, the loader's reason once, and the
+// game goes on as without a notification service.
+TEST_F(DesktopNotificationPackageTest, WithoutTheNotificationLibraryRemindersAreLoggedAndTheGameGoesOn) {
+    Testing::LogCapture log;
+    auto package = Open(std::make_unique<LibnotifyDisplay>("libquayvale-no-notify.so.4"));
+    package->Schedule(Reminder("Offline", 0));
+    package->Schedule(Reminder("DailyTask", 0));
+    EXPECT_EQ(package->DeliverDue(), 2);
+    EXPECT_TRUE(log.Contains("[LocalNotification] Due DailyTask (2): DailyTask title: DailyTask message"));
+    EXPECT_EQ(log.Count("[LocalNotification] Desktop notifications unavailable: "), 1);
+    EXPECT_TRUE(log.Contains("libquayvale-no-notify.so.4"));
+    EXPECT_EQ(log.Count("No desktop notification service"), 1);
+    package->Schedule(Reminder("ShipDepartured", 0));
+    EXPECT_EQ(package->DeliverDue(), 1);
+    EXPECT_EQ(log.Count("[LocalNotification] Desktop notifications unavailable: "), 1);
 }
 
 TEST(DesktopNotificationPackageThreadTest, TheBackgroundThreadShowsAReminderScheduledWhileItWaits) {

@@ -1,12 +1,12 @@
 #include "engine/backends/sdl2/Sdl2Backend.h"
 
 #include "engine/backends/sdl2/MixerAudioDevice.h"
+#include "engine/backends/sdl2/PngWriter.h"
 #include "engine/backends/sdl2/SceneRenderer.h"
 #include "engine/backends/sdl2/ScreenMapping.h"
 #include "framework/Log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -387,9 +387,8 @@ bool Sdl2Backend::WriteScreenshot(const std::string& path, std::string& error) {
                                    surface->pitch) == 0;
     if (!ok) {
         error = std::string("could not read the frame: ") + SDL_GetError();
-    } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        ok = false;
-        error = "could not write " + path + ": " + IMG_GetError();
+    } else {
+        ok = PngWriter().Save(surface, path, error);
     }
     SDL_FreeSurface(surface);
     SDL_RenderPresent(mRenderer.get());
