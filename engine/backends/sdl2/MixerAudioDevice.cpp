@@ -16,8 +16,9 @@ namespace Engine {
 namespace {
 
 constexpr int OutputFrequency = 48000;
-// About 21 ms at 48 kHz: short enough that a click sounds with the tap.
-constexpr int OutputChunkFrames = 1024;
+// About 11 ms at 48 kHz: short enough that a click sounds with the tap, and
+// short to close: SDL lets two buffers drain when the output closes at quit.
+constexpr int OutputChunkFrames = 512;
 
 int MixerVolume(float volume) {
     const float clamped = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);
