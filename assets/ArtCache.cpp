@@ -1,6 +1,6 @@
 #include "assets/ArtCache.h"
 
-#include "assets/MappedFile.h"
+#include "engine/MappedFile.h"
 #include "framework/Log.h"
 
 #include <array>
@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 namespace Game::Assets {
+
+using Engine::MappedFile;
 
 namespace {
 

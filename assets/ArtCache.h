@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class MappedFile;
+} // namespace Engine
+
 namespace Game::Assets {
 
 // Finished pictures (and synthesised sounds) kept on disk between launches,
@@ -88,8 +92,6 @@ private:
     std::filesystem::path mFolder;
 };
 
-class MappedFile;
-
 // The file of a set being painted, mapped: each finished picture is written
 // straight into its place and its pages let go, so the finished pictures are
 // never all held in the game's memory; the textures read them from there.
@@ -133,7 +135,7 @@ private:
     std::uint64_t mKey;
     std::size_t mSize = 0;
     std::once_flag mMapping;
-    std::shared_ptr<MappedFile> mMapped;
+    std::shared_ptr<Engine::MappedFile> mMapped;
     std::atomic<bool> mSpoilt{false};
     bool mDone = false;
 };

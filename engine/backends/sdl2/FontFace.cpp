@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-FontFace::FontFace(std::shared_ptr<const FontFile> file) : mFile(std::move(file)) {}
+FontFace::FontFace(std::shared_ptr<const MappedFile> file) : mFile(std::move(file)) {}
 
 FontFace::~FontFace() {
     if (mFont != nullptr) {

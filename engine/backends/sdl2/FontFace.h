@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backends/sdl2/FontFile.h"
+#include "engine/MappedFile.h"
 
 #include <cstddef>
 #include <memory>
@@ -18,7 +18,7 @@ namespace Engine {
 // rare by caching what they render and measure.
 class FontFace {
 public:
-    explicit FontFace(std::shared_ptr<const FontFile> file);
+    explicit FontFace(std::shared_ptr<const MappedFile> file);
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
     ~FontFace();
@@ -33,7 +33,7 @@ public:
     std::size_t Changes() const { return mChanges; }
 
 private:
-    std::shared_ptr<const FontFile> mFile;
+    std::shared_ptr<const MappedFile> mFile;
     _TTF_Font* mFont = nullptr;
     // Opening is tried once: the file in memory does not change.
     bool mTried = false;

@@ -60,13 +60,13 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const char* regularPath, cons
         return;
     }
     mTtfStarted = true;
-    std::shared_ptr<const FontFile> regular = FontFile::Open(regularPath);
+    std::shared_ptr<const MappedFile> regular = MappedFile::Open(regularPath);
     if (regular == nullptr) {
         Game::Utils::Log::Error(std::string("[TextRenderer] no font at ") + regularPath +
                                 " (package fonts-dejavu-core); text is left out");
         return;
     }
-    std::shared_ptr<const FontFile> bold = FontFile::Open(boldPath);
+    std::shared_ptr<const MappedFile> bold = MappedFile::Open(boldPath);
     if (bold == nullptr) {
         bold = regular;
     }

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <memory>
 
-namespace Game::Assets {
+namespace Engine {
 
-// A whole file mapped read-only: its pages are read from disk (or the page
+// A whole file mapped read-only (the kept art, the fonts): its pages are read from disk (or the page
 // cache) only when something touches them, and count towards the game's
 // memory only while they are touched. Unmapped when the last holder lets go.
 class MappedFile {
@@ -40,4 +40,4 @@ private:
     bool mWritable;
 };
 
-} // namespace Game::Assets
+} // namespace Engine

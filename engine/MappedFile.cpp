@@ -1,4 +1,4 @@
-#include "assets/MappedFile.h"
+#include "engine/MappedFile.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -7,7 +7,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace Game::Assets {
+namespace Engine {
 
 std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -67,4 +67,4 @@ void MappedFile::Release(std::size_t at, std::size_t size) const {
     }
 }
 
-} // namespace Game::Assets
+} // namespace Engine
