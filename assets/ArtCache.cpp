@@ -64,6 +64,10 @@ public:
         const std::uint64_t computed = mHash;
         return Read(stored) && stored == computed && mAt == mFile->Size();
     }
+    // Once everything is read: reading a page maps its neighbours too (the
+    // kernel faults pages around the one touched), among them the ends of
+    // pictures already let go, so the whole file is let go again at once.
+    void LetAllGo() const { mFile->Release(0, mFile->Size()); }
 
 private:
     const std::uint8_t* Take(std::size_t size) {
@@ -260,6 +264,7 @@ std::vector<ArtCache::Picture> ArtCache::Load(const std::string& version, std::u
                             " is damaged or holds other pictures; painting again");
         return {};
     }
+    in.LetAllGo();
     return pictures;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/TempFolder.h"
 #include "engine/TextureStore.h"
 #include "support/LogCapture.h"
+#include "support/ResidentPages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,32 @@ TEST_F(ArtCacheTest, LoadedPixelsOutliveTheFileBeingReplacedOrRemoved) {
     std::filesystem::remove(File());
     EXPECT_EQ(loaded[0].Pixels, red);
     EXPECT_EQ(loaded[1].Pixels, blue);
+}
+
+// Checking a set reads every page of its file; none of them may stay in the
+// game's memory after the load, or every picture of every city would count
+// towards it before anything is drawn. Pictures of sizes that are no
+// multiple of a page share pages with their neighbours, which the kernel
+// maps again around each page read.
+TEST_F(ArtCacheTest, ALoadedSetHoldsNoneOfItsPagesUntilTheyAreRead) {
+    constexpr int Count = 60;
+    const std::vector<std::uint8_t> pixels = Bytes(37 * 29 * 4, 3);
+    std::vector<std::string> many;
+    for (int i = 0; i < Count; ++i) {
+        many.push_back("picture" + std::to_string(i));
+    }
+    std::vector<ArtCache::PictureView> views;
+    for (const std::string& name : many) {
+        views.push_back({name, 37, 29, pixels.data()});
+    }
+    ASSERT_TRUE(cache.Store(Version, Key, views));
+    const std::vector<ArtCache::Picture> loaded = cache.Load(Version, Key, many);
+    ASSERT_EQ(loaded.size(), many.size());
+    const std::uint8_t* first = loaded.front().Pixels.data();
+    const std::size_t span = static_cast<std::size_t>(loaded.back().Pixels.data() - first) + pixels.size();
+    EXPECT_EQ(Testing::ResidentPages(first, span), 0);
+    EXPECT_EQ(loaded[Count / 2].Pixels, pixels);
+    EXPECT_GT(Testing::ResidentPages(first, span), 0);
 }
 
 struct Damage {
