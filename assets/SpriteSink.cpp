@@ -120,6 +120,7 @@ void SpriteSink::PaintInBands(const BandPainting& painting, PaintedSize size, fl
 void SpriteSink::Deliver(Order& slot, PaintedSize kept, const std::function<void(std::uint8_t*)>& write) {
     slot.Width = kept.Width;
     slot.Height = kept.Height;
+    bool held = false;
     if (slot.KeptIn != nullptr) {
         const ArtCache::Entry& laid = slot.KeptIn->Entries()[slot.KeptAt];
         if (laid.Width != kept.Width || laid.Height != kept.Height) {
@@ -130,12 +131,18 @@ void SpriteSink::Deliver(Order& slot, PaintedSize kept, const std::function<void
             write(place);
             slot.Pixels = slot.KeptIn->Written(slot.KeptAt);
             return;
+        } else {
+            // No file yet (or none to be had): kept from memory of its own.
+            held = true;
         }
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept.Width) *
                                     static_cast<std::size_t>(kept.Height) * ArtCache::BytesPerUnit);
     write(bytes.data());
     slot.Pixels = std::move(bytes);
+    if (held) {
+        slot.KeptIn->Hold(slot.KeptAt, slot.Pixels);
+    }
 }
 
 void SpriteSink::Keep(Order& slot, const Bitmap& picture, float resolution) {
