@@ -212,9 +212,19 @@ void SpriteSink::QueueBanded(Order order, BandPainting painting, PaintedSize siz
     order.Job = mWorkshop.Count();
     Order& slot = mOrders.emplace_back(std::move(order));
     mWorkshop.Add([&slot, painting = std::move(painting), size, shadow, resolution = mResolution] {
-        Deliver(slot, KeptSize(size, resolution),
-                [&](std::uint8_t* out) { PaintInBands(painting, size, resolution, BandRows, shadow, out); });
+        Deliver(slot, KeptSize(size, resolution), [&](std::uint8_t* out) {
+            PaintInBands(painting, size, resolution, BandRowsFor(size.Width), shadow, out);
+        });
     });
+}
+
+int SpriteSink::BandRowsFor(int width) {
+    return std::max(BandRows, BandPixels / std::max(width, 1));
+}
+
+void SpriteSink::AddBandedSprite(const std::string& name, BandPainting painting, Engine::Vector2 pivot,
+                                 float pixelsPerUnit, PaintedSize size, std::optional<ShadowLook> shadow) {
+    QueueBanded(Order(name, true, pivot, pixelsPerUnit), std::move(painting), size, shadow);
 }
 
 void SpriteSink::AddBandedResourceSprite(const std::string& path, BandPainting painting, float pixelsPerUnit,

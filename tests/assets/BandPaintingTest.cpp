@@ -4,10 +4,13 @@
 // the kept art, and every launch's screen, must not depend on how it was painted.
 #include "assets/BackgroundArt.h"
 #include "assets/Bitmap.h"
+#include "assets/BuildingArt.h"
 #include "assets/Colors.h"
 #include "assets/FrameArt.h"
+#include "assets/IconArt.h"
 #include "assets/Painter.h"
 #include "assets/Shape.h"
+#include "assets/ShipArt.h"
 #include "assets/SpriteSink.h"
 #include "assets/Workshop.h"
 #include "engine/Resources.h"
@@ -15,7 +18,9 @@
 #include "engine/TextureStore.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +94,45 @@ TEST(BandPaintingTest, EveryFrameInBandsIsTheFrameWhole) {
             ASSERT_NE(texture, nullptr) << name;
             EXPECT_TRUE(texture->Pixels ==
                         Engine::PixelBuffer(SpriteSink::KeepWhole(FrameArt::DrawFrame(name), resolution)))
+                << name << " at " << resolution;
+        }
+    }
+}
+
+// The bigger pictures of every family are painted in bands too (the map's
+// cards and clouds, the liners, the tallest buildings), each as it is kept
+// whole; the smaller ones of the same families go through the same path.
+TEST(BandPaintingTest, EveryPicturePaintedInBandsIsThePictureWhole) {
+    const AssetManifest::Building tower{"tower", "", "tower_UI", "tower_locked", CityTheme::Tokyo, 14, 15};
+    const AssetManifest::Ship liner{"liner_UI", "liner", 7, 8};
+    const AssetManifest::City city{CityTheme::London, "card", "card_locked", ""};
+    std::map<std::string, Bitmap> whole;
+    const BuildingArt::Set set = BuildingArt::DrawSet(tower);
+    whole.emplace("tower", set.Field.Image);
+    whole.emplace("tower_UI", set.Icon);
+    whole.emplace("tower_locked", set.Locked);
+    whole.emplace("liner", ShipArt::DrawHarbour(liner).Image);
+    whole.emplace("liner_UI", ShipArt::DrawIcon(liner));
+    whole.emplace("card", BackgroundArt::DrawMapPicture(city.Theme, false));
+    whole.emplace("card_locked", BackgroundArt::DrawMapPicture(city.Theme, true));
+    for (const float resolution : {0.5f, 1.0f}) {
+        Engine::TextureStore textures;
+        Engine::SpriteAtlas atlas("families");
+        Engine::Resources resources{std::filesystem::temp_directory_path()};
+        Workshop workshop;
+        SpriteSink sink(textures, atlas, resources, workshop, SpriteSink::PixelsPerUnit, resolution);
+        BuildingArt::Draw({tower}, sink);
+        ShipArt::Draw({liner}, sink);
+        BackgroundArt::Draw({city}, sink);
+        IconArt::Draw(sink);
+        workshop.Run();
+        sink.Register();
+        for (const std::string& name : atlas.Names()) {
+            const auto* texture = textures.Find(atlas.GetSprite(name)->Texture());
+            ASSERT_NE(texture, nullptr) << name;
+            const auto painted = whole.find(name);
+            const Bitmap expected = painted != whole.end() ? painted->second : IconArt::DrawIcon(name);
+            EXPECT_TRUE(texture->Pixels == Engine::PixelBuffer(SpriteSink::KeepWhole(expected, resolution)))
                 << name << " at " << resolution;
         }
     }
