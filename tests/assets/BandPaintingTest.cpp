@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -78,25 +79,33 @@ TEST(BandPaintingTest, BandsKeepTheBytesOfThePictureWhole) {
     }
 }
 
-TEST(BandPaintingTest, EveryFrameInBandsIsTheFrameWhole) {
-    for (const float resolution : {0.45f, 1.0f}) {
+// Draws what `draw` asks the sink for at each resolution, in bands where it
+// asks so, and expects every atlas sprite to be `whole(name)` kept whole.
+void ExpectEverySpriteAsKeptWhole(const std::function<void(SpriteSink&)>& draw,
+                                  const std::function<Bitmap(const std::string&)>& whole,
+                                  std::initializer_list<float> resolutions) {
+    for (const float resolution : resolutions) {
         Engine::TextureStore textures;
-        Engine::SpriteAtlas atlas("frames");
+        Engine::SpriteAtlas atlas("painted");
         Engine::Resources resources{std::filesystem::temp_directory_path()};
         Workshop workshop;
         SpriteSink sink(textures, atlas, resources, workshop, SpriteSink::PixelsPerUnit, resolution);
-        FrameArt::Draw(sink);
+        draw(sink);
         workshop.Run();
         sink.Register();
         ASSERT_FALSE(atlas.Names().empty());
         for (const std::string& name : atlas.Names()) {
             const auto* texture = textures.Find(atlas.GetSprite(name)->Texture());
             ASSERT_NE(texture, nullptr) << name;
-            EXPECT_TRUE(texture->Pixels ==
-                        Engine::PixelBuffer(SpriteSink::KeepWhole(FrameArt::DrawFrame(name), resolution)))
+            EXPECT_TRUE(texture->Pixels == Engine::PixelBuffer(SpriteSink::KeepWhole(whole(name), resolution)))
                 << name << " at " << resolution;
         }
     }
+}
+
+TEST(BandPaintingTest, EveryFrameInBandsIsTheFrameWhole) {
+    ExpectEverySpriteAsKeptWhole([](SpriteSink& sink) { FrameArt::Draw(sink); }, FrameArt::DrawFrame,
+                                 {0.45f, 1.0f});
 }
 
 // The bigger pictures of every family are painted in bands too (the map's
@@ -115,27 +124,18 @@ TEST(BandPaintingTest, EveryPicturePaintedInBandsIsThePictureWhole) {
     whole.emplace("liner_UI", ShipArt::DrawIcon(liner));
     whole.emplace("card", BackgroundArt::DrawMapPicture(city.Theme, false));
     whole.emplace("card_locked", BackgroundArt::DrawMapPicture(city.Theme, true));
-    for (const float resolution : {0.5f, 1.0f}) {
-        Engine::TextureStore textures;
-        Engine::SpriteAtlas atlas("families");
-        Engine::Resources resources{std::filesystem::temp_directory_path()};
-        Workshop workshop;
-        SpriteSink sink(textures, atlas, resources, workshop, SpriteSink::PixelsPerUnit, resolution);
-        BuildingArt::Draw({tower}, sink);
-        ShipArt::Draw({liner}, sink);
-        BackgroundArt::Draw({city}, sink);
-        IconArt::Draw(sink);
-        workshop.Run();
-        sink.Register();
-        for (const std::string& name : atlas.Names()) {
-            const auto* texture = textures.Find(atlas.GetSprite(name)->Texture());
-            ASSERT_NE(texture, nullptr) << name;
+    ExpectEverySpriteAsKeptWhole(
+        [&](SpriteSink& sink) {
+            BuildingArt::Draw({tower}, sink);
+            ShipArt::Draw({liner}, sink);
+            BackgroundArt::Draw({city}, sink);
+            IconArt::Draw(sink);
+        },
+        [&whole](const std::string& name) {
             const auto painted = whole.find(name);
-            const Bitmap expected = painted != whole.end() ? painted->second : IconArt::DrawIcon(name);
-            EXPECT_TRUE(texture->Pixels == Engine::PixelBuffer(SpriteSink::KeepWhole(expected, resolution)))
-                << name << " at " << resolution;
-        }
-    }
+            return painted != whole.end() ? painted->second : IconArt::DrawIcon(name);
+        },
+        {0.5f, 1.0f});
 }
 
 TEST(BandPaintingTest, KeepingWholeReducesAsDrawingOntoAnEmptyPicture) {
