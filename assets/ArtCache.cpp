@@ -355,6 +355,42 @@ void ArtCache::Keeping::Map() {
             at += length;
         },
         [&at](std::size_t, std::size_t length) { at += length; });
+    const std::lock_guard<std::mutex> lock(mHeldLock);
+    for (const auto& [index, pixels] : mHeld) {
+        CopyIn(index, pixels);
+    }
+    mHeld.clear();
+    mMade = true;
+}
+
+void ArtCache::Keeping::CopyIn(std::size_t index, const Engine::PixelBuffer& pixels) {
+    const std::size_t size = BytesOf(mEntries[index].Width, mEntries[index].Height);
+    if (pixels.size() != size) {
+        Spoil("'" + mEntries[index].Name + "' is not of the size it was asked for");
+        return;
+    }
+    std::memcpy(mMapped->Writable() + mPlaces[index], pixels.data(), size);
+    mMapped->Release(mPlaces[index], size);
+}
+
+void ArtCache::Keeping::Postpone() {
+    mPostponed = true;
+}
+
+void ArtCache::Keeping::Begin() {
+    mPostponed = false;
+}
+
+void ArtCache::Keeping::Hold(std::size_t index, Engine::PixelBuffer pixels) {
+    const std::lock_guard<std::mutex> lock(mHeldLock);
+    if (mSpoilt || index >= mEntries.size()) {
+        return;
+    }
+    if (mMade) {
+        CopyIn(index, pixels);
+    } else {
+        mHeld.emplace_back(index, std::move(pixels));
+    }
 }
 
 ArtCache::Keeping::~Keeping() {
@@ -366,6 +402,9 @@ ArtCache::Keeping::~Keeping() {
 }
 
 std::uint8_t* ArtCache::Keeping::Place(std::size_t index) {
+    if (mPostponed) {
+        return nullptr;
+    }
     std::call_once(mMapping, [this] { Map(); });
     return mMapped != nullptr ? mMapped->Writable() + mPlaces[index] : nullptr;
 }
@@ -398,6 +437,11 @@ bool ArtCache::Keeping::Finish() {
         at += piece;
     }
     std::memcpy(mMapped->Writable() + at, &hash, sizeof hash);
+    // Reading a piece maps the pages around it too (the kernel faults in
+    // its neighbours), the ends of pieces already let go among them, and so
+    // do the textures made while the set was painted: some 4 MB of pictures
+    // nothing draws. The whole file goes at once, as a loaded set does.
+    mMapped->Release(0, mMapped->Size());
     std::error_code error;
     std::filesystem::rename(mPartial, mFile, error);
     if (error) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -106,10 +107,19 @@ public:
 
     const std::vector<Entry>& Entries() const { return mEntries; }
     // Where picture `index`'s Width × Height × BytesPerUnit bytes go;
-    // nothing when the file cannot be made (the set is then not kept). The
-    // first call makes and maps the file, on whichever thread painted first,
-    // so the game's start never waits for the disk.
+    // nothing when the file cannot be made (the set is then not kept), or
+    // is postponed. The first call makes and maps the file, on whichever
+    // thread painted first, so the game's start never waits for the disk.
     std::uint8_t* Place(std::size_t index);
+    // Until Begin, Place makes no file and gives nothing: the few pictures
+    // a window's first frame paints where it draws them are held (Hold)
+    // and copied in once the file is made, so a launch that quits before
+    // its painters begin makes (and removes) no file of every picture.
+    void Postpone();
+    void Begin();
+    // Picture `index`'s bytes, painted while Place gave nothing: copied
+    // into its place once the file is made (at once if it is by now).
+    void Hold(std::size_t index, Engine::PixelBuffer pixels);
     // Once they are written there: the bytes, read-only, held by whoever
     // holds the buffer, their pages let go until something reads them.
     Engine::PixelBuffer Written(std::size_t index);
@@ -121,8 +131,10 @@ public:
 private:
     friend class ArtCache;
     Keeping(const ArtCache& cache, std::string version, std::uint64_t key, std::vector<Entry> entries);
-    // Makes the file and writes its fields, once.
+    // Makes the file and writes its fields, once, and copies in what is held.
     void Map();
+    // Copies held bytes into picture `index`'s place and lets their pages go.
+    void CopyIn(std::size_t index, const Engine::PixelBuffer& pixels);
 
     std::filesystem::path mFolder;
     std::string mVersion;
@@ -137,6 +149,11 @@ private:
     std::once_flag mMapping;
     std::shared_ptr<Engine::MappedFile> mMapped;
     std::atomic<bool> mSpoilt{false};
+    std::atomic<bool> mPostponed{false};
+    // The pictures held until the file is made, and whether it is.
+    std::mutex mHeldLock;
+    std::vector<std::pair<std::size_t, Engine::PixelBuffer>> mHeld;
+    bool mMade = false;
     bool mDone = false;
 };
 

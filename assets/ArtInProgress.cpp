@@ -16,7 +16,19 @@ bool ArtInProgress::Finished() const {
     return mEasel == nullptr || mEasel->Finished();
 }
 
+void ArtInProgress::Begin() {
+    if (mKeeping != nullptr) {
+        mKeeping->Begin();
+    }
+    if (mEasel != nullptr) {
+        mEasel->Begin();
+    }
+}
+
 void ArtInProgress::AwaitAll() const {
+    if (mKeeping != nullptr) {
+        mKeeping->Begin();
+    }
     if (mEasel != nullptr) {
         mEasel->AwaitAll();
     }

@@ -27,6 +27,9 @@ public:
 
     // Every picture is painted (and kept, with a cache).
     bool Finished() const;
+    // Starts the painting threads of a start that asked for them later
+    // (GeneratedAssets::Start); nothing when they run already.
+    void Begin();
     // Waits until every picture is painted and kept.
     void AwaitAll() const;
     // Stops the painting threads; what is drawn later is still painted then.
@@ -39,6 +42,8 @@ private:
     ArtCache mCache;
     std::unique_ptr<SoundArt::Clips> mClips;
     std::unique_ptr<SpriteSink> mSink;
+    // The file the pictures are kept in, postponed until Begin; if any.
+    std::shared_ptr<ArtCache::Keeping> mKeeping;
     // Last, so it stops before the sink its jobs write into goes.
     std::shared_ptr<Easel> mEasel;
 };

@@ -365,9 +365,22 @@ void BackgroundArt::PaintBackground(CityTheme theme, Bitmap& bitmap) {
                 static_cast<float>(ReferenceHeight), 1.0f});
 }
 
+namespace {
+
+// The soft shadow under a map card.
+const SpriteSink::ShadowLook CardShadow{0.0f, 6.0f, 10.0f, Colors::Rgb(0x1E1A2E, 0.3f)};
+
+} // namespace
+
 Bitmap BackgroundArt::DrawMapPicture(CityTheme theme, bool locked) {
-    const float margin = 14.0f;
     Bitmap bitmap(CardWidth, CardHeight);
+    PaintMapPicture(theme, locked, bitmap);
+    bitmap.AddDropShadow(CardShadow.Dx, CardShadow.Dy, CardShadow.Blur, CardShadow.Tone);
+    return bitmap;
+}
+
+void BackgroundArt::PaintMapPicture(CityTheme theme, bool locked, Bitmap& bitmap) {
+    const float margin = 14.0f;
     const float w = CardWidth - margin * 2.0f;
     const float h = CardHeight - margin * 2.0f;
     {
@@ -381,8 +394,6 @@ Bitmap BackgroundArt::DrawMapPicture(CityTheme theme, bool locked) {
     Painter frame(bitmap, 1.0f, {margin, margin});
     frame.Stroke(Shape::Rect(0.0f, 0.0f, w, h, 34.0f), Colors::Rgb(0xFFFFFF), 8.0f);
     frame.Stroke(Shape::Rect(0.0f, 0.0f, w, h, 34.0f).Inflate(5.0f), Colors::Rgb(0x3A3450), 3.0f);
-    bitmap.AddDropShadow(0.0f, 6.0f, 10.0f, Colors::Rgb(0x1E1A2E, 0.3f));
-    return bitmap;
 }
 
 void BackgroundArt::Draw(const std::vector<AssetManifest::City>& cities, SpriteSink& sink) {
@@ -394,16 +405,15 @@ void BackgroundArt::Draw(const std::vector<AssetManifest::City>& cities, SpriteS
                 "Sprites/" + city.Background, [theme](Bitmap& bitmap) { PaintBackground(theme, bitmap); },
                 SpriteSink::PixelsPerUnit * Resolution, BackgroundSize());
         }
+        // The cards too: each is a few megabytes of floats whole.
         constexpr SpriteSink::PaintedSize Card{CardWidth, CardHeight};
-        if (!city.MapSprite.empty() && !sink.Has(city.MapSprite)) {
-            sink.AddSprite(
-                city.MapSprite, [theme] { return DrawMapPicture(theme, false); }, {0.5f, 0.5f},
-                SpriteSink::PixelsPerUnit, Card);
-        }
-        if (!city.LockedSprite.empty() && !sink.Has(city.LockedSprite)) {
-            sink.AddSprite(
-                city.LockedSprite, [theme] { return DrawMapPicture(theme, true); }, {0.5f, 0.5f},
-                SpriteSink::PixelsPerUnit, Card);
+        for (const bool locked : {false, true}) {
+            const std::string& name = locked ? city.LockedSprite : city.MapSprite;
+            if (!name.empty() && !sink.Has(name)) {
+                sink.AddBandedSprite(
+                    name, [theme, locked](Bitmap& bitmap) { PaintMapPicture(theme, locked, bitmap); },
+                    {0.5f, 0.5f}, SpriteSink::PixelsPerUnit, Card, CardShadow);
+            }
         }
     }
 }

@@ -36,6 +36,8 @@ public:
     // band gets the pixels the whole picture has there.
     static void PaintBackground(CityTheme theme, Bitmap& bitmap);
     static Bitmap DrawMapPicture(CityTheme theme, bool locked);
+    // The same without its shadow, into the whole card or a band of it.
+    static void PaintMapPicture(CityTheme theme, bool locked, Bitmap& bitmap);
 };
 
 } // namespace Game::Assets

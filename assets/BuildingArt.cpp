@@ -881,11 +881,27 @@ Bitmap PaintIcon(const Plan& plan) {
     return icon;
 }
 
+// The icon as the shop shows it.
+Bitmap Shadowed(Bitmap icon) {
+    icon.AddDropShadow(0.0f, 5.0f, 9.0f, Colors::Rgb(0x1E1A2E, 0.35f));
+    return icon;
+}
+
 // The icon as a greyed silhouette for a locked shop row.
 Bitmap Lock(Bitmap icon) {
     icon.Grey(Colors::Rgb(0x8E91A3), 0.3f);
     icon.AddDropShadow(0.0f, 5.0f, 9.0f, Colors::Rgb(0x1E1A2E, 0.3f));
     return icon;
+}
+
+// The field picture into a bitmap of its size: the whole of it or a band.
+void PaintField(const Plan& plan, Bitmap& bitmap) {
+    // The outline under the walls is what touches the ground, so the walls
+    // stand that much above the pivot row.
+    PaintBuilding(bitmap, plan, 1.0f,
+                  {static_cast<float>(bitmap.Width()) * 0.5f,
+                   static_cast<float>(bitmap.Height()) - FieldPadding - FieldOutline},
+                  FieldOutline);
 }
 
 } // namespace
@@ -894,12 +910,7 @@ BuildingArt::Picture BuildingArt::DrawField(const AssetManifest::Building& build
     const Plan plan = MakePlan(building);
     const auto [width, height] = FieldSize(plan);
     Picture picture{Bitmap(width, height), FieldPivot(plan)};
-    // The outline under the walls is what touches the ground, so the walls
-    // stand that much above the pivot row.
-    PaintBuilding(
-        picture.Image, plan, 1.0f,
-        {static_cast<float>(width) * 0.5f, static_cast<float>(height) - FieldPadding - FieldOutline},
-        FieldOutline);
+    PaintField(plan, picture.Image);
     return picture;
 }
 
@@ -915,18 +926,12 @@ Bitmap BuildingArt::DrawShadow(const AssetManifest::Building& building) {
 }
 
 BuildingArt::Set BuildingArt::DrawSet(const AssetManifest::Building& building) {
-    const Plan plan = MakePlan(building);
-    Set set{DrawField(building), {}, {}};
-    Bitmap icon = PaintIcon(plan);
-    set.Locked = Lock(icon);
-    icon.AddDropShadow(0.0f, 5.0f, 9.0f, Colors::Rgb(0x1E1A2E, 0.35f));
-    set.Icon = std::move(icon);
-    return set;
+    const Bitmap icon = PaintIcon(MakePlan(building));
+    return {DrawField(building), Shadowed(icon), Lock(icon)};
 }
 
 void BuildingArt::Draw(const std::vector<AssetManifest::Building>& buildings, SpriteSink& sink) {
     for (const AssetManifest::Building& building : buildings) {
-        // The field picture, the icon and the locked icon share one painting.
         const Plan plan = MakePlan(building);
         std::vector<SpriteSink::Request> requests;
         std::vector<int> parts;
@@ -937,18 +942,21 @@ void BuildingArt::Draw(const std::vector<AssetManifest::Building>& buildings, Sp
                 parts.push_back(part);
             }
         };
+        // The field picture, the tallest, in bands; the two icons share one painting.
+        if (!building.Sprite.empty() && !sink.Has(building.Sprite)) {
+            sink.AddBandedSprite(
+                building.Sprite, [plan](Bitmap& bitmap) { PaintField(plan, bitmap); }, FieldPivot(plan),
+                SpriteSink::PixelsPerUnit, FieldSize(plan));
+        }
         constexpr SpriteSink::PaintedSize Icon{IconSize, IconSize};
-        want(building.Sprite, FieldPivot(plan), 0, FieldSize(plan));
         want(building.UISprite, {0.5f, 0.5f}, 1, Icon);
         want(building.LockedSprite, {0.5f, 0.5f}, 2, Icon);
         if (!requests.empty()) {
-            sink.AddSprites(std::move(requests), [building, parts] {
-                Set set = DrawSet(building);
+            sink.AddSprites(std::move(requests), [plan, parts] {
+                Bitmap icon = PaintIcon(plan);
                 std::vector<Bitmap> pictures;
                 for (const int part : parts) {
-                    pictures.push_back(part == 0   ? std::move(set.Field.Image)
-                                       : part == 1 ? std::move(set.Icon)
-                                                   : std::move(set.Locked));
+                    pictures.push_back(part == 1 ? Shadowed(icon) : Lock(icon));
                 }
                 return pictures;
             });

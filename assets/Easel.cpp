@@ -18,11 +18,26 @@ constexpr int BackgroundNice = 5;
 
 } // namespace
 
-Easel::Easel(std::vector<std::function<void()>> jobs, unsigned threads, std::function<void()> finished)
-    : mJobs(std::move(jobs)), mStates(mJobs.size(), State::Waiting), mFinished(std::move(finished)) {
+Easel::Easel(std::vector<std::function<void()>> jobs, unsigned threads, std::function<void()> finished,
+             Threads start)
+    : mJobs(std::move(jobs)), mStates(mJobs.size(), State::Waiting), mFinished(std::move(finished)),
+      mThreadCount(threads) {
+    if (start == Threads::AtOnce) {
+        Begin();
+    }
+}
+
+void Easel::Begin() {
+    // Under the lock, so a Stop from another thread either comes first, and
+    // nothing begins, or finds every thread made, and joins them.
+    const std::lock_guard<std::mutex> lock(mLock);
+    if (mBegun || mStopping) {
+        return;
+    }
+    mBegun = true;
     // At least one thread even for no jobs: `finished` runs on it, never on
     // the thread that made the easel.
-    const std::size_t count = std::clamp<std::size_t>(mJobs.size(), 1, std::max(threads, 1u));
+    const std::size_t count = std::clamp<std::size_t>(mJobs.size(), 1, std::max(mThreadCount, 1u));
     mThreads.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         mThreads.emplace_back([this] { Work(); });
@@ -126,6 +141,8 @@ bool Easel::Finished() const {
 }
 
 void Easel::AwaitAll() {
+    // `finished` runs on the easel's threads only.
+    Begin();
     for (std::size_t i = 0; i < mJobs.size(); ++i) {
         Await(i);
     }

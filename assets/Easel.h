@@ -21,18 +21,28 @@ namespace Game::Assets {
 //
 // `finished` runs once on one of the easel's threads after the last job,
 // unless it is stopped first; destroying it stops it.
+//
+// Its threads start with it, or, made `Later`, at Begin: a window's first
+// frame is drawn before anything paints beside it, and a launch that quits
+// at its first frame has no painting to interrupt.
 class Easel {
 public:
-    Easel(std::vector<std::function<void()>> jobs, unsigned threads, std::function<void()> finished);
+    enum class Threads { AtOnce, Later };
+
+    Easel(std::vector<std::function<void()>> jobs, unsigned threads, std::function<void()> finished,
+          Threads start = Threads::AtOnce);
     Easel(const Easel&) = delete;
     Easel& operator=(const Easel&) = delete;
     ~Easel();
 
+    // Starts the threads, once; nothing after Stop. Jobs awaited before run
+    // on the thread awaiting them.
+    void Begin();
     // Returns once job `index` has run. An index out of range returns at once.
     void Await(std::size_t index);
     // Every job has run (and `finished` with them).
     bool Finished() const;
-    // Blocks until Finished, or until Stop.
+    // Blocks until Finished, or until Stop; begins the threads if need be.
     void AwaitAll();
     // Interrupts the jobs running on its threads and stops them: the jobs
     // not finished run only when awaited, and `finished` no longer runs.
@@ -48,6 +58,7 @@ private:
     std::vector<std::function<void()>> mJobs;
     std::vector<State> mStates;
     std::function<void()> mFinished;
+    unsigned mThreadCount;
     mutable std::mutex mLock;
     std::condition_variable mChanged;
     std::size_t mNext = 0;
@@ -58,6 +69,8 @@ private:
     // `finished` taken by a thread, and ended.
     bool mFinishedRun = false;
     bool mFinishedDone = false;
+    // The threads are (or were) running.
+    bool mBegun = false;
     std::vector<std::thread> mThreads;
 };
 

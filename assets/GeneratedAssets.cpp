@@ -118,6 +118,7 @@ public:
         }
     }
     bool PicturesKept() const { return mPicturesKept; }
+    const std::shared_ptr<ArtCache::Keeping>& Keeping() const { return mKeeping; }
     bool SoundsKept() const { return mSoundsKept; }
 
 private:
@@ -171,7 +172,7 @@ std::shared_ptr<Engine::SpriteAtlas> GeneratedAssets::Build(const AssetManifest&
 
 GeneratedAssets::Started GeneratedAssets::Start(const AssetManifest& manifest, Engine::TextureStore& textures,
                                                 Engine::Resources& resources, const ArtCache& cache,
-                                                const SoundForm& sounds) {
+                                                const SoundForm& sounds, Easel::Threads painters) {
     Started started{std::make_shared<Engine::SpriteAtlas>(AtlasName),
                     std::make_shared<ArtInProgress>(manifest, cache)};
     ArtInProgress& art = *started.Painting;
@@ -188,14 +189,19 @@ GeneratedAssets::Started GeneratedAssets::Start(const AssetManifest& manifest, E
     kept.Sounds(*art.mClips, synthesis, making);
     const std::size_t firstPicture = making.Count();
     kept.Pictures(*art.mSink, painting, making);
+    if (painters == Easel::Threads::Later && kept.Keeping() != nullptr) {
+        // Its file is made once the painters begin.
+        art.mKeeping = kept.Keeping();
+        art.mKeeping->Postpone();
+    }
     if (making.Count() > 0) {
         // One core is left to the game's frames. Nothing waits for most of
         // the art, and each thread holds a picture being painted in floats,
         // so a few threads keep the peak down at little cost.
         const unsigned threads = std::clamp(Workshop::UsableCores() - 1, 1u, BackgroundThreads);
-        art.mEasel = std::make_shared<Easel>(making.Release(), threads, [&art, keeping] {
-            keeping->KeepMade(art.mSink.get(), art.mClips.get());
-        });
+        art.mEasel = std::make_shared<Easel>(
+            making.Release(), threads,
+            [&art, keeping] { keeping->KeepMade(art.mSink.get(), art.mClips.get()); }, painters);
     }
     if (kept.SoundsKept()) {
         SoundArt::Register(*art.mClips, resources, sounds);

@@ -3,6 +3,7 @@
 #include "assets/ArtCache.h"
 #include "assets/ArtInProgress.h"
 #include "assets/AssetManifest.h"
+#include "assets/Easel.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,14 +46,16 @@ public:
     // The same for a window's start: the pictures are taken from the cache,
     // or else painted on background threads while the game goes on, each
     // awaited where it is first drawn, and kept once all are painted. The
-    // sounds are ready when it returns.
+    // sounds are ready when it returns. With `painters` Later the threads
+    // wait for ArtInProgress::Begin (a window begins them once its first
+    // frame is shown); what is drawn before is painted where it is drawn.
     struct Started {
         std::shared_ptr<Engine::SpriteAtlas> Atlas;
         std::shared_ptr<ArtInProgress> Painting;
     };
     static Started Start(const AssetManifest& manifest, Engine::TextureStore& textures,
                          Engine::Resources& resources, const ArtCache& cache = {},
-                         const SoundForm& sounds = {});
+                         const SoundForm& sounds = {}, Easel::Threads painters = Easel::Threads::AtOnce);
     // The two halves, for start-ups and tests that need only one.
     static std::shared_ptr<Engine::SpriteAtlas> BuildArt(const AssetManifest& manifest,
                                                          Engine::TextureStore& textures,

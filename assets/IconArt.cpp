@@ -413,14 +413,29 @@ const Icon* Find(std::string_view name) {
     return it != Icons.end() ? &*it : nullptr;
 }
 
-Bitmap Render(const Icon& icon) {
-    Bitmap bitmap(icon.Size, icon.Size);
+float ScaleOf(const Icon& icon) {
+    return static_cast<float>(icon.Size) / 112.0f;
+}
+
+// The icon without its shadow, into the whole picture or a band of it.
+void Paint(const Icon& icon, Bitmap& bitmap) {
     // A margin of 6 units keeps the outline and the shadow inside.
-    const float scale = static_cast<float>(icon.Size) / 112.0f;
+    const float scale = ScaleOf(icon);
     Painter painter(bitmap, scale, {6.0f * scale, 6.0f * scale});
     painter.SetOutlineWidth(std::clamp(3.2f * static_cast<float>(icon.Size) / 128.0f, 2.2f, 5.0f));
     icon.Draw(painter);
-    bitmap.AddDropShadow(0.0f, 4.0f * scale, 8.0f * scale, Colors::Rgb(0x1E1A2E, 0.3f));
+}
+
+SpriteSink::ShadowLook ShadowOf(const Icon& icon) {
+    const float scale = ScaleOf(icon);
+    return {0.0f, 4.0f * scale, 8.0f * scale, Colors::Rgb(0x1E1A2E, 0.3f)};
+}
+
+Bitmap Render(const Icon& icon) {
+    Bitmap bitmap(icon.Size, icon.Size);
+    Paint(icon, bitmap);
+    const SpriteSink::ShadowLook shadow = ShadowOf(icon);
+    bitmap.AddDropShadow(shadow.Dx, shadow.Dy, shadow.Blur, shadow.Tone);
     return bitmap;
 }
 
@@ -435,9 +450,10 @@ void IconArt::Draw(SpriteSink& sink) {
     for (const Icon& icon : Icons) {
         const std::string name(icon.Name);
         if (!sink.Has(name)) {
-            sink.AddSprite(
-                name, [&icon] { return Render(icon); }, icon.Pivot, SpriteSink::PixelsPerUnit,
-                SpriteSink::PaintedSize{icon.Size, icon.Size});
+            // In bands: the biggest (the map's clouds) are hundreds of pixels.
+            sink.AddBandedSprite(
+                name, [&icon](Bitmap& bitmap) { Paint(icon, bitmap); }, icon.Pivot, SpriteSink::PixelsPerUnit,
+                SpriteSink::PaintedSize{icon.Size, icon.Size}, ShadowOf(icon));
         }
     }
     sink.AddMaterial(std::string(Names::CoinMaterial), std::string(Names::Coin));

@@ -224,10 +224,16 @@ ShipArt::Picture ShipArt::DrawHarbour(const AssetManifest::Ship& ship) {
     const Design& d = DesignOf(ship);
     const auto [width, height] = HarbourSize(d);
     Picture picture{Bitmap(width, height), HarbourPivot(d)};
-    Painter painter(picture.Image, 1.0f,
-                    {static_cast<float>(width) * 0.5f, static_cast<float>(height) - HarbourPadding - 10.0f});
-    Paint(painter, d);
+    PaintHarbour(ship, picture.Image);
     return picture;
+}
+
+void ShipArt::PaintHarbour(const AssetManifest::Ship& ship, Bitmap& bitmap) {
+    const Design& d = DesignOf(ship);
+    Painter painter(bitmap, 1.0f,
+                    {static_cast<float>(bitmap.Width()) * 0.5f,
+                     static_cast<float>(bitmap.Height()) - HarbourPadding - 10.0f});
+    Paint(painter, d);
 }
 
 Bitmap ShipArt::DrawIcon(const AssetManifest::Ship& ship) {
@@ -246,9 +252,10 @@ Bitmap ShipArt::DrawIcon(const AssetManifest::Ship& ship) {
 void ShipArt::Draw(const std::vector<AssetManifest::Ship>& ships, SpriteSink& sink) {
     for (const AssetManifest::Ship& ship : ships) {
         if (!ship.GameSprite.empty() && !sink.Has(ship.GameSprite)) {
-            sink.AddSprite(
-                ship.GameSprite, [ship] { return DrawHarbour(ship).Image; }, HarbourPivot(DesignOf(ship)),
-                SpriteSink::PixelsPerUnit, HarbourSize(DesignOf(ship)));
+            // The liners are hundreds of pixels long: painted in bands.
+            sink.AddBandedSprite(
+                ship.GameSprite, [ship](Bitmap& bitmap) { PaintHarbour(ship, bitmap); },
+                HarbourPivot(DesignOf(ship)), SpriteSink::PixelsPerUnit, HarbourSize(DesignOf(ship)));
         }
         if (!ship.UISprite.empty() && !sink.Has(ship.UISprite)) {
             sink.AddSprite(

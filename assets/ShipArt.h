@@ -25,6 +25,8 @@ public:
         Engine::Vector2 Pivot;
     };
     static Picture DrawHarbour(const AssetManifest::Ship& ship);
+    // The harbour picture into a bitmap of its size: the whole of it or a band.
+    static void PaintHarbour(const AssetManifest::Ship& ship, Bitmap& bitmap);
     static Bitmap DrawIcon(const AssetManifest::Ship& ship);
 };
 

@@ -120,6 +120,7 @@ void SpriteSink::PaintInBands(const BandPainting& painting, PaintedSize size, fl
 void SpriteSink::Deliver(Order& slot, PaintedSize kept, const std::function<void(std::uint8_t*)>& write) {
     slot.Width = kept.Width;
     slot.Height = kept.Height;
+    bool held = false;
     if (slot.KeptIn != nullptr) {
         const ArtCache::Entry& laid = slot.KeptIn->Entries()[slot.KeptAt];
         if (laid.Width != kept.Width || laid.Height != kept.Height) {
@@ -130,12 +131,18 @@ void SpriteSink::Deliver(Order& slot, PaintedSize kept, const std::function<void
             write(place);
             slot.Pixels = slot.KeptIn->Written(slot.KeptAt);
             return;
+        } else {
+            // No file yet (or none to be had): kept from memory of its own.
+            held = true;
         }
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept.Width) *
                                     static_cast<std::size_t>(kept.Height) * ArtCache::BytesPerUnit);
     write(bytes.data());
     slot.Pixels = std::move(bytes);
+    if (held) {
+        slot.KeptIn->Hold(slot.KeptAt, slot.Pixels);
+    }
 }
 
 void SpriteSink::Keep(Order& slot, const Bitmap& picture, float resolution) {
@@ -205,9 +212,19 @@ void SpriteSink::QueueBanded(Order order, BandPainting painting, PaintedSize siz
     order.Job = mWorkshop.Count();
     Order& slot = mOrders.emplace_back(std::move(order));
     mWorkshop.Add([&slot, painting = std::move(painting), size, shadow, resolution = mResolution] {
-        Deliver(slot, KeptSize(size, resolution),
-                [&](std::uint8_t* out) { PaintInBands(painting, size, resolution, BandRows, shadow, out); });
+        Deliver(slot, KeptSize(size, resolution), [&](std::uint8_t* out) {
+            PaintInBands(painting, size, resolution, BandRowsFor(size.Width), shadow, out);
+        });
     });
+}
+
+int SpriteSink::BandRowsFor(int width) {
+    return std::max(BandRows, BandPixels / std::max(width, 1));
+}
+
+void SpriteSink::AddBandedSprite(const std::string& name, BandPainting painting, Engine::Vector2 pivot,
+                                 float pixelsPerUnit, PaintedSize size, std::optional<ShadowLook> shadow) {
+    QueueBanded(Order(name, true, pivot, pixelsPerUnit), std::move(painting), size, shadow);
 }
 
 void SpriteSink::AddBandedResourceSprite(const std::string& path, BandPainting painting, float pixelsPerUnit,

@@ -56,6 +56,12 @@ public:
     // Rows of the painted picture a band holds, about: a few hundred
     // kilobytes of floats for the widest picture.
     static constexpr int BandRows = 96;
+    // Pixels a band holds, about (the widest picture's BandRows): a picture
+    // painted in bands that is narrower takes more rows a band, and one of
+    // no more pixels is painted whole, once.
+    static constexpr int BandPixels = 640 * BandRows;
+    // The rows a band of a picture `width` wide holds.
+    static int BandRowsFor(int width);
     // The soft shadow a picture painted in bands casts under what it paints,
     // as Bitmap::AddDropShadow would put it under the whole picture.
     struct ShadowLook {
@@ -101,6 +107,11 @@ public:
     // The same, painted in bands: its size must be known.
     void AddBandedResourceSprite(const std::string& path, BandPainting painting, float pixelsPerUnit,
                                  PaintedSize size);
+    // An atlas sprite painted in bands, casting `shadow` if it has one: the
+    // bigger pictures, so no thread holds one whole in floats.
+    void AddBandedSprite(const std::string& name, BandPainting painting, Engine::Vector2 pivot,
+                         float pixelsPerUnit, PaintedSize size,
+                         std::optional<ShadowLook> shadow = std::nullopt);
     // A frame painted in bands, casting `shadow` if it has one.
     void AddBandedFrame(const std::string& name, BandPainting painting, Engine::SpriteBorder border,
                         PaintedSize size, std::optional<ShadowLook> shadow);

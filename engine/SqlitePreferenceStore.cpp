@@ -84,8 +84,15 @@ Attempt Prepare(sqlite3* db, const char* sql, Statement& out) {
     return code == SQLITE_OK ? Attempt{} : FromSqlite(db, code);
 }
 
-// Runs a statement that yields one integer (a pragma, a count).
-Attempt QueryInt(sqlite3* db, const char* sql, int& out) {
+std::string Text(sqlite3_stmt* statement, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return bytes != nullptr
+               ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+               : std::string();
+}
+
+// Runs a statement that yields one value (a pragma, a count), read from its row by `read`.
+template <typename Read> Attempt QueryOne(sqlite3* db, const char* sql, Read read) {
     Statement statement;
     if (Attempt a = Prepare(db, sql, statement); a.Outcome != Failure::None) {
         return a;
@@ -94,15 +101,16 @@ Attempt QueryInt(sqlite3* db, const char* sql, int& out) {
     if (code != SQLITE_ROW) {
         return FromSqlite(db, code == SQLITE_DONE ? SQLITE_ERROR : code);
     }
-    out = sqlite3_column_int(statement.get(), 0);
+    read(statement.get());
     return {};
 }
 
-std::string Text(sqlite3_stmt* statement, int column) {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return bytes != nullptr
-               ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-               : std::string();
+Attempt QueryInt(sqlite3* db, const char* sql, int& out) {
+    return QueryOne(db, sql, [&out](sqlite3_stmt* row) { out = sqlite3_column_int(row, 0); });
+}
+
+Attempt QueryText(sqlite3* db, const char* sql, std::string& out) {
+    return QueryOne(db, sql, [&out](sqlite3_stmt* row) { out = Text(row, 0); });
 }
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -256,14 +264,9 @@ struct SqlitePreferenceStore::Database {
         }
         // A new store takes its journal mode before anything is written and
         // gets its tables in one commit: made in three, each waiting for the
-        // disk, it held up a first launch's start. It holds nothing yet, so
-        // the change of mode need not wait for the disk either; a store that
-        // holds a player's preferences changes it fully synchronised.
-        a = Exec(raw, fresh ? "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL"
-                            : "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-        if (a.Outcome == Failure::None && fresh) {
-            a = CreateSchema();
-        }
+        // disk, it held up a first launch's start. A store that holds a
+        // player's preferences changes its mode fully synchronised.
+        a = fresh ? MakeFresh() : Exec(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         if (a.Outcome == Failure::None) {
             // Added beside the preferences in a store of the same version:
             // a copy of the game that does not know it reads the file as before.
@@ -280,6 +283,31 @@ struct SqlitePreferenceStore::Database {
             SetAside(damaged, CachedPreferenceStore::AsideTime(now));
         }
         return a;
+    }
+
+    // A new store holds nothing yet, so making it waits for the disk at no
+    // step: the change of mode writes the file's header with no journal
+    // beside it (a rollback journal would be made, synced with its folder
+    // and removed for it), and the tables go into the log unsynced. Lost to
+    // a crash, the store is only empty or unreadable, and an unreadable one
+    // is set aside for a new one. From the first preference on it is
+    // synchronised as any store.
+    Attempt MakeFresh() {
+        sqlite3* raw = Db.get();
+        Attempt a = Exec(raw, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
+        std::string mode;
+        if (a.Outcome == Failure::None) {
+            a = QueryText(raw, "PRAGMA journal_mode = WAL", mode);
+        }
+        if (a.Outcome == Failure::None && mode != "wal") {
+            // A folder that cannot hold the log: a journal on disk, never one
+            // in memory, which a crash in the middle of a save would lose.
+            a = Exec(raw, "PRAGMA journal_mode = DELETE");
+        }
+        if (a.Outcome == Failure::None) {
+            a = CreateSchema();
+        }
+        return a.Outcome == Failure::None ? Exec(raw, "PRAGMA synchronous = NORMAL") : a;
     }
 
     Attempt CheckIntegrity() {

@@ -37,6 +37,16 @@ void SceneArt::Start() {
 
 void SceneArt::Update(float deltaTime) {
     (void)deltaTime;
+    // The first Update is in the scene's first frame; by the next that
+    // frame is on screen. Not in a paused frame: leaving is one, and a game
+    // in the background paints nothing until the player is back.
+    if (!mPaintingBegun && mPainting) {
+        if (mFirstFrameUpdated && !mRuntime.IsPaused()) {
+            mPainting->Begin();
+            mPaintingBegun = true;
+        }
+        mFirstFrameUpdated = true;
+    }
     const Engine::Screen& screen = mRuntime.GetScreen();
     if (screen.Width() != mSeenWidth || screen.Height() != mSeenHeight) {
         mSeenWidth = screen.Width();

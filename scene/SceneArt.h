@@ -27,8 +27,10 @@ public:
 
     // `manifest` is what the art was painted from, at its Resolution; the
     // finer art is kept in `cache` as well, and taken from it when it is there.
-    // `painting` is the start's art while it is still painted: it stops with
-    // the scene, whatever is not painted yet then painted as it is drawn.
+    // `painting` is the start's art while it is still painted: its painters
+    // begin in the first frame after the scene's first, unpaused, so nothing
+    // paints beside that frame, and they stop with the scene, whatever is
+    // not painted yet then painted as it is drawn.
     SceneArt(Engine::Runtime& runtime, Assets::AssetManifest manifest, Assets::ArtCache cache = {},
              std::shared_ptr<Assets::ArtInProgress> painting = nullptr);
     ~SceneArt() override;
@@ -53,6 +55,8 @@ private:
     int mSeenWidth = 0;
     int mSeenHeight = 0;
     int mHeldFrames = 0;
+    bool mFirstFrameUpdated = false;
+    bool mPaintingBegun = false;
 };
 
 } // namespace Game::Scenes

@@ -73,8 +73,9 @@ SceneContent SceneContent::Build(Engine::Runtime& runtime, Engine::Resources& re
     content.BuiltInConf = ReadBuiltInConf(resources);
     Assets::AssetManifest manifest = ManifestOf(content.BuiltInConf.get());
     manifest.Resolution = SceneLayout::ArtResolution(runtime.GetScreen().Height());
-    Assets::GeneratedAssets::Started art =
-        Assets::GeneratedAssets::Start(manifest, runtime.Textures(), resources, cache, sounds);
+    // The painters begin once the first frame is shown (SceneArt).
+    Assets::GeneratedAssets::Started art = Assets::GeneratedAssets::Start(
+        manifest, runtime.Textures(), resources, cache, sounds, Assets::Easel::Threads::Later);
     std::shared_ptr<Engine::SpriteAtlas> atlas = art.Atlas;
     content.AtlasMega = atlas;
     content.Art = &runtime.GetScene()

@@ -295,6 +295,60 @@ TEST_F(ArtCacheTest, ASetNotFinishedLeavesNoFile) {
     EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{running});
 }
 
+// Kept while a window's first frame is drawn, before its painters begin:
+// no file is made for the pictures that frame paints; they are held, and
+// copied into their places once a picture painted after makes the file,
+// which is then the very file Store writes. One let go before its painters
+// begin leaves nothing behind.
+TEST_F(ArtCacheTest, APostponedSetMakesNoFileUntilBegunAndKeepsWhatWasHeld) {
+    StoreBoth();
+    const std::vector<char> stored = Contents(File());
+    std::filesystem::remove(File());
+    {
+        const auto keeping = cache.BeginKeeping(Version, Key, {{redName, 2, 3}});
+        ASSERT_NE(keeping, nullptr);
+        keeping->Postpone();
+        EXPECT_EQ(keeping->Place(0), nullptr);
+        keeping->Hold(0, red);
+    }
+    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+
+    const auto keeping = cache.BeginKeeping(Version, Key, {{redName, 2, 3}, {blueName, 1, 1}});
+    ASSERT_NE(keeping, nullptr);
+    keeping->Postpone();
+    EXPECT_EQ(keeping->Place(0), nullptr);
+    keeping->Hold(0, red);
+    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+    keeping->Begin();
+    std::copy(blue.begin(), blue.end(), keeping->Place(1));
+    ASSERT_TRUE(keeping->Finish());
+    EXPECT_EQ(Contents(File()), stored);
+}
+
+// Finishing a set hashes every page of its file, and reading each picture
+// maps the pages around it again, the ends of pictures let go before among
+// them: once it is in place none may stay in the game's memory.
+TEST_F(ArtCacheTest, AFinishedSetHoldsNoneOfItsPages) {
+    constexpr int Count = 60;
+    const std::vector<std::uint8_t> pixels = Bytes(37 * 29 * 4, 3);
+    std::vector<ArtCache::Entry> entries;
+    for (int i = 0; i < Count; ++i) {
+        entries.push_back({"picture" + std::to_string(i), 37, 29});
+    }
+    const auto keeping = cache.BeginKeeping(Version, Key, entries);
+    ASSERT_NE(keeping, nullptr);
+    std::vector<Engine::PixelBuffer> written;
+    for (int i = 0; i < Count; ++i) {
+        std::copy(pixels.begin(), pixels.end(), keeping->Place(static_cast<std::size_t>(i)));
+        written.push_back(keeping->Written(static_cast<std::size_t>(i)));
+    }
+    ASSERT_TRUE(keeping->Finish());
+    const std::uint8_t* first = written.front().data();
+    const std::size_t span = static_cast<std::size_t>(written.back().data() - first) + pixels.size();
+    EXPECT_EQ(Testing::ResidentPages(first, span), 0);
+    EXPECT_EQ(written[Count / 2], pixels);
+}
+
 // The art and sounds one build gives, to compare builds.
 struct Built {
     std::vector<std::string> Sprites;
@@ -506,6 +560,29 @@ TEST_F(ArtCacheTest, AStartKeepsItsPicturesAsPaintedAndOneStoppedEarlyKeepsNothi
     }
     const Testing::LogCapture log;
     ExpectSame(painted, Build(manifest, cache), "kept as painted");
+    EXPECT_TRUE(log.Contains("from the cache"));
+}
+
+// A window's start whose painters begin after its first frame: a picture
+// that frame draws is painted there and then, making no file; once they
+// begin, the set is kept whole, that picture with it.
+TEST_F(ArtCacheTest, AStartWhosePaintersBeginLaterKeepsWhatWasDrawnBefore) {
+    const AssetManifest manifest = SmallManifest();
+    const Built painted = Build(manifest, ArtCache());
+    {
+        Engine::TextureStore textures;
+        Engine::Resources resources{std::filesystem::temp_directory_path()};
+        const GeneratedAssets::Started started = GeneratedAssets::Start(
+            manifest, textures, resources, cache, {}, Game::Assets::Easel::Threads::Later);
+        const auto drawn = started.Atlas->GetSprite("Box_Gold");
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_NE(textures.Find(drawn->Texture()), nullptr);
+        EXPECT_TRUE(FilesIn(folder.Path()).empty());
+        started.Painting->Begin();
+        started.Painting->AwaitAll();
+    }
+    const Testing::LogCapture log;
+    ExpectSame(painted, Build(manifest, cache), "kept after the first frame");
     EXPECT_TRUE(log.Contains("from the cache"));
 }
 

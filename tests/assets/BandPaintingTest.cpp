@@ -4,10 +4,13 @@
 // the kept art, and every launch's screen, must not depend on how it was painted.
 #include "assets/BackgroundArt.h"
 #include "assets/Bitmap.h"
+#include "assets/BuildingArt.h"
 #include "assets/Colors.h"
 #include "assets/FrameArt.h"
+#include "assets/IconArt.h"
 #include "assets/Painter.h"
 #include "assets/Shape.h"
+#include "assets/ShipArt.h"
 #include "assets/SpriteSink.h"
 #include "assets/Workshop.h"
 #include "engine/Resources.h"
@@ -15,7 +18,10 @@
 #include "engine/TextureStore.h"
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,25 +79,63 @@ TEST(BandPaintingTest, BandsKeepTheBytesOfThePictureWhole) {
     }
 }
 
-TEST(BandPaintingTest, EveryFrameInBandsIsTheFrameWhole) {
-    for (const float resolution : {0.45f, 1.0f}) {
+// Draws what `draw` asks the sink for at each resolution, in bands where it
+// asks so, and expects every atlas sprite to be `whole(name)` kept whole.
+void ExpectEverySpriteAsKeptWhole(const std::function<void(SpriteSink&)>& draw,
+                                  const std::function<Bitmap(const std::string&)>& whole,
+                                  std::initializer_list<float> resolutions) {
+    for (const float resolution : resolutions) {
         Engine::TextureStore textures;
-        Engine::SpriteAtlas atlas("frames");
+        Engine::SpriteAtlas atlas("painted");
         Engine::Resources resources{std::filesystem::temp_directory_path()};
         Workshop workshop;
         SpriteSink sink(textures, atlas, resources, workshop, SpriteSink::PixelsPerUnit, resolution);
-        FrameArt::Draw(sink);
+        draw(sink);
         workshop.Run();
         sink.Register();
         ASSERT_FALSE(atlas.Names().empty());
         for (const std::string& name : atlas.Names()) {
             const auto* texture = textures.Find(atlas.GetSprite(name)->Texture());
             ASSERT_NE(texture, nullptr) << name;
-            EXPECT_TRUE(texture->Pixels ==
-                        Engine::PixelBuffer(SpriteSink::KeepWhole(FrameArt::DrawFrame(name), resolution)))
+            EXPECT_TRUE(texture->Pixels == Engine::PixelBuffer(SpriteSink::KeepWhole(whole(name), resolution)))
                 << name << " at " << resolution;
         }
     }
+}
+
+TEST(BandPaintingTest, EveryFrameInBandsIsTheFrameWhole) {
+    ExpectEverySpriteAsKeptWhole([](SpriteSink& sink) { FrameArt::Draw(sink); }, FrameArt::DrawFrame,
+                                 {0.45f, 1.0f});
+}
+
+// The bigger pictures of every family are painted in bands too (the map's
+// cards and clouds, the liners, the tallest buildings), each as it is kept
+// whole; the smaller ones of the same families go through the same path.
+TEST(BandPaintingTest, EveryPicturePaintedInBandsIsThePictureWhole) {
+    const AssetManifest::Building tower{"tower", "", "tower_UI", "tower_locked", CityTheme::Tokyo, 14, 15};
+    const AssetManifest::Ship liner{"liner_UI", "liner", 7, 8};
+    const AssetManifest::City city{CityTheme::London, "card", "card_locked", ""};
+    std::map<std::string, Bitmap> whole;
+    const BuildingArt::Set set = BuildingArt::DrawSet(tower);
+    whole.emplace("tower", set.Field.Image);
+    whole.emplace("tower_UI", set.Icon);
+    whole.emplace("tower_locked", set.Locked);
+    whole.emplace("liner", ShipArt::DrawHarbour(liner).Image);
+    whole.emplace("liner_UI", ShipArt::DrawIcon(liner));
+    whole.emplace("card", BackgroundArt::DrawMapPicture(city.Theme, false));
+    whole.emplace("card_locked", BackgroundArt::DrawMapPicture(city.Theme, true));
+    ExpectEverySpriteAsKeptWhole(
+        [&](SpriteSink& sink) {
+            BuildingArt::Draw({tower}, sink);
+            ShipArt::Draw({liner}, sink);
+            BackgroundArt::Draw({city}, sink);
+            IconArt::Draw(sink);
+        },
+        [&whole](const std::string& name) {
+            const auto painted = whole.find(name);
+            return painted != whole.end() ? painted->second : IconArt::DrawIcon(name);
+        },
+        {0.5f, 1.0f});
 }
 
 TEST(BandPaintingTest, KeepingWholeReducesAsDrawingOntoAnEmptyPicture) {

@@ -82,4 +82,57 @@ TEST(EaselTest, StoppingInterruptsALongPaintingWhichIsPaintedWholeWhenAwaitedAft
     EXPECT_EQ(finished.load(), 0);
 }
 
+// Made to begin later: nothing runs on its own until Begin, a job awaited
+// before runs on the caller, Begin starts the rest, and AwaitAll begins it
+// when no one has; one stopped first never begins.
+TEST(EaselTest, OneMadeForLaterRunsOnlyWhatIsAwaitedUntilBegun) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::thread::id> ranOn(3);
+    std::atomic<int> runs{0};
+    std::atomic<int> finished{0};
+    const auto finish = [&] { ++finished; };
+    const auto jobs = [&] {
+        std::vector<std::function<void()>> made;
+        for (std::size_t i = 0; i < ranOn.size(); ++i) {
+            made.emplace_back([&, i] {
+                ranOn[i] = std::this_thread::get_id();
+                ++runs;
+            });
+        }
+        return made;
+    };
+    {
+        Easel easel(jobs(), 2, finish, Easel::Threads::Later);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(runs.load(), 0);
+        easel.Await(1);
+        EXPECT_EQ(runs.load(), 1);
+        EXPECT_EQ(ranOn[1], caller);
+        EXPECT_FALSE(easel.Finished());
+        easel.Begin();
+        easel.AwaitAll();
+        EXPECT_EQ(runs.load(), 3);
+        EXPECT_EQ(finished.load(), 1);
+    }
+    runs = 0;
+    {
+        // Never begun by hand: AwaitAll does, so `finished` still runs on a thread of its own.
+        Easel easel(jobs(), 2, finish, Easel::Threads::Later);
+        easel.AwaitAll();
+        EXPECT_EQ(runs.load(), 3);
+        EXPECT_EQ(finished.load(), 2);
+    }
+    runs = 0;
+    {
+        Easel easel(jobs(), 2, finish, Easel::Threads::Later);
+        easel.Stop();
+        easel.Begin();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(runs.load(), 0);
+        easel.Await(0);
+        EXPECT_EQ(ranOn[0], caller);
+    }
+    EXPECT_EQ(finished.load(), 2);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sstream>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -415,6 +417,42 @@ TEST_F(SqlitePreferenceStoreTest, FilesArePrivateToThePlayer) {
     EXPECT_EQ(Mode(mPath), 0600u);
     ASSERT_TRUE(std::filesystem::exists(mPath + "-wal"));
     EXPECT_EQ(Mode(mPath + "-wal"), 0600u);
+}
+
+// A first launch makes its store without waiting for the disk: no rollback
+// journal is made (written, synced with its folder, removed) to give the
+// new file its mode, and the store is still a synchronised log after,
+// holding what is saved as any store does.
+TEST_F(SqlitePreferenceStoreTest, ANewStoreIsMadeWithoutARollbackJournal) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, mFolder.Path().c_str(), IN_CREATE), 0);
+    std::unique_ptr<SqlitePreferenceStore> store = Open();
+    store->SetInt("coins", 7);
+    store.reset();
+    std::vector<std::string> made;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got = 0; (got = read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            made.emplace_back(event->len > 0 ? event->name : "");
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    EXPECT_EQ(std::count(made.begin(), made.end(), "preferences.sqlite-journal"), 0);
+    EXPECT_EQ(std::count(made.begin(), made.end(), "preferences.sqlite-wal"), 1);
+
+    store = Open();
+    EXPECT_EQ(store->GetInt("coins"), 7);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(mPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* mode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+    sqlite3_finalize(mode);
+    sqlite3_close(db);
 }
 
 TEST_F(SqlitePreferenceStoreTest, AFolderThatIsNotThereIsAnErrorAndNothingIsMoved) {
