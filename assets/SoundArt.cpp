@@ -403,12 +403,13 @@ SoundArt::Clips SoundArt::Queue(const std::vector<AssetManifest::Sound>& sounds,
 void SoundArt::Register(Clips& clips, Engine::Resources& resources, const Form& form) {
     for (Clip& clip : clips) {
         resources.Register<Engine::AudioClip>(
-            clip.Resource, form ? std::make_shared<const Engine::AudioClip>(
-                                      clip.Name,
-                                      Engine::AudioClip::PlayedBytes{std::move(clip.Played), std::move(clip.File)},
-                                      form->Format())
-                                : std::make_shared<const Engine::AudioClip>(
-                                      clip.Name, std::move(clip.Samples), Synth::SampleRate));
+            clip.Resource,
+            form
+                ? std::make_shared<const Engine::AudioClip>(
+                      clip.Name, Engine::AudioClip::PlayedBytes{std::move(clip.Played), std::move(clip.File)},
+                      form->Format())
+                : std::make_shared<const Engine::AudioClip>(clip.Name, std::move(clip.Samples),
+                                                            Synth::SampleRate));
     }
     clips.clear();
 }

@@ -500,7 +500,8 @@ TEST_F(ArtCacheTest, AStartPlaysItsSoundsFromTheFileItKeepsThemIn) {
     };
     const std::vector<Case> cases = {
         {"no cache", ArtCache(), false},
-        {"a folder that cannot be made", ArtCache(std::filesystem::path(folder.File("file")) / "cache"), false},
+        {"a folder that cannot be made", ArtCache(std::filesystem::path(folder.File("file")) / "cache"),
+         false},
         {"a cache", ArtCache(folder.File("cache")), true},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,8 @@ TEST(AudioClipTest, LetsGoOnlyWholePagesOfItsOwnInItsFile) {
     const std::string path = folder.File("sounds");
     std::vector<char> contents(8 * page);
     std::iota(contents.begin(), contents.end(), 1);
-    std::ofstream(path, std::ios::binary).write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(contents.data(), static_cast<std::streamsize>(contents.size()));
     const std::shared_ptr<const Engine::MappedFile> file = Engine::MappedFile::Open(path);
     ASSERT_NE(file, nullptr);
     // From the middle of the file's first page to the middle of its last.

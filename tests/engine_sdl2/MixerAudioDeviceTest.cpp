@@ -258,8 +258,8 @@ TEST_F(MixerAudioDeviceTest, AClipInAFileKeepsOnlyWhatIsAboutToPlayResident) {
     const std::shared_ptr<const Engine::MappedFile> file = Engine::MappedFile::Open(folder.File("sounds"));
     ASSERT_NE(file, nullptr);
     const std::uint8_t* bytes = file->Data() + 100;
-    const auto clip = std::make_shared<const AudioClip>(
-        "Kept", AudioClip::PlayedBytes{{file, bytes, size}, file}, output);
+    const auto clip =
+        std::make_shared<const AudioClip>("Kept", AudioClip::PlayedBytes{{file, bytes, size}, file}, output);
     const auto pagesOwn = [&] {
         const auto at = reinterpret_cast<std::uintptr_t>(bytes);
         const std::uintptr_t first = (at + page - 1) / page * page;
