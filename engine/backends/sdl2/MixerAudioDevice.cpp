@@ -156,6 +156,7 @@ int MixerAudioDevice::Play(int channel, Mix_Chunk* chunk, const std::shared_ptr<
     if (channel < 0) {
         return Mix_PlayChannel(-1, chunk, loops);
     }
+    // The effect's own from here: OnEnded, on whichever thread ends the voice, deletes it.
     auto* reading = new Reading{clip, chunk->alen, 0, 0};
     if (Mix_RegisterEffect(channel, OnRead, OnEnded, reading) == 0) {
         delete reading;
