@@ -222,17 +222,19 @@ struct Heard {
         const std::lock_guard<std::mutex> lock(self.Lock);
         self.Bytes.insert(self.Bytes.end(), stream, stream + length);
     }
-    std::size_t Size() {
+    // Bytes heard since the first that is not silent.
+    std::size_t SinceSound() {
         const std::lock_guard<std::mutex> lock(Lock);
-        return Bytes.size();
+        const auto sound = std::find_if(Bytes.begin(), Bytes.end(), [](std::uint8_t b) { return b != 0; });
+        return static_cast<std::size_t>(Bytes.end() - sound) / 2 * 2;
     }
 };
 
 // A clip that lies in a file, as the kept sounds do, loops for longer than
 // it lasts: the output hears exactly its bytes, pass after pass across the
-// loop, while only the pages about where the mixer reads stay in memory;
-// stopped, none of its own do.
-TEST_F(MixerAudioDeviceTest, AClipInAFileKeepsOnlyWhatIsAboutToPlayResident) {
+// loop, while the pages behind where the mixer reads leave memory; stopped,
+// none of its own stay.
+TEST_F(MixerAudioDeviceTest, AClipInAFileLetsThePagesItHasPlayedGo) {
     MixerAudioDevice device;
     ASSERT_TRUE(device.IsOpen());
     const AudioFormat output = device.PlayedForm()->Format();
@@ -260,28 +262,37 @@ TEST_F(MixerAudioDeviceTest, AClipInAFileKeepsOnlyWhatIsAboutToPlayResident) {
     const std::uint8_t* bytes = file->Data() + 100;
     const auto clip =
         std::make_shared<const AudioClip>("Kept", AudioClip::PlayedBytes{{file, bytes, size}, file}, output);
-    const auto pagesOwn = [&] {
+    // Resident pages wholly the clip's among its first `count` bytes.
+    const auto residentIn = [&](std::size_t count) {
         const auto at = reinterpret_cast<std::uintptr_t>(bytes);
         const std::uintptr_t first = (at + page - 1) / page * page;
-        const std::uintptr_t last = (at + size) / page * page;
-        return Testing::ResidentPages(reinterpret_cast<const void*>(first), last - first);
+        const std::uintptr_t last = (at + std::min(count, size)) / page * page;
+        return last > first ? Testing::ResidentPages(reinterpret_cast<const void*>(first), last - first) : 0L;
     };
-    const long allPages = static_cast<long>(size / page) - 1;
+    const auto awaitHeard = [](Heard& heard, std::size_t count) {
+        for (int i = 0; i < 500 && heard.SinceSound() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return heard.SinceSound();
+    };
 
     Heard heard;
     Mix_SetPostMix(Heard::Record, &heard);
     const MixerAudioDevice::Voice voice = device.Start(clip, 1.0f, true);
     ASSERT_NE(voice, 0u);
+    // Most of the way round: what was played, up to the last two lets-go
+    // behind where it is, has left (the pages ahead are the kernel's to map).
+    const std::size_t played = awaitHeard(heard, size * 4 / 5);
+    const std::size_t behind = played - std::min(played, 2 * MixerAudioDevice::LetGoBytes + page);
+    const long left = residentIn(behind);
     // Once round and a fifth of the way again.
-    for (int i = 0; i < 400 && heard.Size() < size * 6 / 5; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    const long resident = pagesOwn();
+    awaitHeard(heard, size * 6 / 5);
     device.Stop(voice);
     Mix_SetPostMix(nullptr, nullptr);
 
-    EXPECT_LE(resident, 40) << "of " << allPages << " pages";
-    EXPECT_EQ(pagesOwn(), 0) << "stopped";
+    EXPECT_GT(behind, size / 4);
+    EXPECT_EQ(left, 0) << "of the " << behind / page << " pages played";
+    EXPECT_EQ(residentIn(size), 0) << "stopped";
     const std::vector<std::int16_t> out = Int16s(heard.Bytes);
     const auto begin = std::find_if(out.begin(), out.end(), [](std::int16_t v) { return v != 0; });
     ASSERT_GE(out.end() - begin, static_cast<std::ptrdiff_t>(samples * 6 / 5));
