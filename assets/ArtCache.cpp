@@ -68,6 +68,7 @@ public:
     // kernel faults pages around the one touched), among them the ends of
     // pictures already let go, so the whole file is let go again at once.
     void LetAllGo() const { mFile->Release(0, mFile->Size()); }
+    const std::shared_ptr<const MappedFile>& File() const { return mFile; }
 
 private:
     const std::uint8_t* Take(std::size_t size) {
@@ -256,6 +257,7 @@ std::vector<ArtCache::Picture> ArtCache::Load(const std::string& version, std::u
             good = pixels.has_value();
             if (good) {
                 picture.Pixels = std::move(*pixels);
+                picture.File = in.File();
             }
         }
     }

@@ -41,6 +41,8 @@ public:
         int Width = 0;
         int Height = 0;
         Engine::PixelBuffer Pixels;
+        // The file Pixels lie in, for what lets pages of it go once read.
+        std::shared_ptr<const Engine::MappedFile> File;
     };
     static constexpr std::size_t BytesPerUnit = 4;
 
@@ -123,6 +125,8 @@ public:
     // Once they are written there: the bytes, read-only, held by whoever
     // holds the buffer, their pages let go until something reads them.
     Engine::PixelBuffer Written(std::size_t index);
+    // The file being written, once mapped (Place), for what lets pages of it go.
+    std::shared_ptr<const Engine::MappedFile> File() const { return mMapped; }
     // A picture that cannot be kept: nothing of the set is.
     void Spoil(const std::string& why);
     // After every picture is written: checks the set and puts it in place.

@@ -18,6 +18,8 @@
 #include "framework/Log.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -94,8 +96,27 @@ public:
                                                          mCache.Load(GeneratedAssets::ArtVersion(),
                                                                      SoundsKey(), SoundArt::Names(clips)),
                                                          mSoundForm);
-        if (!mSoundsKept) {
+        if (mSoundsKept) {
+            return;
+        }
+        if (!mCache.Enabled() || !mSoundForm || clips.empty()) {
             workshop.Take(std::move(making));
+            return;
+        }
+        // A clip's size is known only once it is made: the last one made
+        // lays the file out, writes every clip into it and keeps it, and the
+        // clips play from there, so the made sounds are held only while
+        // they are being made.
+        mSoundsTogether = true;
+        const auto left = std::make_shared<std::atomic<std::size_t>>(making.Count());
+        for (std::function<void()>& job : making.Release()) {
+            workshop.Add([this, &clips, left, job = std::move(job)] {
+                job();
+                if (left->fetch_sub(1) == 1) {
+                    mSoundsPlaced = SoundArt::PlaceKept(clips, mCache, GeneratedAssets::ArtVersion(),
+                                                        SoundsKey(), mSoundForm);
+                }
+            });
         }
     }
     // After the workshop has run: what was made is kept for the next launch.
@@ -110,7 +131,7 @@ public:
                 mCache.Store(GeneratedAssets::ArtVersion(), PicturesKey(), sink->Pictures());
             }
         }
-        if (clips != nullptr && !mSoundsKept) {
+        if (clips != nullptr && !mSoundsKept && !mSoundsPlaced) {
             const std::vector<ArtCache::PictureView> sounds = SoundArt::Kept(*clips, mSoundForm);
             if (!sounds.empty() || clips->empty()) {
                 mCache.Store(GeneratedAssets::ArtVersion(), SoundsKey(), sounds);
@@ -120,6 +141,8 @@ public:
     bool PicturesKept() const { return mPicturesKept; }
     const std::shared_ptr<ArtCache::Keeping>& Keeping() const { return mKeeping; }
     bool SoundsKept() const { return mSoundsKept; }
+    // The made clips are placed in their kept file once all are made.
+    bool SoundsTogether() const { return mSoundsTogether; }
 
 private:
     std::uint64_t PicturesKey() const { return GeneratedAssets::ArtKey(mManifest); }
@@ -141,6 +164,8 @@ private:
     SoundArt::Form mSoundForm;
     bool mPicturesKept = false;
     bool mSoundsKept = false;
+    bool mSoundsTogether = false;
+    std::atomic<bool> mSoundsPlaced{false};
     // The file the pictures are written into as they are painted, if any.
     std::shared_ptr<ArtCache::Keeping> mKeeping;
 };
@@ -206,7 +231,8 @@ GeneratedAssets::Started GeneratedAssets::Start(const AssetManifest& manifest, E
     if (kept.SoundsKept()) {
         SoundArt::Register(*art.mClips, resources, sounds);
     } else {
-        SoundArt::RegisterPainting(*art.mClips, resources, art.mEasel, 0, started.Painting, sounds);
+        SoundArt::RegisterPainting(*art.mClips, resources, art.mEasel, 0, started.Painting, sounds,
+                                   kept.SoundsTogether());
     }
     if (kept.PicturesKept()) {
         art.mSink->Register();

@@ -7,6 +7,7 @@
 #include "assets/Workshop.h"
 #include "engine/AudioClip.h"
 #include "engine/IPlayedForm.h"
+#include "engine/MappedFile.h"
 #include "engine/Resources.h"
 #include "framework/Log.h"
 
@@ -388,7 +389,7 @@ SoundArt::Clips SoundArt::Queue(const std::vector<AssetManifest::Sound>& sounds,
         if (sound.Resource.empty()) {
             continue;
         }
-        Clip& clip = clips.emplace_back(Clip{sound.Name, sound.Resource, {}, {}});
+        Clip& clip = clips.emplace_back(Clip{sound.Name, sound.Resource, {}, {}, {}});
         workshop.Add([&clip, form] {
             clip.Samples = Make(clip.Name);
             if (form) {
@@ -402,24 +403,32 @@ SoundArt::Clips SoundArt::Queue(const std::vector<AssetManifest::Sound>& sounds,
 void SoundArt::Register(Clips& clips, Engine::Resources& resources, const Form& form) {
     for (Clip& clip : clips) {
         resources.Register<Engine::AudioClip>(
-            clip.Resource, form ? std::make_shared<const Engine::AudioClip>(clip.Name, std::move(clip.Played),
-                                                                            form->Format())
-                                : std::make_shared<const Engine::AudioClip>(
-                                      clip.Name, std::move(clip.Samples), Synth::SampleRate));
+            clip.Resource,
+            form
+                ? std::make_shared<const Engine::AudioClip>(
+                      clip.Name, Engine::AudioClip::PlayedBytes{std::move(clip.Played), std::move(clip.File)},
+                      form->Format())
+                : std::make_shared<const Engine::AudioClip>(clip.Name, std::move(clip.Samples),
+                                                            Synth::SampleRate));
     }
     clips.clear();
 }
 
 void SoundArt::RegisterPainting(Clips& clips, Engine::Resources& resources,
                                 const std::shared_ptr<Easel>& easel, std::size_t firstJob,
-                                const std::shared_ptr<const void>& owner, const Form& form) {
-    for (std::size_t i = 0; i < clips.size(); ++i) {
+                                const std::shared_ptr<const void>& owner, const Form& form, bool together) {
+    const std::size_t count = clips.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Clip& clip = clips[i];
         if (form) {
             // Shared with the set being kept: the clip's bytes are never copied.
-            auto pending = [&clip, easel, job = firstJob + i, owner]() -> Engine::PixelBuffer {
+            auto pending = [&clip, easel, job = firstJob + i, firstJob, count, together,
+                            owner]() -> Engine::AudioClip::PlayedBytes {
                 easel->Await(job);
-                return clip.Played;
+                for (std::size_t other = firstJob; together && other < firstJob + count; ++other) {
+                    easel->Await(other);
+                }
+                return {clip.Played, clip.File};
             };
             resources.Register<Engine::AudioClip>(
                 clip.Resource, std::make_shared<const Engine::AudioClip>(
@@ -450,6 +459,7 @@ bool SoundArt::Fill(Clips& clips, std::vector<ArtCache::Picture> kept, const For
     if (form) {
         for (std::size_t i = 0; i < kept.size(); ++i) {
             clips[i].Played = std::move(kept[i].Pixels);
+            clips[i].File = std::move(kept[i].File);
         }
         return true;
     }
@@ -480,6 +490,38 @@ std::vector<ArtCache::PictureView> SoundArt::Kept(const Clips& clips, const Form
         }
     }
     return kept;
+}
+
+bool SoundArt::PlaceKept(Clips& clips, const ArtCache& cache, const std::string& version, std::uint64_t key,
+                         const Form& form) {
+    if (!form || clips.empty() || !cache.Enabled()) {
+        return false;
+    }
+    const std::vector<ArtCache::PictureView> made = Kept(clips, form);
+    if (made.empty()) {
+        return false;
+    }
+    std::vector<ArtCache::Entry> entries;
+    entries.reserve(made.size());
+    for (const ArtCache::PictureView& clip : made) {
+        entries.push_back({clip.Name, clip.Width, clip.Height});
+    }
+    const std::shared_ptr<ArtCache::Keeping> keeping = cache.BeginKeeping(version, key, std::move(entries));
+    if (keeping == nullptr || keeping->Place(0) == nullptr) {
+        return false;
+    }
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        std::memcpy(keeping->Place(i), clips[i].Played.data(), clips[i].Played.size());
+        // The last holder of the made bytes: they go here.
+        clips[i].Played = keeping->Written(i);
+        clips[i].File = keeping->File();
+    }
+    keeping->Finish();
+    // Checking the set read every page and let each piece's go, but reading
+    // a page maps the pages around it, the ends of clips already let go
+    // among them: the whole file goes again, so only what plays comes back.
+    keeping->File()->Release(0, keeping->File()->Size());
+    return true;
 }
 
 std::vector<std::string> SoundArt::Names(const Clips& clips) {

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class IPlayedForm;
+class MappedFile;
 class Resources;
 } // namespace Engine
 
@@ -32,7 +33,10 @@ class Workshop;
 //
 // Made for a sound output's played form, each clip is brought into that form
 // as soon as it is made (its floats let go there and then), kept in it and
-// played from it where it lies; with none, clips stay in floats.
+// played from it where it lies; with none, clips stay in floats. With a
+// cache, the clips of a set made for a form are written into its kept file
+// once the last is made (PlaceKept) and played from that file's mapping, as
+// a later launch plays them: none is held in the game's memory.
 class SoundArt {
 public:
     // The longest a sound that is not a jingle may last, in seconds.
@@ -45,6 +49,8 @@ public:
         std::string Resource;
         std::vector<float> Samples;
         Engine::PixelBuffer Played;
+        // The mapped file Played lies in, if it does.
+        std::shared_ptr<const Engine::MappedFile> File;
     };
     using Form = std::shared_ptr<const Engine::IPlayedForm>;
     // A deque keeps each clip where its job will write.
@@ -58,10 +64,20 @@ public:
     // In place of running the workshop and Register: registers every clip
     // while `easel` makes it, clip i by job `firstJob + i`; a clip's samples
     // are awaited where it is first played. `clips` and `easel` must outlive
-    // the clips, which hold `owner` (holding both).
+    // the clips, which hold `owner` (holding both). With `together` (the
+    // clips are placed in their kept file once all are made), a clip first
+    // played awaits every clip's job, so it plays from the file.
     static void RegisterPainting(Clips& clips, Engine::Resources& resources,
                                  const std::shared_ptr<Easel>& easel, std::size_t firstJob,
-                                 const std::shared_ptr<const void>& owner, const Form& form = nullptr);
+                                 const std::shared_ptr<const void>& owner, const Form& form = nullptr,
+                                 bool together = false);
+    // Once every clip is made in `form`: writes them into the file `cache`
+    // keeps the set of `key` in, and has each clip's bytes be the file's
+    // (mapped, their pages let go), the memory they were made in let go.
+    // False, changing nothing, when there is no cache, a clip was not made
+    // or the file cannot be made: the clips then stay where they were made.
+    static bool PlaceKept(Clips& clips, const ArtCache& cache, const std::string& version, std::uint64_t key,
+                          const Form& form);
     // The clips' samples from a kept set in place of making them; false,
     // taking none, when the set does not hold exactly these clips (in
     // `form`, whole frames of it). In a form, the clips share the kept

@@ -1,8 +1,12 @@
 #include "engine/AudioClip.h"
 
+#include "engine/MappedFile.h"
 #include "framework/Log.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unistd.h>
 #include <utility>
 
 namespace Engine {
@@ -37,7 +41,10 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
     SetSamples(std::move(samples));
 }
 
-AudioClip::AudioClip(std::string name, PixelBuffer bytes, AudioFormat format) : mName(std::move(name)) {
+AudioClip::AudioClip(std::string name, PixelBuffer bytes, AudioFormat format)
+    : AudioClip(std::move(name), PlayedBytes{std::move(bytes), nullptr}, format) {}
+
+AudioClip::AudioClip(std::string name, PlayedBytes bytes, AudioFormat format) : mName(std::move(name)) {
     if (!Playable(mName, format)) {
         return;
     }
@@ -87,7 +94,28 @@ void AudioClip::SetSamples(std::vector<float> samples) const {
     SetDuration(mSamples.size() * sizeof(float));
 }
 
-void AudioClip::SetBytes(PixelBuffer bytes) const {
+void AudioClip::LetGo(std::size_t from, std::size_t to) const {
+    if (mFile == nullptr || mBytes.empty()) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(mBytes.data());
+    const auto down = [page](std::uintptr_t at) { return at / page * page; };
+    // Only pages wholly the clip's: the first and last may hold a neighbour
+    // in the file, which may be playing.
+    const std::uintptr_t first = down(start + page - 1);
+    const std::uintptr_t last = down(start + mBytes.size());
+    const std::uintptr_t begin = std::max(first, down(start + std::min(from, mBytes.size())));
+    const std::uintptr_t end = std::min(last, down(start + std::min(to, mBytes.size())));
+    const auto file = reinterpret_cast<std::uintptr_t>(mFile->Data());
+    if (end > begin && begin >= file && end <= file + mFile->Size()) {
+        mFile->Release(begin - file, end - begin);
+    }
+}
+
+void AudioClip::SetBytes(PlayedBytes played) const {
+    mFile = std::move(played.File);
+    PixelBuffer bytes = std::move(played.Bytes);
     const std::size_t whole = bytes.size() - bytes.size() % mFormat.BytesPerFrame();
     if (whole != bytes.size()) {
         Game::Utils::Log::Warning("[AudioClip] '" + mName + "' ends in a piece of a frame; it is left out");

@@ -498,7 +498,7 @@ TEST_F(ArtCacheTest, SoundsAreKeptInTheFormTheyPlayInAndMadeAgainForAnother) {
     const AssetManifest manifest = SmallManifest();
     const Sounds floats = BuildSounds(manifest, ArtCache(), nullptr);
     const auto stereo = std::make_shared<const SixteenBitForm>(2);
-    const Sounds made = BuildSounds(manifest, cache, stereo);
+    (void)BuildSounds(manifest, cache, stereo);
     ASSERT_EQ(FileCount(folder.Path()), 1u);
     const std::filesystem::path kept = std::filesystem::directory_iterator(folder.Path())->path();
 
@@ -523,7 +523,8 @@ TEST_F(ArtCacheTest, SoundsAreKeptInTheFormTheyPlayInAndMadeAgainForAnother) {
         if (c.Logged != nullptr) {
             EXPECT_TRUE(log.Contains(c.Logged)) << c.What;
         }
-        const Sounds expected = c.Form == stereo ? made : BuildSounds(manifest, ArtCache(), c.Form);
+        // Made afresh: the first build's clips play from the file damaged here.
+        const Sounds expected = BuildSounds(manifest, ArtCache(), c.Form);
         for (std::size_t i = 0; i < later.Clips.size(); ++i) {
             ASSERT_TRUE(later.Clips[i] != nullptr && expected.Clips[i] != nullptr) << c.What;
             EXPECT_EQ(later.Clips[i]->Format(), c.Form->Format()) << c.What;
@@ -534,6 +535,58 @@ TEST_F(ArtCacheTest, SoundsAreKeptInTheFormTheyPlayInAndMadeAgainForAnother) {
                       floats.Clips[i]->Samples().size() * c.Form->Format().BytesPerFrame())
                 << c.What;
         }
+    }
+}
+
+// A first launch made for an output's form writes its sounds into the kept
+// file as soon as the last is made and plays them from there, as a later
+// launch does: none stays in memory of its own. With nowhere to keep them
+// they play from memory, the same bytes either way.
+TEST_F(ArtCacheTest, AStartPlaysItsSoundsFromTheFileItKeepsThemIn) {
+    const AssetManifest manifest = SmallManifest();
+    const auto form = std::make_shared<const SixteenBitForm>(2);
+    const Sounds expected = BuildSounds(manifest, ArtCache(), form);
+    std::ofstream(folder.File("file")) << "in the way";
+    struct Case {
+        const char* What;
+        ArtCache Cache;
+        bool InFile;
+    };
+    const std::vector<Case> cases = {
+        {"no cache", ArtCache(), false},
+        {"a folder that cannot be made", ArtCache(std::filesystem::path(folder.File("file")) / "cache"),
+         false},
+        {"a cache", ArtCache(folder.File("cache")), true},
+    };
+    for (const Case& c : cases) {
+        Engine::TextureStore textures;
+        Engine::Resources resources{std::filesystem::temp_directory_path()};
+        const GeneratedAssets::Started started =
+            GeneratedAssets::Start(manifest, textures, resources, c.Cache, form);
+        std::vector<std::shared_ptr<const Engine::AudioClip>> clips;
+        for (const AssetManifest::Sound& sound : manifest.Sounds) {
+            clips.push_back(resources.Load<Engine::AudioClip>(sound.Resource));
+            ASSERT_NE(clips.back(), nullptr) << c.What;
+            EXPECT_EQ(clips.back()->LiesInFile(), c.InFile) << c.What;
+        }
+        for (const auto& clip : clips) {
+            if (c.InFile) {
+                EXPECT_EQ(Testing::ResidentPages(clip->Bytes().data(), clip->Bytes().size()), 0)
+                    << c.What << ": nothing holds a page of the file until it plays";
+            }
+        }
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            EXPECT_EQ(BytesOf(*clips[i]), BytesOf(*expected.Clips[i])) << c.What;
+        }
+        started.Painting->AwaitAll();
+    }
+    EXPECT_EQ(FilesIn(folder.File("cache")).size(), 2u) << "the pictures and the sounds are kept";
+    const Testing::LogCapture log;
+    const Sounds later = BuildSounds(manifest, ArtCache(folder.File("cache")), form);
+    EXPECT_FALSE(log.Contains("[ArtCache]")) << "the set kept is whole";
+    for (std::size_t i = 0; i < later.Clips.size(); ++i) {
+        EXPECT_TRUE(later.Clips[i]->LiesInFile());
+        EXPECT_EQ(BytesOf(*later.Clips[i]), BytesOf(*expected.Clips[i]));
     }
 }
 

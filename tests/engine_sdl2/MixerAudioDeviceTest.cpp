@@ -2,8 +2,11 @@
 
 #include "engine/AudioClip.h"
 #include "engine/IPlayedForm.h"
+#include "engine/MappedFile.h"
+#include "engine/TempFolder.h"
 #include "framework/Log.h"
 #include "support/LogCapture.h"
+#include "support/ResidentPages.h"
 
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -11,10 +14,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -204,6 +210,95 @@ TEST_F(MixerAudioDeviceTest, AnOutputOfAnotherFormConvertsEachKeptClipOnce) {
     device.Stop(voice);
     ASSERT_NE(device.Start(clip, 1.0f, true), 0u);
     EXPECT_EQ(Mix_GetChunk(MixerAudioDevice::MusicChannel), chunk);
+}
+
+// Everything the output mixed, as it leaves for the sound card.
+struct Heard {
+    std::mutex Lock;
+    std::vector<std::uint8_t> Bytes;
+
+    static void Record(void* heard, Uint8* stream, int length) {
+        auto& self = *static_cast<Heard*>(heard);
+        const std::lock_guard<std::mutex> lock(self.Lock);
+        self.Bytes.insert(self.Bytes.end(), stream, stream + length);
+    }
+    // Bytes heard since the first that is not silent.
+    std::size_t SinceSound() {
+        const std::lock_guard<std::mutex> lock(Lock);
+        const auto sound = std::find_if(Bytes.begin(), Bytes.end(), [](std::uint8_t b) { return b != 0; });
+        return static_cast<std::size_t>(Bytes.end() - sound) / 2 * 2;
+    }
+};
+
+// A clip that lies in a file, as the kept sounds do, loops for longer than
+// it lasts: the output hears exactly its bytes, pass after pass across the
+// loop, while the pages behind where the mixer reads leave memory; stopped,
+// none of its own stay.
+TEST_F(MixerAudioDeviceTest, AClipInAFileLetsThePagesItHasPlayedGo) {
+    MixerAudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    const AudioFormat output = device.PlayedForm()->Format();
+    ASSERT_EQ(output, (AudioFormat{48000, 2, AudioFormat::Sample::Signed16}));
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+
+    // A second and a half, no sample silent, so where it begins shows; in a
+    // file between two neighbours, off the pages' edges.
+    const std::size_t samples = 72000 * 2;
+    std::vector<std::int16_t> pattern(samples);
+    for (std::size_t i = 0; i < samples; ++i) {
+        pattern[i] = static_cast<std::int16_t>(1 + i % 20000);
+    }
+    const std::size_t size = samples * sizeof(std::int16_t);
+    const Testing::TempFolder folder;
+    {
+        std::ofstream out(folder.File("sounds"), std::ios::binary);
+        const std::vector<char> neighbour(100, 7);
+        out.write(neighbour.data(), 100);
+        out.write(reinterpret_cast<const char*>(pattern.data()), static_cast<std::streamsize>(size));
+        out.write(neighbour.data(), 100);
+    }
+    const std::shared_ptr<const Engine::MappedFile> file = Engine::MappedFile::Open(folder.File("sounds"));
+    ASSERT_NE(file, nullptr);
+    const std::uint8_t* bytes = file->Data() + 100;
+    const auto clip =
+        std::make_shared<const AudioClip>("Kept", AudioClip::PlayedBytes{{file, bytes, size}, file}, output);
+    // Resident pages wholly the clip's among its first `count` bytes.
+    const auto residentIn = [&](std::size_t count) {
+        const auto at = reinterpret_cast<std::uintptr_t>(bytes);
+        const std::uintptr_t first = (at + page - 1) / page * page;
+        const std::uintptr_t last = (at + std::min(count, size)) / page * page;
+        return last > first ? Testing::ResidentPages(reinterpret_cast<const void*>(first), last - first) : 0L;
+    };
+    const auto awaitHeard = [](Heard& heard, std::size_t count) {
+        for (int i = 0; i < 500 && heard.SinceSound() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return heard.SinceSound();
+    };
+
+    Heard heard;
+    Mix_SetPostMix(Heard::Record, &heard);
+    const MixerAudioDevice::Voice voice = device.Start(clip, 1.0f, true);
+    ASSERT_NE(voice, 0u);
+    // Most of the way round: what was played, up to the last two lets-go
+    // behind where it is, has left (the pages ahead are the kernel's to map).
+    const std::size_t played = awaitHeard(heard, size * 4 / 5);
+    const std::size_t behind = played - std::min(played, 2 * MixerAudioDevice::LetGoBytes + page);
+    const long left = residentIn(behind);
+    // Once round and a fifth of the way again.
+    awaitHeard(heard, size * 6 / 5);
+    device.Stop(voice);
+    Mix_SetPostMix(nullptr, nullptr);
+
+    EXPECT_GT(behind, size / 4);
+    EXPECT_EQ(left, 0) << "of the " << behind / page << " pages played";
+    EXPECT_EQ(residentIn(size), 0) << "stopped";
+    const std::vector<std::int16_t> out = Int16s(heard.Bytes);
+    const auto begin = std::find_if(out.begin(), out.end(), [](std::int16_t v) { return v != 0; });
+    ASSERT_GE(out.end() - begin, static_cast<std::ptrdiff_t>(samples * 6 / 5));
+    for (std::size_t i = 0; i < samples * 6 / 5; ++i) {
+        ASSERT_EQ(begin[static_cast<std::ptrdiff_t>(i)], pattern[i % samples]) << "sample " << i;
+    }
 }
 
 } // namespace

@@ -123,12 +123,7 @@ IAudioDevice::Voice MixerAudioDevice::Start(std::shared_ptr<const AudioClip> cli
     if (chunk == nullptr) {
         return 0;
     }
-    int channel = -1;
-    if (loop && Mix_Playing(MusicChannel) == 0) {
-        channel = Mix_PlayChannel(MusicChannel, chunk, -1);
-    } else {
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    }
+    const int channel = Play(loop && Mix_Playing(MusicChannel) == 0 ? MusicChannel : -1, chunk, clip, loop);
     if (channel < 0 || channel >= ChannelCount) {
         // Every channel busy: this sound is skipped, as a phone would.
         Game::Utils::Log::Debug("[MixerAudioDevice] no free channel for '" + clip->Name() + "'");
@@ -143,6 +138,58 @@ IAudioDevice::Voice MixerAudioDevice::Start(std::shared_ptr<const AudioClip> cli
     mChannelClips[static_cast<std::size_t>(channel)] = clip.get();
     mVoiceChannels[voice] = channel;
     return voice;
+}
+
+int MixerAudioDevice::Play(int channel, Mix_Chunk* chunk, const std::shared_ptr<const AudioClip>& clip,
+                           bool loop) {
+    const int loops = loop ? -1 : 0;
+    if (!clip->LiesInFile()) {
+        return Mix_PlayChannel(channel, chunk, loops);
+    }
+    // The mixer's first free channel, as it would pick: the reading must be
+    // on the channel before it plays, or its first piece goes uncounted.
+    for (int c = MusicChannel + 1; channel < 0 && c < ChannelCount; ++c) {
+        if (Mix_Playing(c) == 0) {
+            channel = c;
+        }
+    }
+    if (channel < 0) {
+        return Mix_PlayChannel(-1, chunk, loops);
+    }
+    // The effect's own from here: OnEnded, on whichever thread ends the voice, deletes it.
+    auto* reading = new Reading{clip, chunk->alen, 0, 0};
+    if (Mix_RegisterEffect(channel, OnRead, OnEnded, reading) == 0) {
+        delete reading;
+        return Mix_PlayChannel(channel, chunk, loops);
+    }
+    const int playing = Mix_PlayChannel(channel, chunk, loops);
+    if (playing < 0) {
+        // Ends the reading, as the channel ending would.
+        Mix_UnregisterEffect(channel, OnRead);
+    }
+    return playing;
+}
+
+void MixerAudioDevice::OnRead(int, void*, int length, void* at) {
+    // The mixer copies each piece before it hands it here, so everything up
+    // to the piece's end has been read. The pages let go last time go again
+    // too: reading a page maps its neighbours, some behind it.
+    Reading& reading = *static_cast<Reading*>(at);
+    reading.At += static_cast<std::size_t>(std::max(length, 0));
+    if (reading.At >= reading.Size) {
+        reading.Clip->LetGo(reading.LetGoFrom - std::min(reading.LetGoFrom, LetGoBytes), reading.Size);
+        reading.At = 0;
+        reading.LetGoFrom = 0;
+    } else if (reading.At - reading.LetGoFrom >= LetGoBytes) {
+        reading.Clip->LetGo(reading.LetGoFrom - std::min(reading.LetGoFrom, LetGoBytes), reading.At);
+        reading.LetGoFrom = reading.At;
+    }
+}
+
+void MixerAudioDevice::OnEnded(int, void* at) {
+    const auto* reading = static_cast<Reading*>(at);
+    reading->Clip->LetGo(0, reading->Size);
+    delete reading;
 }
 
 int MixerAudioDevice::ChannelOf(Voice voice) const {

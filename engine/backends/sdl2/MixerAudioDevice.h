@@ -20,7 +20,10 @@ namespace Engine {
 // output's own format (PlayedForm) plays straight from its bytes, wherever
 // they lie (a mapped file's pages come in as they are played); any other
 // clip is converted to the output's format once, when it first plays, and
-// the conversion kept while the game holds the clip.
+// the conversion kept while the game holds the clip. A clip that lies in a
+// mapped file lets the pages the mixer has read go as it plays (LetGoBytes
+// at a time, and the rest when it ends): the music, looping for the whole
+// game, holds only the little around where it plays, not all it ever played.
 //
 // With no sound card (or no audio driver) the device stays closed: Start
 // returns 0 and the game plays on in silence. Main thread only.
@@ -29,6 +32,8 @@ public:
     // Channels to mix on; the first is kept for music.
     static constexpr int ChannelCount = 32;
     static constexpr int MusicChannel = 0;
+    // How much of a clip in a file is read before its pages are let go.
+    static constexpr std::size_t LetGoBytes = 64 * 1024;
 
     // Stereo unless asked for other output channels (tests of other outputs).
     explicit MixerAudioDevice(int outputChannels = 2);
@@ -56,7 +61,27 @@ private:
         Mix_Chunk* Chunk = nullptr;
     };
 
+    // Where the mixer's thread reads a clip that lies in a file, for one
+    // voice: made before its channel plays, then the mixer's thread's alone
+    // (it ends with the voice, on whichever thread ends that).
+    struct Reading {
+        std::shared_ptr<const AudioClip> Clip;
+        // The clip's length in bytes; how far into it this pass has read, and
+        // where its pages were last let go from.
+        std::size_t Size = 0;
+        std::size_t At = 0;
+        std::size_t LetGoFrom = 0;
+    };
+    // Called by the mixer with each piece of a channel's clip it takes, in
+    // order, each within one pass through the clip.
+    static void OnRead(int channel, void* stream, int length, void* reading);
+    // Called when the channel ends or is halted.
+    static void OnEnded(int channel, void* reading);
+
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    // Plays `chunk` on `channel` (-1: the first free one), followed where the
+    // mixer reads it when `clip` lies in a file; the channel, or -1.
+    int Play(int channel, Mix_Chunk* chunk, const std::shared_ptr<const AudioClip>& clip, bool loop);
     // The form the game's clips are made in for this output.
     std::shared_ptr<const IPlayedForm> FormToKeep() const;
     // The channel a voice plays on, or -1 once it ended.
