@@ -398,6 +398,9 @@ bool ArtCache::Keeping::Finish() {
         at += piece;
     }
     std::memcpy(mMapped->Writable() + at, &hash, sizeof hash);
+    // Reading each piece mapped the pages round it too, the ends of pieces
+    // already let go among them: the whole file goes again at once.
+    mMapped->Release(0, mMapped->Size());
     std::error_code error;
     std::filesystem::rename(mPartial, mFile, error);
     if (error) {

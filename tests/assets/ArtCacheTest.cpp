@@ -116,6 +116,29 @@ TEST_F(ArtCacheTest, ALoadedSetHoldsNoneOfItsPagesUntilTheyAreRead) {
     EXPECT_GT(Testing::ResidentPages(first, span), 0);
 }
 
+// Finishing a set kept as it is painted reads every page to sum it: as on
+// loading, none of them may stay in memory for it.
+TEST_F(ArtCacheTest, AFinishedSetHoldsNoneOfItsPagesUntilTheyAreRead) {
+    constexpr int Count = 60;
+    const std::vector<std::uint8_t> pixels = Bytes(37 * 29 * 4, 3);
+    std::vector<ArtCache::Entry> entries;
+    for (int i = 0; i < Count; ++i) {
+        entries.push_back({"picture" + std::to_string(i), 37, 29});
+    }
+    const auto keeping = cache.BeginKeeping(Version, Key, entries);
+    ASSERT_NE(keeping, nullptr);
+    std::vector<Engine::PixelBuffer> written;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::copy(pixels.begin(), pixels.end(), keeping->Place(i));
+        written.push_back(keeping->Written(i));
+    }
+    ASSERT_TRUE(keeping->Finish());
+    const std::uint8_t* first = written.front().data();
+    const std::size_t span = static_cast<std::size_t>(written.back().data() - first) + pixels.size();
+    EXPECT_EQ(Testing::ResidentPages(first, span), 0);
+    EXPECT_EQ(written[Count / 2], pixels);
+}
+
 struct Damage {
     const char* Name;
     std::function<void(const std::filesystem::path&)> Apply;
