@@ -1,6 +1,7 @@
 #include "engine/MappedFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -65,6 +66,19 @@ void MappedFile::Release(std::size_t at, std::size_t size) const {
     if (size > 0 && end > begin) {
         ::madvise(const_cast<std::uint8_t*>(mData) + begin, end - begin, MADV_DONTNEED);
     }
+}
+
+void MappedFile::LetGo(const std::uint8_t* data, std::size_t size) const {
+    const auto base = reinterpret_cast<std::uintptr_t>(mData);
+    const auto from = reinterpret_cast<std::uintptr_t>(data);
+    if (size == 0 || from < base || from - base >= mSize) {
+        return;
+    }
+    const std::uintptr_t to = from + std::min(size, mSize - (from - base));
+    const std::uintptr_t begin = std::max(from / FaultAroundBlock * FaultAroundBlock, base);
+    const std::uintptr_t end =
+        std::min((to + FaultAroundBlock - 1) / FaultAroundBlock * FaultAroundBlock, base + mSize);
+    Release(begin - base, end - begin);
 }
 
 } // namespace Engine

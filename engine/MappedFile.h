@@ -30,6 +30,14 @@ public:
     // Lets the pages [at, at + size) lies on go from the game's memory (they
     // stay in the page cache, written or not, and come back when touched).
     void Release(std::size_t at, std::size_t size) const;
+    // Lets the pages under [data, data + size) go once those bytes are copied
+    // where they are used, and with them the neighbours the kernel mapped
+    // when they were read: a read fault maps the file's pages already in the
+    // page cache in aligned blocks round the page touched, which nothing else
+    // would let go. Bytes outside the mapping are left alone.
+    void LetGo(const std::uint8_t* data, std::size_t size) const;
+    // The blocks, in the address space, that a read fault maps at most.
+    static constexpr std::size_t FaultAroundBlock = 64 * 1024;
 
 private:
     MappedFile(const std::uint8_t* data, std::size_t size, bool writable)

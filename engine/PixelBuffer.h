@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/MappedFile.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +31,13 @@ public:
     // `size` bytes at `data`, kept alive by `owner` (a mapping, a buffer).
     PixelBuffer(std::shared_ptr<const void> owner, const std::uint8_t* data, std::size_t size)
         : mOwner(std::move(owner)), mData(data), mSize(size) {}
+    // `size` bytes at `data` in a mapped file, which keeps them: pages that
+    // can leave the game's memory once copied where they are used (LetGo),
+    // since they come back from the file when next read.
+    PixelBuffer(std::shared_ptr<const MappedFile> file, const std::uint8_t* data, std::size_t size)
+        : mOwner(file), mFile(file.get()), mData(data), mSize(size) {}
+    PixelBuffer(std::shared_ptr<MappedFile> file, const std::uint8_t* data, std::size_t size)
+        : PixelBuffer(std::shared_ptr<const MappedFile>(std::move(file)), data, size) {}
 
     const std::uint8_t* data() const { return mData; }
     std::size_t size() const { return mSize; }
@@ -36,6 +45,15 @@ public:
     const std::uint8_t& operator[](std::size_t i) const { return mData[i]; }
     const_iterator begin() const { return mData; }
     const_iterator end() const { return mData + mSize; }
+    // Called once the bytes are copied where they are used (a texture): a
+    // mapped file's pages leave the game's memory until something reads them
+    // again, so a picture is not held twice. Bytes the game holds in memory
+    // stay as they are: they have nowhere to come back from.
+    void LetGo() const {
+        if (mFile != nullptr) {
+            mFile->LetGo(mData, mSize);
+        }
+    }
 
     friend bool operator==(const PixelBuffer& a, const PixelBuffer& b) {
         return a.mSize == b.mSize && std::equal(a.begin(), a.end(), b.begin());
@@ -46,6 +64,8 @@ private:
         : mOwner(bytes), mData(bytes->data()), mSize(bytes->size()) {}
 
     std::shared_ptr<const void> mOwner;
+    // Set when the bytes lie in a mapped file, kept alive by mOwner.
+    const MappedFile* mFile = nullptr;
     const std::uint8_t* mData = nullptr;
     std::size_t mSize = 0;
 };

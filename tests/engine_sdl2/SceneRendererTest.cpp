@@ -5,15 +5,18 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/MappedFile.h"
 #include "engine/Material.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TempFolder.h"
 #include "engine/TextMesh.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl2/ScreenMapping.h"
+#include "support/ResidentPages.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -22,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -373,6 +377,75 @@ TEST_F(SceneRendererTest, ScaledCopiesOfATweenedSpriteAreFreedOnceItSettles) {
     EXPECT_EQ(mDrawer->Textures().ScaledCount(), 1u);
     EXPECT_EQ(At(109, 50), (Rgb{255, 255, 255}));
     EXPECT_EQ(At(111, 50), (Rgb{0, 0, 0}));
+}
+
+// While a sprite's scale is tweened every frame brings a new size: the size
+// it left is freed at once, while another sprite of the same picture keeps
+// the copy it draws every frame.
+TEST_F(SceneRendererTest, ASizeATweenLeavesIsFreedAtOnceAndOneStillDrawnStays) {
+    const Engine::TextureId id = Runtime().Textures().Register("Dot", 1, 1, {255, 255, 255, 255});
+    AddSprite("Still", id, {1.0f, 1.0f}, {-0.5f, 0.0f, 0.0f}, 10.0f);
+    Engine::SpriteRenderer& moving = AddSprite("Moving", id, {1.0f, 1.0f}, {0.5f, 0.0f, 0.0f}, 10.0f);
+    for (int i = 1; i <= 6; ++i) {
+        moving.GetTransform().SetLocalScale({1.0f + 0.1f * static_cast<float>(i), 1.0f, 1.0f});
+        Draw();
+        EXPECT_EQ(mDrawer->Textures().ScaledCount(), 2u) << "frame " << i;
+    }
+    EXPECT_EQ(At(50, 50), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At(157, 50), (Rgb{255, 255, 255}));
+}
+
+// A window that closes, or hides for a few frames before it opens, leaves
+// megabytes of copies nothing draws: they are not kept past a budget, while
+// a small one not drawn for a frame is, in case it comes back.
+TEST_F(SceneRendererTest, CopiesNoLongerDrawnAreKeptOnlyUnderABudget) {
+    const Engine::TextureId id = Runtime().Textures().Register("Dot", 1, 1, {255, 255, 255, 255});
+    // 1,000 × 500 pixels (2 MB), far past the screen, and 20 × 20.
+    Engine::SpriteRenderer& large = AddSprite("Large", id, {1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 0.1f);
+    large.GetTransform().SetLocalScale({1.0f, 0.5f, 1.0f});
+    Engine::SpriteRenderer& small = AddSprite("Small", id, {1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 5.0f);
+    Draw();
+    ASSERT_EQ(mDrawer->Textures().ScaledCount(), 2u);
+
+    large.GetGameObject().SetActive(false);
+    small.GetGameObject().SetActive(false);
+    Draw();
+    EXPECT_EQ(mDrawer->Textures().ScaledCount(), 1u) << "the small copy is kept for now";
+    for (int i = 0; i < 3; ++i) {
+        Draw();
+    }
+    EXPECT_EQ(mDrawer->Textures().ScaledCount(), 0u);
+}
+
+// A picture mapped from its file is read to make its texture or a copy of
+// it, and then lets its pages go: the file holds it, and gives it back for
+// another size.
+TEST_F(SceneRendererTest, APictureMappedFromAFileHoldsNoPagesOnceDrawn) {
+    constexpr int Side = 128;
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < Side * Side; ++i) {
+        pixels.insert(pixels.end(), {0, 0, 255, 255});
+    }
+    Testing::TempFolder folder;
+    const std::string path = folder.File("art");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    const std::shared_ptr<const Engine::MappedFile> file = Engine::MappedFile::Open(path);
+    ASSERT_NE(file, nullptr);
+    const Engine::TextureId id = Runtime().Textures().Register(
+        "Blue", Side, Side, Engine::PixelBuffer(file, file->Data(), file->Size()));
+    // At its size (uploaded) across the screen's middle, then scaled twice.
+    Engine::SpriteRenderer& sprite = AddSprite("Blue", id, {Side, Side}, {0.0f, 0.0f, 0.0f});
+    for (const float scale : {1.0f, 0.5f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        sprite.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        Draw();
+        EXPECT_EQ(Testing::ResidentPages(file->Data(), file->Size()), 0);
+        EXPECT_EQ(At(100, 50), (Rgb{0, 0, 255}));
+        const int half = static_cast<int>(static_cast<float>(Side) * scale / 2.0f);
+        EXPECT_EQ(At(100 + half + 1, 50), (Rgb{0, 0, 0}));
+    }
+    EXPECT_EQ(mDrawer->Textures().UploadCount(), 1u);
 }
 
 TEST_F(SceneRendererTest, ASpriteWhoseTextureIsMissingDrawsAsAPlainRectangle) {

@@ -22,6 +22,13 @@ constexpr int MaxScaledSide = 4096;
 // frame keeps its copy, while the one-frame sizes of a sprite whose scale is
 // tweened go at once instead of piling up (a merge's bounce makes thirty).
 constexpr std::uint64_t KeepFrames = 2;
+// Bytes of scaled copies kept while not drawn, in case they are drawn again.
+constexpr std::size_t UndrawnBudget = 1024 * 1024;
+
+std::size_t BytesOf(const TextureCache::Entry& copy) {
+    return static_cast<std::size_t>(copy.Width) * static_cast<std::size_t>(copy.Height) * 4;
+}
+
 // Pixels converted at a time when a texture is uploaded: the conversion
 // needs no copy of the whole picture.
 constexpr int UploadBandPixels = 64 * 1024;
@@ -217,6 +224,8 @@ const TextureCache::Entry* TextureCache::Get(TextureId id) {
         return nullptr;
     }
     ++mUploads;
+    // The texture holds its own copy now.
+    source->Pixels.LetGo();
     return &entry;
 }
 
@@ -269,6 +278,9 @@ const TextureCache::Entry* TextureCache::GetScaled(TextureId id, Part part, int 
         });
         SDL_FreeSurface(from);
     }
+    // The copy is what is drawn: the pixels are read again only for another
+    // size, and come back from their file for it.
+    source->Pixels.LetGo();
     if (scaled.Copy.Texture == nullptr) {
         return nullptr;
     }
@@ -309,23 +321,78 @@ const TextureCache::Entry* TextureCache::GetSolid(int width, int rows, std::uint
     return &solid.Copy;
 }
 
-template <class Key> void TextureCache::FreeUnused(std::map<Key, Made>& made) {
-    for (auto it = made.begin(); it != made.end();) {
-        if (mFrame - it->second.LastUsed > KeepFrames) {
-            if (it->second.Copy.Texture != nullptr) {
-                SDL_DestroyTexture(it->second.Copy.Texture);
-            }
-            it = made.erase(it);
-        } else {
-            ++it;
+template <class Key, class SameSource>
+void TextureCache::FreeUnused(std::map<Key, Made>& made, SameSource sameSource) {
+    for (auto group = made.begin(); group != made.end();) {
+        // The sizes of one source lie side by side in the map.
+        auto end = group;
+        bool drawnNow = false;
+        while (end != made.end() && sameSource(group->first, end->first)) {
+            drawnNow = drawnNow || end->second.LastUsed == mFrame;
+            ++end;
         }
+        for (auto it = group; it != end;) {
+            const std::uint64_t lastUsed = it->second.LastUsed;
+            // A size of a source drawn this frame at another size has been
+            // superseded: a tweened scale never comes back to it.
+            if (mFrame - lastUsed > KeepFrames || (drawnNow && lastUsed != mFrame)) {
+                if (it->second.Copy.Texture != nullptr) {
+                    SDL_DestroyTexture(it->second.Copy.Texture);
+                }
+                it = made.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        group = end;
+    }
+}
+
+void TextureCache::FreeUndrawnOverBudget() {
+    // What the frame just drawn did not draw (a window just closed, or hidden
+    // while it waits to open) is held only under a budget, the copies drawn
+    // longest ago freed first, the largest of those drawn as long ago: a
+    // window's copies take megabytes, an icon's a few kilobytes.
+    std::vector<std::map<ScaledKey, Made>::iterator> undrawn;
+    std::size_t bytes = 0;
+    for (auto it = mScaled.begin(); it != mScaled.end(); ++it) {
+        if (it->second.LastUsed != mFrame) {
+            undrawn.push_back(it);
+            bytes += BytesOf(it->second.Copy);
+        }
+    }
+    if (bytes <= UndrawnBudget) {
+        return;
+    }
+    std::stable_sort(undrawn.begin(), undrawn.end(), [](const auto& a, const auto& b) {
+        if (a->second.LastUsed != b->second.LastUsed) {
+            return a->second.LastUsed < b->second.LastUsed;
+        }
+        return BytesOf(a->second.Copy) > BytesOf(b->second.Copy);
+    });
+    for (auto it : undrawn) {
+        if (bytes <= UndrawnBudget) {
+            break;
+        }
+        bytes -= BytesOf(it->second.Copy);
+        if (it->second.Copy.Texture != nullptr) {
+            SDL_DestroyTexture(it->second.Copy.Texture);
+        }
+        mScaled.erase(it);
     }
 }
 
 void TextureCache::EndFrame() {
     ++mFrame;
-    FreeUnused(mScaled);
-    FreeUnused(mSolids);
+    // A picture's part is its id, version and rectangle: all but the size.
+    FreeUnused(mScaled, [](const ScaledKey& a, const ScaledKey& b) {
+        return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b) &&
+               std::get<2>(a) == std::get<2>(b) && std::get<3>(a) == std::get<3>(b) &&
+               std::get<4>(a) == std::get<4>(b) && std::get<5>(a) == std::get<5>(b);
+    });
+    FreeUndrawnOverBudget();
+    // Plain textures are a few kilobytes, each one its own source.
+    FreeUnused(mSolids, [](const SolidKey& a, const SolidKey& b) { return &a == &b; });
 }
 
 } // namespace Engine

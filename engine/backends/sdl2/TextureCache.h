@@ -95,7 +95,13 @@ private:
         Entry Copy;
         std::uint64_t LastUsed = 0;
     };
-    template <class Key> void FreeUnused(std::map<Key, Made>& made);
+    // Frees what was not drawn for a few frames and, among the copies of one
+    // source (`sameSource(a, b)` when keys a and b share it), the sizes not
+    // drawn in a frame that drew another.
+    template <class Key, class SameSource> void FreeUnused(std::map<Key, Made>& made, SameSource sameSource);
+    // Frees scaled copies the last frame did not draw while they take more
+    // than a budget, the least recently drawn first.
+    void FreeUndrawnOverBudget();
 
     SDL_Renderer* mRenderer;
     const TextureStore& mStore;
