@@ -516,11 +516,9 @@ bool SoundArt::PlaceKept(Clips& clips, const ArtCache& cache, const std::string&
         clips[i].Played = keeping->Written(i);
         clips[i].File = keeping->File();
     }
+    // Finishing checks the set and lets its whole file go, so only what
+    // plays comes back.
     keeping->Finish();
-    // Checking the set read every page and let each piece's go, but reading
-    // a page maps the pages around it, the ends of clips already let go
-    // among them: the whole file goes again, so only what plays comes back.
-    keeping->File()->Release(0, keeping->File()->Size());
     return true;
 }
 
