@@ -1,8 +1,10 @@
 #include "assets/ArtCache.h"
 
+#include "assets/StreamHash.h"
 #include "engine/MappedFile.h"
 #include "framework/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace Game::Assets {
 
@@ -32,30 +35,57 @@ std::string Hex(std::uint64_t value) {
     return text;
 }
 
-// Reads through a mapped file, hashing every piece it hands out the way the
-// writer hashed it.
+// Bytes read from the file, not through its mapping, in parts this size:
+// checking a set then maps none of its pages into the game's memory.
+constexpr std::size_t ReadPart = 256 * 1024;
+
+// The hash of `size` bytes of `file` from `at` carried on from `seed`, read
+// from the page cache (where a set being written through its mapping lies
+// too); nothing when the file is shorter.
+std::optional<std::uint64_t> HashOf(const MappedFile& file, std::size_t at, std::size_t size,
+                                    std::uint64_t seed) {
+    StreamHash hash(seed, size);
+    std::vector<std::uint8_t> part(std::min(size, ReadPart));
+    for (std::size_t done = 0; done < size;) {
+        const std::size_t length = std::min(part.size(), size - done);
+        if (!file.Copy(at + done, part.data(), length)) {
+            return std::nullopt;
+        }
+        hash.Add(part.data(), length);
+        done += length;
+    }
+    return hash.Sum();
+}
+
+// Reads a mapped file from the disk's cache, hashing every piece it hands
+// out the way the writer hashed it. Nothing it reads comes through the
+// mapping, so the pictures it checks stay out of the game's memory until
+// something draws them.
 class CheckedReader {
 public:
     explicit CheckedReader(std::shared_ptr<const MappedFile> file) : mFile(std::move(file)) {}
 
     bool Read(void* into, std::size_t size) {
-        const std::uint8_t* at = Take(size);
-        if (at == nullptr) {
+        if (size > mFile->Size() - mAt || !mFile->Copy(mAt, into, size)) {
             return false;
         }
-        std::memcpy(into, at, size);
+        mHash = ArtCache::Hash(mHash, into, size);
+        mAt += size;
         return true;
     }
     template <typename T> bool Read(T& value) { return Read(&value, sizeof value); }
-    // `size` bytes left where they are in the file: checked now, their pages
-    // let go again, so only what is later drawn is read back in.
+    // `size` bytes left where they are in the file, checked.
     std::optional<Engine::PixelBuffer> Share(std::size_t size) {
-        const std::size_t from = mAt;
-        const std::uint8_t* at = Take(size);
-        if (at == nullptr) {
+        if (size > mFile->Size() - mAt) {
             return std::nullopt;
         }
-        mFile->Release(from, size);
+        const std::optional<std::uint64_t> hash = HashOf(*mFile, mAt, size, mHash);
+        if (!hash) {
+            return std::nullopt;
+        }
+        mHash = *hash;
+        const std::uint8_t* at = mFile->Data() + mAt;
+        mAt += size;
         return Engine::PixelBuffer(mFile, at, size);
     }
     // The checksum stored after everything read so far, at the file's end.
@@ -64,23 +94,9 @@ public:
         const std::uint64_t computed = mHash;
         return Read(stored) && stored == computed && mAt == mFile->Size();
     }
-    // Once everything is read: reading a page maps its neighbours too (the
-    // kernel faults pages around the one touched), among them the ends of
-    // pictures already let go, so the whole file is let go again at once.
-    void LetAllGo() const { mFile->Release(0, mFile->Size()); }
     const std::shared_ptr<const MappedFile>& File() const { return mFile; }
 
 private:
-    const std::uint8_t* Take(std::size_t size) {
-        if (size > mFile->Size() - mAt) {
-            return nullptr;
-        }
-        const std::uint8_t* at = mFile->Data() + mAt;
-        mHash = ArtCache::Hash(mHash, at, size);
-        mAt += size;
-        return at;
-    }
-
     std::shared_ptr<const MappedFile> mFile;
     std::size_t mAt = 0;
     std::uint64_t mHash = 0;
@@ -174,41 +190,9 @@ void DropOtherVersions(const std::filesystem::path& folder, const std::string& v
 } // namespace
 
 std::uint64_t ArtCache::Hash(std::uint64_t seed, const void* bytes, std::size_t size) {
-    // Eight bytes at a time, multiplied and folded, in four lanes that do
-    // not wait on each other (one lane's multiply chain ran at a quarter of
-    // the speed): a later launch checks every kept picture and sound, tens
-    // of megabytes, before its first frame, and any damage moves the sum.
-    constexpr std::uint64_t Prime = 0x9E3779B97F4A7C15ull;
-    constexpr std::size_t Lanes = 4;
-    const auto* at = static_cast<const unsigned char*>(bytes);
-    std::uint64_t lane[Lanes] = {seed ^ (size * Prime), seed + Prime, seed ^ (Prime >> 7), seed - Prime};
-    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
-        hash = (hash ^ word) * Prime;
-        return hash ^ (hash >> 29);
-    };
-    std::size_t i = 0;
-    for (; i + 8 * Lanes <= size; i += 8 * Lanes) {
-        for (std::size_t l = 0; l < Lanes; ++l) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at + i + 8 * l, 8);
-            lane[l] = mix(lane[l], word);
-        }
-    }
-    std::uint64_t hash = lane[0];
-    for (std::size_t l = 1; l < Lanes; ++l) {
-        hash = mix(hash, lane[l]);
-    }
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at + i, 8);
-        hash = mix(hash, word);
-    }
-    std::uint64_t tail = 0;
-    if (i < size) {
-        std::memcpy(&tail, at + i, size - i);
-    }
-    hash = (hash ^ tail ^ (size - i)) * Prime;
-    return hash ^ (hash >> 32);
+    StreamHash hash(seed, size);
+    hash.Add(bytes, size);
+    return hash.Sum();
 }
 
 std::filesystem::path ArtCache::FileOf(const std::string& version, std::uint64_t key) const {
@@ -266,7 +250,6 @@ std::vector<ArtCache::Picture> ArtCache::Load(const std::string& version, std::u
                             " is damaged or holds other pictures; painting again");
         return {};
     }
-    in.LetAllGo();
     return pictures;
 }
 
@@ -411,6 +394,14 @@ std::uint8_t* ArtCache::Keeping::Place(std::size_t index) {
     return mMapped != nullptr ? mMapped->Writable() + mPlaces[index] : nullptr;
 }
 
+bool ArtCache::Keeping::Write(std::size_t index, std::size_t at, const void* bytes, std::size_t size) {
+    if (Place(index) == nullptr) {
+        return false;
+    }
+    const std::size_t room = BytesOf(mEntries[index].Width, mEntries[index].Height);
+    return at <= room && size <= room - at && mMapped->Write(mPlaces[index] + at, bytes, size);
+}
+
 Engine::PixelBuffer ArtCache::Keeping::Written(std::size_t index) {
     const std::size_t size = BytesOf(mEntries[index].Width, mEntries[index].Height);
     mMapped->Release(mPlaces[index], size);
@@ -429,20 +420,24 @@ bool ArtCache::Keeping::Finish() {
     if (mSpoilt || mDone || mMapped == nullptr) {
         return false;
     }
-    // The checksum over every piece as Store hashes them, the pages read
-    // for it let go again as it goes.
+    // The checksum over every piece as Store hashes them, read from the
+    // disk's cache rather than through the mapping, so the check maps none
+    // of the set into the game's memory.
     std::uint64_t hash = 0;
     std::size_t at = 0;
     for (const std::size_t piece : mPieces) {
-        hash = Hash(hash, mMapped->Data() + at, piece);
-        mMapped->Release(at, piece);
+        const std::optional<std::uint64_t> sum = HashOf(*mMapped, at, piece, hash);
+        if (!sum) {
+            Spoil("cannot read back " + mPartial.string());
+            return false;
+        }
+        hash = *sum;
         at += piece;
     }
     std::memcpy(mMapped->Writable() + at, &hash, sizeof hash);
-    // Reading a piece maps the pages around it too (the kernel faults in
-    // its neighbours), the ends of pieces already let go among them, and so
-    // do the textures made while the set was painted: some 4 MB of pictures
-    // nothing draws. The whole file goes at once, as a loaded set does.
+    // The textures made while the set was painted read their pictures
+    // through the mapping, and the kernel mapped the pages round each too:
+    // some 4 MB of pictures nothing draws. The whole file goes at once.
     mMapped->Release(0, mMapped->Size());
     std::error_code error;
     std::filesystem::rename(mPartial, mFile, error);

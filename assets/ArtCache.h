@@ -122,6 +122,11 @@ public:
     // Picture `index`'s bytes, painted while Place gave nothing: copied
     // into its place once the file is made (at once if it is by now).
     void Hold(std::size_t index, Engine::PixelBuffer pixels);
+    // Bytes of picture `index` from `at` within it, written to the file
+    // without passing through the game's memory (Place's pointer maps them
+    // in until Written lets them go); false when there is no file, they go
+    // past the picture or the write fails.
+    bool Write(std::size_t index, std::size_t at, const void* bytes, std::size_t size);
     // Once they are written there: the bytes, read-only, held by whoever
     // holds the buffer, their pages let go until something reads them.
     Engine::PixelBuffer Written(std::size_t index);

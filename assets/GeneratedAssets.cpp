@@ -103,11 +103,15 @@ public:
             workshop.Take(std::move(making));
             return;
         }
-        // A clip's size is known only once it is made: the last one made
-        // lays the file out, writes every clip into it and keeps it, and the
-        // clips play from there, so the made sounds are held only while
-        // they are being made.
+        // A clip's size is known only once it is made: each job makes its
+        // clip in floats and measures it, and the last one lays the file
+        // out, brings every clip into the played form straight into it and
+        // keeps it; the clips play from there, so the made sounds are held
+        // only in floats, and only until the last is made.
         mSoundsTogether = true;
+        for (SoundArt::Clip& clip : clips) {
+            clip.ShapeWhenPlaced = true;
+        }
         const auto left = std::make_shared<std::atomic<std::size_t>>(making.Count());
         for (std::function<void()>& job : making.Release()) {
             workshop.Add([this, &clips, left, job = std::move(job)] {

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Game::Assets {
@@ -336,12 +337,14 @@ constexpr std::array<Recipe, 22> Recipes = {{
     {"CityCompletedFireworks", CityCompletedFireworks, true},
 }};
 
+// The form Synth makes its samples in.
+constexpr Engine::AudioFormat Made{Synth::SampleRate, 1, Engine::AudioFormat::Sample::Float32};
+
 // The made floats in the played form, let go of as soon as converted, so a
 // launch never holds every clip twice. A clip SDL cannot convert is left
 // silent (as the output would have left it).
 void Shape(SoundArt::Clip& clip, const Engine::IPlayedForm& form) {
-    const Engine::AudioFormat made{Synth::SampleRate, 1, Engine::AudioFormat::Sample::Float32};
-    std::optional<std::vector<std::uint8_t>> played = form.FromFloats(clip.Samples, made);
+    std::optional<std::vector<std::uint8_t>> played = form.FromFloats(clip.Samples, Made);
     std::vector<float>().swap(clip.Samples);
     if (!played) {
         Utils::Log::Error("[SoundArt] '" + clip.Name + "' could not be made as " + form.Format().Describe() +
@@ -349,6 +352,36 @@ void Shape(SoundArt::Clip& clip, const Engine::IPlayedForm& form) {
         return;
     }
     clip.Played = Engine::PixelBuffer(std::move(*played));
+}
+
+// The size of the clip's played form, converted and thrown away a piece at
+// a time; 0 when it cannot be converted.
+void Measure(SoundArt::Clip& clip, const Engine::IPlayedForm& form) {
+    std::size_t size = 0;
+    const bool converted =
+        form.FromFloatsInPieces(clip.Samples, Made, [&size](std::span<const std::uint8_t> piece) {
+            size += piece.size();
+            return true;
+        });
+    clip.PlayedSize = converted ? size : 0;
+}
+
+// The clip's played form made again straight into picture `index` of the
+// kept set, which has room for exactly what Measure found, and written to
+// the file without being mapped: the music alone is megabytes. False when
+// the conversion does not fill it to the byte or the file cannot be written.
+bool ShapeInto(const SoundArt::Clip& clip, const Engine::IPlayedForm& form, ArtCache::Keeping& keeping,
+               std::size_t index) {
+    std::size_t at = 0;
+    const bool converted =
+        form.FromFloatsInPieces(clip.Samples, Made, [&](std::span<const std::uint8_t> piece) {
+            if (!keeping.Write(index, at, piece.data(), piece.size())) {
+                return false;
+            }
+            at += piece.size();
+            return true;
+        });
+    return converted && at == clip.PlayedSize;
 }
 
 const Recipe* Find(std::string_view name) {
@@ -392,7 +425,9 @@ SoundArt::Clips SoundArt::Queue(const std::vector<AssetManifest::Sound>& sounds,
         Clip& clip = clips.emplace_back(Clip{sound.Name, sound.Resource, {}, {}, {}});
         workshop.Add([&clip, form] {
             clip.Samples = Make(clip.Name);
-            if (form) {
+            if (form && clip.ShapeWhenPlaced) {
+                Measure(clip, *form);
+            } else if (form) {
                 Shape(clip, *form);
             }
         });
@@ -494,27 +529,49 @@ std::vector<ArtCache::PictureView> SoundArt::Kept(const Clips& clips, const Form
 
 bool SoundArt::PlaceKept(Clips& clips, const ArtCache& cache, const std::string& version, std::uint64_t key,
                          const Form& form) {
-    if (!form || clips.empty() || !cache.Enabled()) {
+    if (!form) {
         return false;
     }
-    const std::vector<ArtCache::PictureView> made = Kept(clips, form);
-    if (made.empty()) {
-        return false;
+    const bool placed = cache.Enabled() && !clips.empty() && WriteKept(clips, cache, version, key, *form);
+    // Whatever is not in the file is brought into the form in memory, to
+    // play from there and be kept by a plain store.
+    for (Clip& clip : clips) {
+        if (clip.Played.empty() && !clip.Samples.empty()) {
+            Shape(clip, *form);
+        }
     }
+    return placed;
+}
+
+bool SoundArt::WriteKept(Clips& clips, const ArtCache& cache, const std::string& version, std::uint64_t key,
+                         const Engine::IPlayedForm& form) {
     std::vector<ArtCache::Entry> entries;
-    entries.reserve(made.size());
-    for (const ArtCache::PictureView& clip : made) {
-        entries.push_back({clip.Name, clip.Width, clip.Height});
+    entries.reserve(clips.size());
+    for (const Clip& clip : clips) {
+        const std::size_t size = clip.Played.empty() ? clip.PlayedSize : clip.Played.size();
+        if (size == 0 || size % ArtCache::BytesPerUnit != 0) {
+            Utils::Log::Warning("[SoundArt] '" + clip.Name + "' is not in " + form.Format().Describe() +
+                                "; the sounds are made again at the next launch");
+            return false;
+        }
+        entries.push_back({clip.Name, static_cast<int>(size / ArtCache::BytesPerUnit), 1});
     }
     const std::shared_ptr<ArtCache::Keeping> keeping = cache.BeginKeeping(version, key, std::move(entries));
     if (keeping == nullptr || keeping->Place(0) == nullptr) {
         return false;
     }
     for (std::size_t i = 0; i < clips.size(); ++i) {
-        std::memcpy(keeping->Place(i), clips[i].Played.data(), clips[i].Played.size());
+        Clip& clip = clips[i];
+        if (!clip.Played.empty()) {
+            std::memcpy(keeping->Place(i), clip.Played.data(), clip.Played.size());
+        } else if (!ShapeInto(clip, form, *keeping, i)) {
+            keeping->Spoil("'" + clip.Name + "' came out another size when made again");
+            return false;
+        }
+        std::vector<float>().swap(clip.Samples);
         // The last holder of the made bytes: they go here.
-        clips[i].Played = keeping->Written(i);
-        clips[i].File = keeping->File();
+        clip.Played = keeping->Written(i);
+        clip.File = keeping->File();
     }
     // Finishing checks the set and lets its whole file go, so only what
     // plays comes back.

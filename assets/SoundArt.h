@@ -34,9 +34,10 @@ class Workshop;
 // Made for a sound output's played form, each clip is brought into that form
 // as soon as it is made (its floats let go there and then), kept in it and
 // played from it where it lies; with none, clips stay in floats. With a
-// cache, the clips of a set made for a form are written into its kept file
-// once the last is made (PlaceKept) and played from that file's mapping, as
-// a later launch plays them: none is held in the game's memory.
+// cache, the clips of a set made for a form wait in floats, measured, until
+// the last is made; then each is brought into the form straight into the
+// kept file (PlaceKept) and played from that file's mapping, as a later
+// launch plays them: none is held in the game's memory.
 class SoundArt {
 public:
     // The longest a sound that is not a jingle may last, in seconds.
@@ -51,6 +52,13 @@ public:
         Engine::PixelBuffer Played;
         // The mapped file Played lies in, if it does.
         std::shared_ptr<const Engine::MappedFile> File;
+        // Set before its job runs, for a set placed in its kept file once
+        // all are made (PlaceKept): the job leaves the clip in floats and
+        // only measures its played form (PlayedSize), which is then made
+        // straight into the file. So no clip is held in both forms, nor
+        // every clip in the played form, while the last is being made.
+        bool ShapeWhenPlaced = false;
+        std::size_t PlayedSize = 0;
     };
     using Form = std::shared_ptr<const Engine::IPlayedForm>;
     // A deque keeps each clip where its job will write.
@@ -71,11 +79,12 @@ public:
                                  const std::shared_ptr<Easel>& easel, std::size_t firstJob,
                                  const std::shared_ptr<const void>& owner, const Form& form = nullptr,
                                  bool together = false);
-    // Once every clip is made in `form`: writes them into the file `cache`
+    // Once every clip is made: writes them in `form` into the file `cache`
     // keeps the set of `key` in, and has each clip's bytes be the file's
-    // (mapped, their pages let go), the memory they were made in let go.
-    // False, changing nothing, when there is no cache, a clip was not made
-    // or the file cannot be made: the clips then stay where they were made.
+    // (mapped, their pages let go), the memory they were made in let go. A
+    // clip made to be shaped when placed is brought into `form` straight
+    // into its place. False when there is no cache, a clip was not made or
+    // the file cannot be made: every clip is then in `form` in memory.
     static bool PlaceKept(Clips& clips, const ArtCache& cache, const std::string& version, std::uint64_t key,
                           const Form& form);
     // The clips' samples from a kept set in place of making them; false,
@@ -95,6 +104,11 @@ public:
     static bool IsJingle(std::string_view name);
     // The music: loops, so its clip ends where it begins.
     static bool IsMusic(std::string_view name);
+
+private:
+    // PlaceKept's file: false when it could not hold every clip.
+    static bool WriteKept(Clips& clips, const ArtCache& cache, const std::string& version, std::uint64_t key,
+                          const Engine::IPlayedForm& form);
 };
 
 } // namespace Game::Assets

@@ -173,6 +173,12 @@ void Animator::ApplyMotion() {
     FrameGuard::Run("Animator", *this, [&] { state.Motion(*this, t); });
 }
 
+void Animator::Sample() {
+    if (mState >= 0 && IsActiveAndEnabled() && !IsMarkedForDestroy()) {
+        ApplyMotion();
+    }
+}
+
 void Animator::Advance(float deltaTime) {
     if (mState < 0 || !IsActiveAndEnabled() || IsMarkedForDestroy()) {
         return;

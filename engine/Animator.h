@@ -69,6 +69,11 @@ public:
 
     // One step of the state machine, normally from the Animators phase.
     void Advance(float deltaTime);
+    // The current state's motion applied again where it is, without a step:
+    // a parameter set since it was entered (a window activated and told to
+    // start hidden) shows in this frame's drawing, not only after the next
+    // step. Nothing with no current state.
+    void Sample();
 
 protected:
     void OnEnable() override;

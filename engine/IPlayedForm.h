@@ -3,6 +3,7 @@
 #include "engine/AudioFormat.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,6 +25,15 @@ public:
     // (logged) when they cannot be converted.
     virtual std::optional<std::vector<std::uint8_t>> FromFloats(std::span<const float> samples,
                                                                 const AudioFormat& from) const = 0;
+    // The same bytes handed to `take` piece by piece as they are made, so a
+    // long clip need not be held whole; false when they cannot be converted
+    // (logged) or when `take` refuses a piece. A form that cannot convert in
+    // pieces hands them over as one.
+    virtual bool FromFloatsInPieces(std::span<const float> samples, const AudioFormat& from,
+                                    const std::function<bool(std::span<const std::uint8_t>)>& take) const {
+        const std::optional<std::vector<std::uint8_t>> bytes = FromFloats(samples, from);
+        return bytes.has_value() && take(*bytes);
+    }
 };
 
 } // namespace Engine

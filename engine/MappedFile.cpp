@@ -1,6 +1,7 @@
 #include "engine/MappedFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -20,12 +21,11 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     if (::fstat(fd, &status) == 0 && status.st_size > 0) {
         data = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     }
-    // The mapping keeps the file's pages; the descriptor is not needed.
-    ::close(fd);
     if (data == MAP_FAILED) {
+        ::close(fd);
         return nullptr;
     }
-    return std::shared_ptr<const MappedFile>(new MappedFile(static_cast<const std::uint8_t*>(data),
+    return std::shared_ptr<const MappedFile>(new MappedFile(fd, static_cast<const std::uint8_t*>(data),
                                                             static_cast<std::size_t>(status.st_size), false));
 }
 
@@ -43,17 +43,39 @@ std::shared_ptr<MappedFile> MappedFile::Create(const std::filesystem::path& file
     if (::posix_fallocate(fd, 0, static_cast<off_t>(size)) == 0) {
         data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     }
-    ::close(fd);
     if (data == MAP_FAILED) {
+        ::close(fd);
         std::error_code error;
         std::filesystem::remove(file, error);
         return nullptr;
     }
-    return std::shared_ptr<MappedFile>(new MappedFile(static_cast<const std::uint8_t*>(data), size, true));
+    return std::shared_ptr<MappedFile>(
+        new MappedFile(fd, static_cast<const std::uint8_t*>(data), size, true));
 }
 
 MappedFile::~MappedFile() {
     ::munmap(const_cast<std::uint8_t*>(mData), mSize);
+    ::close(mFd);
+}
+
+bool MappedFile::Copy(std::size_t at, void* into, std::size_t size) const {
+    if (at > mSize || size > mSize - at) {
+        return false;
+    }
+    auto* to = static_cast<std::uint8_t*>(into);
+    while (size > 0) {
+        const ::ssize_t read = ::pread(mFd, to, size, static_cast<off_t>(at));
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read <= 0) {
+            return false;
+        }
+        to += read;
+        at += static_cast<std::size_t>(read);
+        size -= static_cast<std::size_t>(read);
+    }
+    return true;
 }
 
 void MappedFile::Release(std::size_t at, std::size_t size) const {
@@ -79,6 +101,26 @@ void MappedFile::LetGo(const std::uint8_t* data, std::size_t size) const {
     const std::uintptr_t end =
         std::min((to + FaultAroundBlock - 1) / FaultAroundBlock * FaultAroundBlock, base + mSize);
     Release(begin - base, end - begin);
+}
+
+bool MappedFile::Write(std::size_t at, const void* bytes, std::size_t size) {
+    if (!mWritable || at > mSize || size > mSize - at) {
+        return false;
+    }
+    const auto* from = static_cast<const std::uint8_t*>(bytes);
+    while (size > 0) {
+        const ::ssize_t written = ::pwrite(mFd, from, size, static_cast<off_t>(at));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        from += written;
+        at += static_cast<std::size_t>(written);
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 } // namespace Engine

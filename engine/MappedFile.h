@@ -27,6 +27,16 @@ public:
     // Where a created file is written; nothing for one opened to be read.
     std::uint8_t* Writable() { return mWritable ? const_cast<std::uint8_t*>(mData) : nullptr; }
     std::size_t Size() const { return mSize; }
+    // Copies [at, at + size) of the file into `into` from the disk's cache,
+    // which holds what was written through the mapping too, without mapping
+    // a page of it into the game's memory; false when the file is shorter
+    // or cannot be read.
+    bool Copy(std::size_t at, void* into, std::size_t size) const;
+    // Writes `size` bytes at `at` of a created file through the disk's
+    // cache, where the mapping sees them, without mapping a page of it into
+    // the game's memory; false for a file opened to be read, beyond its end
+    // or when the write fails.
+    bool Write(std::size_t at, const void* bytes, std::size_t size);
     // Lets the pages [at, at + size) lies on go from the game's memory (they
     // stay in the page cache, written or not, and come back when touched).
     void Release(std::size_t at, std::size_t size) const;
@@ -40,9 +50,11 @@ public:
     static constexpr std::size_t FaultAroundBlock = 64 * 1024;
 
 private:
-    MappedFile(const std::uint8_t* data, std::size_t size, bool writable)
-        : mData(data), mSize(size), mWritable(writable) {}
+    MappedFile(int fd, const std::uint8_t* data, std::size_t size, bool writable)
+        : mFd(fd), mData(data), mSize(size), mWritable(writable) {}
 
+    // Kept open for Copy.
+    int mFd;
     const std::uint8_t* mData;
     std::size_t mSize;
     bool mWritable;

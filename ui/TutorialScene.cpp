@@ -71,9 +71,11 @@ Utils::Task<void> TutorialScene::OnAppearAction() {
         co_return;
     }
     // The panel's animator starts over at its resting pose when activated;
-    // it passes through the hidden pose so that it always comes in.
+    // it passes through the hidden pose so that it always comes in, and
+    // takes that pose at once, so it is never drawn at rest first.
     animator->SetTrigger(TriggerSetHide);
     animator->SetTrigger(TriggerShow);
+    animator->Sample();
     co_await Utils::Job::WaitForAnimationEnds(*animator, std::string(StateShowing));
 }
 

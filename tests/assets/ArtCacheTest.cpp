@@ -8,6 +8,7 @@
 #include "assets/Bitmap.h"
 #include "assets/GeneratedAssets.h"
 #include "assets/SpriteSink.h"
+#include "assets/StreamHash.h"
 #include "assets/Synth.h"
 #include "assets/Workshop.h"
 #include "engine/AudioClip.h"
@@ -20,6 +21,7 @@
 #include "support/ResidentPages.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -166,12 +169,34 @@ TEST(ArtCacheHashTest, AnyByteChangedOrWordsSwappedMovesTheSum) {
         for (std::size_t at = 0; at < size; ++at) {
             std::vector<std::uint8_t> changed = bytes;
             changed[at] ^= 0x01;
-            EXPECT_NE(ArtCache::Hash(0, changed.data(), changed.size()), sum) << "byte " << at << " of " << size;
+            EXPECT_NE(ArtCache::Hash(0, changed.data(), changed.size()), sum)
+                << "byte " << at << " of " << size;
         }
         for (std::size_t word = 8; word + 8 <= size; word += 8) {
             std::vector<std::uint8_t> swapped = bytes;
             std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + static_cast<long>(word));
             EXPECT_NE(ArtCache::Hash(0, swapped.data(), swapped.size()), sum) << "words 0 and " << word / 8;
+        }
+    }
+}
+
+// A piece read back through a small buffer is summed in parts: whatever the
+// parts, the sum is the one the whole piece has, and the one kept files
+// already hold.
+TEST(ArtCacheHashTest, APieceSummedInPartsHasTheSumOfTheWhole) {
+    std::vector<unsigned char> bytes(5000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<unsigned char>(i * 131 + 7);
+    }
+    EXPECT_EQ(ArtCache::Hash(7, bytes.data(), 45), 0x89a8b00cc840396dull);
+    EXPECT_EQ(ArtCache::Hash(7, bytes.data(), 1000), 0x83991ceb8107a43eull);
+    for (const std::size_t size : {0u, 7u, 31u, 32u, 33u, 64u, 1000u, 5000u}) {
+        for (const std::size_t part : {1u, 8u, 31u, 32u, 33u, 4096u}) {
+            Game::Assets::StreamHash hash(3, size);
+            for (std::size_t at = 0; at < size; at += part) {
+                hash.Add(bytes.data() + at, std::min(part, size - at));
+            }
+            EXPECT_EQ(hash.Sum(), ArtCache::Hash(3, bytes.data(), size)) << size << " in parts of " << part;
         }
     }
 }
@@ -444,7 +469,8 @@ TEST_F(ArtCacheTest, OtherArtIsPaintedNotTakenFromTheCache) {
 }
 
 // An output's played form, as simple as one can be: the synthesised mono
-// floats at their own rate, as 16-bit samples on `channels` channels.
+// floats at their own rate, as 16-bit samples on `channels` channels,
+// handed over a few hundred bytes at a time.
 class SixteenBitForm : public Engine::IPlayedForm {
 public:
     explicit SixteenBitForm(int channels)
@@ -452,20 +478,52 @@ public:
     const Engine::AudioFormat& Format() const override { return mFormat; }
     std::optional<std::vector<std::uint8_t>> FromFloats(std::span<const float> samples,
                                                         const Engine::AudioFormat& from) const override {
-        EXPECT_EQ(from.Channels, 1);
         std::vector<std::uint8_t> bytes;
-        for (const float sample : samples) {
-            const auto value = static_cast<std::int16_t>(std::lround(sample * 32767.0f));
-            for (int c = 0; c < mFormat.Channels; ++c) {
-                bytes.resize(bytes.size() + sizeof value);
-                std::memcpy(bytes.data() + bytes.size() - sizeof value, &value, sizeof value);
+        FromFloatsInPieces(samples, from, [&bytes](std::span<const std::uint8_t> piece) {
+            bytes.insert(bytes.end(), piece.begin(), piece.end());
+            return true;
+        });
+        return bytes;
+    }
+    bool FromFloatsInPieces(std::span<const float> samples, const Engine::AudioFormat& from,
+                            const std::function<bool(std::span<const std::uint8_t>)>& take) const override {
+        EXPECT_EQ(from.Channels, 1);
+        constexpr std::size_t PieceSamples = 100;
+        for (std::size_t at = 0; at < samples.size(); at += PieceSamples) {
+            std::vector<std::uint8_t> piece;
+            for (const float sample : samples.subspan(at, std::min(PieceSamples, samples.size() - at))) {
+                const auto value = static_cast<std::int16_t>(std::lround(sample * 32767.0f));
+                for (int c = 0; c < mFormat.Channels; ++c) {
+                    piece.resize(piece.size() + sizeof value);
+                    std::memcpy(piece.data() + piece.size() - sizeof value, &value, sizeof value);
+                }
+            }
+            if (!take(piece)) {
+                return false;
             }
         }
-        return bytes;
+        return true;
     }
 
 private:
     Engine::AudioFormat mFormat;
+};
+
+// A form whose `shortCall`th conversion (counted from 1) comes out one frame
+// short, as a converter that is not the same twice would.
+class UnsteadyForm : public SixteenBitForm {
+public:
+    UnsteadyForm(int channels, int shortCall) : SixteenBitForm(channels), mShortCall(shortCall) {}
+    bool FromFloatsInPieces(std::span<const float> samples, const Engine::AudioFormat& from,
+                            const std::function<bool(std::span<const std::uint8_t>)>& take) const override {
+        const bool cut = ++mCalls == mShortCall && !samples.empty();
+        return SixteenBitForm::FromFloatsInPieces(cut ? samples.first(samples.size() - 1) : samples, from,
+                                                  take);
+    }
+
+private:
+    int mShortCall;
+    mutable std::atomic<int> mCalls{0};
 };
 
 struct Sounds {
@@ -587,6 +645,39 @@ TEST_F(ArtCacheTest, AStartPlaysItsSoundsFromTheFileItKeepsThemIn) {
     for (std::size_t i = 0; i < later.Clips.size(); ++i) {
         EXPECT_TRUE(later.Clips[i]->LiesInFile());
         EXPECT_EQ(BytesOf(*later.Clips[i]), BytesOf(*expected.Clips[i]));
+    }
+}
+
+// Each sound of a first launch is measured where it is made and made again
+// straight into the kept file once all are: one that comes out another size
+// the second time spoils the file, and every sound still plays as made,
+// from memory, and is kept for the next launch all the same.
+TEST_F(ArtCacheTest, ASoundMadeAnotherSizeIntoItsFilePlaysFromMemoryAndIsKeptAllTheSame) {
+    const AssetManifest manifest = SmallManifest();
+    const Sounds expected = BuildSounds(manifest, ArtCache(), std::make_shared<const SixteenBitForm>(2));
+    const auto clips = static_cast<int>(expected.Clips.size());
+    ASSERT_GT(clips, 1);
+    // After one measure per clip, the first made into the file comes out short.
+    const auto form = std::make_shared<const UnsteadyForm>(2, clips + 1);
+    Engine::TextureStore textures;
+    Engine::Resources resources{std::filesystem::temp_directory_path()};
+    const Testing::LogCapture log;
+    const GeneratedAssets::Started started =
+        GeneratedAssets::Start(manifest, textures, resources, cache, form);
+    for (std::size_t i = 0; i < expected.Clips.size(); ++i) {
+        const auto clip = resources.Load<Engine::AudioClip>(manifest.Sounds[i].Resource);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(BytesOf(*clip), BytesOf(*expected.Clips[i])) << manifest.Sounds[i].Name;
+    }
+    started.Painting->AwaitAll();
+    EXPECT_TRUE(log.Contains("came out another size"));
+
+    const Testing::LogCapture later;
+    const Sounds kept = BuildSounds(manifest, cache, std::make_shared<const SixteenBitForm>(2));
+    EXPECT_FALSE(later.Contains("[ArtCache]"));
+    for (std::size_t i = 0; i < kept.Clips.size(); ++i) {
+        EXPECT_TRUE(kept.Clips[i]->LiesInFile());
+        EXPECT_EQ(BytesOf(*kept.Clips[i]), BytesOf(*expected.Clips[i]));
     }
 }
 

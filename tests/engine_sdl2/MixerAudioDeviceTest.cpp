@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
@@ -181,6 +182,26 @@ TEST_F(MixerAudioDeviceTest, ASoundMadeAheadIsWhatTheOutputMakesOfItsFloats) {
     ASSERT_TRUE(ahead.has_value());
     ASSERT_EQ(ahead->size(), played->alen);
     EXPECT_TRUE(std::equal(ahead->begin(), ahead->end(), played->abuf));
+
+    // Handed over in pieces, for a file to take as they come: the same bytes,
+    // and a piece refused ends the conversion there.
+    std::vector<std::uint8_t> pieces;
+    int count = 0;
+    EXPECT_TRUE(device.PlayedForm()->FromFloatsInPieces(
+        floats->Samples(), floats->Format(), [&](std::span<const std::uint8_t> piece) {
+            pieces.insert(pieces.end(), piece.begin(), piece.end());
+            ++count;
+            return true;
+        }));
+    EXPECT_GT(count, 1);
+    EXPECT_EQ(pieces, *ahead);
+    int offered = 0;
+    EXPECT_FALSE(device.PlayedForm()->FromFloatsInPieces(floats->Samples(), floats->Format(),
+                                                         [&](std::span<const std::uint8_t>) {
+                                                             ++offered;
+                                                             return false;
+                                                         }));
+    EXPECT_EQ(offered, 1);
 }
 
 // An output whose frames the kept sounds cannot take as they are (16-bit

@@ -395,6 +395,31 @@ TEST_F(SceneRendererTest, ASizeATweenLeavesIsFreedAtOnceAndOneStillDrawnStays) {
     EXPECT_EQ(At(157, 50), (Rgb{255, 255, 255}));
 }
 
+// A window's entrance scales every part of it each frame: the size a part
+// leaves goes as soon as its next size is made, so the two are never both
+// held; a part that two drawers draw at two sizes keeps both.
+TEST_F(SceneRendererTest, ThePartATweenLeavesGoesWhenItsNextSizeIsMade) {
+    Engine::TextureCache& cache = mDrawer->Textures();
+    const Engine::TextureId id = Runtime().Textures().Register("Dot", 1, 1, {255, 255, 255, 255});
+    const Engine::TextureCache::Part whole{0, 0, 1, 1};
+    ASSERT_NE(cache.GetScaled(id, whole, 10, 10), nullptr);
+    cache.EndFrame();
+    ASSERT_NE(cache.GetScaled(id, whole, 11, 11), nullptr);
+    EXPECT_EQ(cache.ScaledCount(), 1u) << "the size the last frame drew went when the next was made";
+
+    // Two sizes in one frame: the next frame's new size frees neither.
+    ASSERT_NE(cache.GetScaled(id, whole, 30, 30), nullptr);
+    cache.EndFrame();
+    ASSERT_EQ(cache.ScaledCount(), 2u);
+    ASSERT_NE(cache.GetScaled(id, whole, 12, 12), nullptr);
+    EXPECT_EQ(cache.ScaledCount(), 3u);
+    const Engine::TextureCache::Entry* still = cache.GetScaled(id, whole, 30, 30);
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(still->Width, 30);
+    cache.EndFrame();
+    EXPECT_EQ(cache.ScaledCount(), 2u) << "the tween's old size, once the frame is over";
+}
+
 // A window that closes, or hides for a few frames before it opens, leaves
 // megabytes of copies nothing draws: they are not kept past a budget, while
 // a small one not drawn for a frame is, in case it comes back.
@@ -710,6 +735,32 @@ protected:
 
     Engine::TextureId mTexture;
 };
+
+// A window's middle is most of the screen: one of a single opaque colour is
+// drawn as plain bands of that colour instead of a copy of its size, and one
+// pixel of another colour makes it a copy again.
+TEST_F(SlicedFrameTest, AMiddleOfOneColourIsDrawnInBandsAndAnyOtherAsACopy) {
+    AddFrame({56.0f, 6.0f, 192.0f, 84.0f}, Engine::Image::Type::Sliced);
+    Draw();
+    Engine::TextureCache& cache = mDrawer->Textures();
+    const std::size_t edges = cache.ScaledCount();
+    EXPECT_EQ(cache.SolidCount(), 1u) << "the cream middle";
+    for (const auto& [x, y] : {std::pair{67, 21}, std::pair{152, 52}, std::pair{190, 83}}) {
+        EXPECT_EQ(At(x, y), (Rgb{250, 240, 225})) << x << ", " << y;
+    }
+
+    const Engine::PixelBuffer& painted = Runtime().Textures().Find(mTexture)->Pixels;
+    std::vector<std::uint8_t> speckled(painted.begin(), painted.end());
+    std::uint8_t* middle = &speckled[static_cast<std::size_t>((12 * Side + 12) * 4)];
+    middle[0] = 200;
+    ASSERT_TRUE(Runtime().Textures().Replace(mTexture, Side, Side, speckled));
+    for (int i = 0; i < 4; ++i) {
+        Draw();
+    }
+    EXPECT_EQ(cache.ScaledCount(), edges + 1) << "the middle scaled as a copy";
+    EXPECT_EQ(cache.SolidCount(), 0u);
+    EXPECT_NE(At(152, 52), (Rgb{250, 240, 225})) << "the odd pixel, scaled over the middle";
+}
 
 TEST_F(SlicedFrameTest, AFrameKeepsItsCornersAndOutlineAtAnySize) {
     // A small frame and a large one, at the left and the right; the large

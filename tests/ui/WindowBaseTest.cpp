@@ -44,7 +44,10 @@ TEST_F(WindowBaseTest, ShowRunsItsHooksAroundTheEntranceInFrontThenRestsOnScreen
     EXPECT_EQ(SortOrder(shop), 1);
 
     // The animator starts at its resting pose when activated; the pending
-    // "SetHide" keeps the window off screen until the entrance begins.
+    // "SetHide" keeps the window off screen until the entrance begins, from
+    // the call on: shown after the frame's animators ran, it is drawn
+    // hidden in that frame, not at rest for one frame.
+    EXPECT_EQ(Alpha(shop), 0.0f);
     backend.Step();
     EXPECT_EQ(Alpha(shop), 0.0f);
 

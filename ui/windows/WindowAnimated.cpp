@@ -88,6 +88,9 @@ Utils::Task<void> WindowAnimated::ShowRoutine(std::any data) {
     if (Engine::Animator* animator = FindAnimator()) {
         animator->SetTrigger(WindowAnimatorController::TriggerSetHide);
         animator->SetTrigger(WindowAnimatorController::TriggerShow);
+        // Activated at rest: drawn there for a frame unless the hidden pose
+        // is taken now, when the window may be shown after this frame's step.
+        animator->Sample();
         co_await Utils::Job::WaitForAnimationEnds(*animator,
                                                   std::string(WindowAnimatorController::StateShowing));
         if (!stillOurs()) {

@@ -28,30 +28,32 @@ std::optional<AudioFormat::Sample> MixerPlayedForm::SampleOf(std::uint16_t sdlFo
     return std::nullopt;
 }
 
+namespace {
+
+std::span<const std::uint8_t> BytesOf(std::span<const float> samples) {
+    return {reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size_bytes()};
+}
+
+} // namespace
+
 std::optional<std::vector<std::uint8_t>> MixerPlayedForm::FromFloats(std::span<const float> samples,
                                                                      const AudioFormat& from) const {
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(samples.data()),
-                                              samples.size_bytes());
-    return Convert("synthesised sound", bytes, from, SdlFormat(mFormat.Type), mFormat.Channels,
+    return Convert("synthesised sound", BytesOf(samples), from, SdlFormat(mFormat.Type), mFormat.Channels,
                    mFormat.SampleRate);
+}
+
+bool MixerPlayedForm::FromFloatsInPieces(
+    std::span<const float> samples, const AudioFormat& from,
+    const std::function<bool(std::span<const std::uint8_t>)>& take) const {
+    return ConvertInPieces("synthesised sound", BytesOf(samples), from, SdlFormat(mFormat.Type),
+                           mFormat.Channels, mFormat.SampleRate, take);
 }
 
 std::optional<std::vector<std::uint8_t>>
 MixerPlayedForm::Convert(const std::string& name, std::span<const std::uint8_t> bytes,
                          const AudioFormat& from, std::uint16_t toSdlFormat, int toChannels, int toRate) {
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(SdlFormat(from.Type), static_cast<Uint8>(from.Channels), from.SampleRate,
-                           toSdlFormat, static_cast<Uint8>(toChannels), toRate);
-    if (stream == nullptr) {
-        Game::Utils::Log::Error("[MixerAudioDevice] cannot convert '" + name + "' (" + from.Describe() +
-                                "): " + SDL_GetError());
-        return std::nullopt;
-    }
-    // In pieces, taking out what each piece made: converting the whole clip
-    // at once needs a buffer several times the clip (eight times for the
-    // music, 22 MB for 3 MB of sound). The output has room for what the
-    // rate change makes, and some, so the music's few megabytes are not
-    // grown (and copied) again and again.
+    // The output has room for what the rate change makes, and some, so the
+    // music's few megabytes are not grown (and copied) again and again.
     const std::uint64_t framesIn = bytes.size() / from.BytesPerFrame();
     const std::uint64_t framesOut =
         framesIn * static_cast<std::uint64_t>(toRate) / static_cast<std::uint64_t>(from.SampleRate) +
@@ -60,16 +62,50 @@ MixerPlayedForm::Convert(const std::string& name, std::span<const std::uint8_t> 
         static_cast<std::size_t>(toChannels) * static_cast<std::size_t>(SDL_AUDIO_BITSIZE(toSdlFormat) / 8);
     std::vector<std::uint8_t> out;
     out.reserve(static_cast<std::size_t>(framesOut) * bytesPerFrame);
-    const auto drain = [&out, stream] {
+    const bool converted = ConvertInPieces(name, bytes, from, toSdlFormat, toChannels, toRate,
+                                           [&out](std::span<const std::uint8_t> piece) {
+                                               out.insert(out.end(), piece.begin(), piece.end());
+                                               return true;
+                                           });
+    if (!converted) {
+        return std::nullopt;
+    }
+    // Only a room grown past the estimate is worth a copy to give back.
+    if (out.capacity() - out.size() > 2 * ReserveSlackFrames * bytesPerFrame) {
+        out.shrink_to_fit();
+    }
+    return out;
+}
+
+bool MixerPlayedForm::ConvertInPieces(const std::string& name, std::span<const std::uint8_t> bytes,
+                                      const AudioFormat& from, std::uint16_t toSdlFormat, int toChannels,
+                                      int toRate,
+                                      const std::function<bool(std::span<const std::uint8_t>)>& take) {
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(SdlFormat(from.Type), static_cast<Uint8>(from.Channels), from.SampleRate,
+                           toSdlFormat, static_cast<Uint8>(toChannels), toRate);
+    if (stream == nullptr) {
+        Game::Utils::Log::Error("[MixerAudioDevice] cannot convert '" + name + "' (" + from.Describe() +
+                                "): " + SDL_GetError());
+        return false;
+    }
+    // In pieces, taking out what each piece made: converting the whole clip
+    // at once needs a buffer several times the clip (eight times for the
+    // music, 22 MB for 3 MB of sound).
+    std::vector<std::uint8_t> made;
+    bool refused = false;
+    const auto drain = [&] {
         const int available = SDL_AudioStreamAvailable(stream);
         if (available <= 0) {
             return true;
         }
-        const std::size_t at = out.size();
-        out.resize(at + static_cast<std::size_t>(available));
-        const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
-        out.resize(at + static_cast<std::size_t>(std::max(got, 0)));
-        return got >= 0;
+        made.resize(static_cast<std::size_t>(available));
+        const int got = SDL_AudioStreamGet(stream, made.data(), available);
+        if (got < 0) {
+            return false;
+        }
+        refused = !take(std::span<const std::uint8_t>(made.data(), static_cast<std::size_t>(got)));
+        return !refused;
     };
     const std::size_t piece = ConvertPieceSamples * from.BytesPerSample();
     bool ok = true;
@@ -79,15 +115,10 @@ MixerPlayedForm::Convert(const std::string& name, std::span<const std::uint8_t> 
     }
     ok = ok && SDL_AudioStreamFlush(stream) == 0 && drain();
     SDL_FreeAudioStream(stream);
-    if (!ok) {
+    if (!ok && !refused) {
         Game::Utils::Log::Error("[MixerAudioDevice] converting '" + name + "' failed: " + SDL_GetError());
-        return std::nullopt;
     }
-    // Only a room grown past the estimate is worth a copy to give back.
-    if (out.capacity() - out.size() > 2 * ReserveSlackFrames * bytesPerFrame) {
-        out.shrink_to_fit();
-    }
-    return out;
+    return ok;
 }
 
 } // namespace Engine

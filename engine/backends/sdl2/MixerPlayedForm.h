@@ -3,6 +3,7 @@
 #include "engine/IPlayedForm.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,8 @@ public:
     const AudioFormat& Format() const override { return mFormat; }
     std::optional<std::vector<std::uint8_t>> FromFloats(std::span<const float> samples,
                                                         const AudioFormat& from) const override;
+    bool FromFloatsInPieces(std::span<const float> samples, const AudioFormat& from,
+                            const std::function<bool(std::span<const std::uint8_t>)>& take) const override;
 
     // SDL's sample format for `type`.
     static std::uint16_t SdlFormat(AudioFormat::Sample type);
@@ -30,6 +33,11 @@ public:
     static std::optional<std::vector<std::uint8_t>>
     Convert(const std::string& name, std::span<const std::uint8_t> bytes, const AudioFormat& from,
             std::uint16_t toSdlFormat, int toChannels, int toRate);
+    // The same, handed to `take` a piece at a time; false as Convert's none,
+    // or when `take` refuses a piece.
+    static bool ConvertInPieces(const std::string& name, std::span<const std::uint8_t> bytes,
+                                const AudioFormat& from, std::uint16_t toSdlFormat, int toChannels,
+                                int toRate, const std::function<bool(std::span<const std::uint8_t>)>& take);
 
 private:
     // Samples in a piece of a clip's conversion.

@@ -199,7 +199,7 @@ void SceneRenderer::DrawImage(const Image& image) {
             }
             const Quad quad{Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top},
                             Vector2{right, bottom}};
-            DrawQuad(quad, texture, piece.Source, tint);
+            DrawQuad(quad, texture, piece.Source, tint, PlainParts::AsBands);
         }
         return;
     }
@@ -265,20 +265,29 @@ void SceneRenderer::FillRect(const SDL_FRect& target, SDL_Color color) {
         // The pixels SDL's fill would cover: cut to whole pixels, at least one.
         const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y),
                           std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
-        const int rows = std::min(at.h, TextureCache::SolidRows);
-        if (const TextureCache::Entry* band =
-                mTextures.GetSolid(at.w, rows, color.r, color.g, color.b, color.a)) {
-            for (int y = 0; y < at.h; y += rows) {
-                const int count = std::min(rows, at.h - y);
-                const SDL_Rect part{0, 0, at.w, count};
-                const SDL_Rect to{at.x, at.y + y, at.w, count};
-                SDL_RenderCopy(mRenderer, band->Texture, &part, &to);
-            }
+        if (FillInBands(at, color, true)) {
             return;
         }
     }
     SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(mRenderer, &target);
+}
+
+bool SceneRenderer::FillInBands(const SDL_Rect& at, SDL_Color color, bool blended) {
+    const int rows = std::min(at.h, TextureCache::SolidRows);
+    const TextureCache::Entry* band = mTextures.GetSolid(at.w, rows, color.r, color.g, color.b, color.a);
+    if (band == nullptr) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(band->Texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    for (int y = 0; y < at.h; y += rows) {
+        const int count = std::min(rows, at.h - y);
+        const SDL_Rect part{0, 0, at.w, count};
+        const SDL_Rect to{at.x, at.y + y, at.w, count};
+        SDL_RenderCopy(mRenderer, band->Texture, &part, &to);
+    }
+    SDL_SetTextureBlendMode(band->Texture, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint) {
@@ -290,7 +299,7 @@ void SceneRenderer::DrawQuad(const Quad& quad, const Sprite* sprite, Color tint)
 }
 
 void SceneRenderer::DrawQuad(const Quad& quad, TextureId texture, const std::optional<Rect>& pixels,
-                             Color tint) {
+                             Color tint, PlainParts plainParts) {
     const SDL_Color color = ToSdl(tint);
     if (color.a == 0) {
         return;
@@ -344,10 +353,28 @@ void SceneRenderer::DrawQuad(const Quad& quad, TextureId texture, const std::opt
         const TextureCache::Entry* drawn = nullptr;
         const SDL_Rect* part = &source;
         SDL_FRect at = target;
+        const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
         if (mSoftware) {
             // Whole pixels, so the copy is blended at its own size.
             const int width = static_cast<int>(std::lround(target.w));
             const int height = static_cast<int>(std::lround(target.h));
+            if (plainParts == PlainParts::AsBands && (width != source.w || height != source.h) && untinted &&
+                width > 0 && height > 0) {
+                // A part of one opaque colour (a frame's middle) scales to
+                // that colour: plain bands of it, with nothing to blend,
+                // draw the same pixels as a copy the size of the part.
+                if (const std::optional<std::uint32_t> colour =
+                        mTextures.OpaqueColourOf(texture, {source.x, source.y, source.w, source.h})) {
+                    const SDL_Rect whole{static_cast<int>(std::round(target.x)),
+                                         static_cast<int>(std::round(target.y)), width, height};
+                    const SDL_Color opaque{static_cast<std::uint8_t>(*colour >> 16),
+                                           static_cast<std::uint8_t>(*colour >> 8),
+                                           static_cast<std::uint8_t>(*colour), 255};
+                    if (FillInBands(whole, opaque, false)) {
+                        return;
+                    }
+                }
+            }
             if (width != source.w || height != source.h) {
                 const TextureCache::Entry* scaled =
                     mTextures.GetScaled(texture, {source.x, source.y, source.w, source.h}, width, height);
@@ -370,7 +397,6 @@ void SceneRenderer::DrawQuad(const Quad& quad, TextureId texture, const std::opt
         }
         SDL_SetTextureColorMod(drawn->Texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn->Texture, color.a);
-        const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
         if (part == nullptr && flip == SDL_FLIP_NONE && untinted && drawn->OpaqueWidth > 0) {
             CopyOpaqueCoreApart(*drawn, at);
         } else if (flip == SDL_FLIP_NONE) {

@@ -12,6 +12,7 @@
 
 struct SDL_Color;
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace Engine {
@@ -56,10 +57,16 @@ private:
     // The sprite's part of its texture over the quad, tinted; a plain quad of
     // the tint when there is no sprite or no texture for it.
     void DrawQuad(const Quad& quad, const Sprite* sprite, Color tint);
+    // How a part of one opaque colour may be drawn.
+    enum class PlainParts { AsCopies, AsBands };
     // `pixels` of the texture (the engine's way, from its bottom; the whole
     // texture when none) over the quad, tinted; a plain quad of the tint
-    // when the texture is not there.
-    void DrawQuad(const Quad& quad, TextureId texture, const std::optional<Rect>& pixels, Color tint);
+    // when the texture is not there. With AsBands (a frame's pieces), a part
+    // of one opaque colour drawn untinted at another size is drawn as plain
+    // bands of its colour: the same pixels as its scaled copy, without a
+    // copy the size of a window's middle.
+    void DrawQuad(const Quad& quad, TextureId texture, const std::optional<Rect>& pixels, Color tint,
+                  PlainParts plainParts = PlainParts::AsCopies);
 
     // An untinted scaled copy at its size, whole pixels: its opaque core
     // copied without blending, the rest round it blended, the same pixels
@@ -71,6 +78,9 @@ private:
     // share and the background's down apart, the blitter their sum once, so
     // a channel may come out up to two levels (of 255) off the fill's.
     void FillRect(const SDL_FRect& target, SDL_Color color);
+    // `at` covered with bands of one texture of the colour, blended or
+    // copied as it is; false when the cache has no such texture.
+    bool FillInBands(const SDL_Rect& at, SDL_Color color, bool blended);
 
     SDL_Renderer* mRenderer;
     // The software renderer: sprites are drawn from copies scaled once.

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -247,6 +248,7 @@ const TextureCache::Entry* TextureCache::GetScaled(TextureId id, Part part, int 
         return nullptr;
     }
     scaled.Copy.Version = source->Version;
+    FreeSupersededBy(key);
     // The store's pixels are read in place, never written, and scaled
     // straight into the texture, in their own order, which is then turned
     // to the texture's where it lies.
@@ -289,6 +291,40 @@ const TextureCache::Entry* TextureCache::GetScaled(TextureId id, Part part, int 
     return &scaled.Copy;
 }
 
+std::optional<std::uint32_t> TextureCache::OpaqueColourOf(TextureId id, Part part) {
+    const TextureStore::Texture* source = id.IsSet() ? mStore.Find(id) : nullptr;
+    if (source == nullptr || part.Width <= 0 || part.Height <= 0 || part.X < 0 || part.Y < 0 ||
+        part.X + part.Width > source->Width || part.Y + part.Height > source->Height) {
+        return std::nullopt;
+    }
+    const PartKey key{id.Value, source->Version, part.X, part.Y, part.Width, part.Height};
+    if (const auto known = mOpaqueColours.find(key); known != mOpaqueColours.end()) {
+        return known->second;
+    }
+    // The store's pixels are RGBA, rows from the top.
+    const std::size_t rowBytes = static_cast<std::size_t>(source->Width) * TextureStore::Channels;
+    const std::uint8_t* first = source->Pixels.data() + static_cast<std::size_t>(part.Y) * rowBytes +
+                                static_cast<std::size_t>(part.X) * TextureStore::Channels;
+    std::optional<std::uint32_t> colour;
+    if (first[3] == 255) {
+        bool uniform = true;
+        for (int y = 0; uniform && y < part.Height; ++y) {
+            const std::uint8_t* row = first + static_cast<std::size_t>(y) * rowBytes;
+            for (int x = 0; uniform && x < part.Width; ++x) {
+                uniform = std::equal(first, first + TextureStore::Channels, row + x * TextureStore::Channels);
+            }
+        }
+        if (uniform) {
+            colour = (std::uint32_t{255} << 24) | (std::uint32_t{first[0]} << 16) |
+                     (std::uint32_t{first[1]} << 8) | first[2];
+        }
+    }
+    // Read once for this answer; a copy made later reads them back.
+    source->Pixels.LetGo();
+    mOpaqueColours.emplace(key, colour);
+    return colour;
+}
+
 const TextureCache::Entry* TextureCache::GetSolid(int width, int rows, std::uint8_t r, std::uint8_t g,
                                                   std::uint8_t b, std::uint8_t a) {
     if (width <= 0 || rows <= 0 || width > MaxScaledSide || rows > SolidRows) {
@@ -319,6 +355,46 @@ const TextureCache::Entry* TextureCache::GetSolid(int width, int rows, std::uint
     solid.Copy.Width = width;
     solid.Copy.Height = rows;
     return &solid.Copy;
+}
+
+bool TextureCache::SamePart(const ScaledKey& a, const ScaledKey& b) {
+    return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b) &&
+           std::get<2>(a) == std::get<2>(b) && std::get<3>(a) == std::get<3>(b) &&
+           std::get<4>(a) == std::get<4>(b) && std::get<5>(a) == std::get<5>(b);
+}
+
+void TextureCache::FreeSupersededBy(const ScaledKey& key) {
+    // The sizes of one part lie side by side in the map, the size last.
+    ScaledKey smallest = key;
+    std::get<6>(smallest) = INT_MIN;
+    std::get<7>(smallest) = INT_MIN;
+    auto drawnBefore = mScaled.end();
+    int sizesDrawnBefore = 0;
+    for (auto it = mScaled.lower_bound(smallest); it != mScaled.end() && SamePart(it->first, key); ++it) {
+        if (it->first == key) {
+            continue;
+        }
+        if (it->second.LastUsed == mFrame + 1) {
+            // Another size is drawn in this frame too: two drawers of one part.
+            return;
+        }
+        if (it->second.LastUsed == mFrame) {
+            drawnBefore = it;
+            ++sizesDrawnBefore;
+        }
+    }
+    // The one size the last frame drew, not (yet) drawn in this one: a tween
+    // moved on from it, and the end of the frame would free it anyway. Freed
+    // now, the part's old and new copies are never both held, which halves
+    // what a window's entrance holds while it scales every part each frame.
+    // A second drawer that still draws the old size makes it again, once:
+    // from then on the part has two sizes a frame and none goes early.
+    if (sizesDrawnBefore == 1) {
+        if (drawnBefore->second.Copy.Texture != nullptr) {
+            SDL_DestroyTexture(drawnBefore->second.Copy.Texture);
+        }
+        mScaled.erase(drawnBefore);
+    }
 }
 
 template <class Key, class SameSource>
@@ -384,12 +460,7 @@ void TextureCache::FreeUndrawnOverBudget() {
 
 void TextureCache::EndFrame() {
     ++mFrame;
-    // A picture's part is its id, version and rectangle: all but the size.
-    FreeUnused(mScaled, [](const ScaledKey& a, const ScaledKey& b) {
-        return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b) &&
-               std::get<2>(a) == std::get<2>(b) && std::get<3>(a) == std::get<3>(b) &&
-               std::get<4>(a) == std::get<4>(b) && std::get<5>(a) == std::get<5>(b);
-    });
+    FreeUnused(mScaled, SamePart);
     FreeUndrawnOverBudget();
     // Plain textures are a few kilobytes, each one its own source.
     FreeUnused(mSolids, [](const SolidKey& a, const SolidKey& b) { return &a == &b; });

@@ -79,6 +79,13 @@ public:
     const Entry* GetSolid(int width, int rows, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                           std::uint8_t a);
     static constexpr int SolidRows = 32;
+    // The colour, as ARGB8888, of `part` of a stored picture when every one
+    // of its pixels is that one opaque colour (the middle of a frame, a
+    // plain card): a copy of it scaled to any size is that colour, so it can
+    // be drawn as plain bands instead of a copy the size of the screen.
+    // Nothing for a part of more than one colour or any translucent pixel.
+    // Looked at once for each picture and part.
+    std::optional<std::uint32_t> OpaqueColourOf(TextureId id, Part part);
     // Frees the scaled copies and plain textures not drawn for a while; once
     // per frame.
     void EndFrame();
@@ -90,6 +97,7 @@ public:
 private:
     using ScaledKey = std::tuple<int, std::uint64_t, int, int, int, int, int, int>;
     using SolidKey = std::tuple<int, int, std::uint32_t>;
+    using PartKey = std::tuple<int, std::uint64_t, int, int, int, int>;
     // A texture the cache made itself, and the frame it was last drawn in.
     struct Made {
         Entry Copy;
@@ -99,6 +107,11 @@ private:
     // source (`sameSource(a, b)` when keys a and b share it), the sizes not
     // drawn in a frame that drew another.
     template <class Key, class SameSource> void FreeUnused(std::map<Key, Made>& made, SameSource sameSource);
+    // A picture's part is its id, version and rectangle: all but the size.
+    static bool SamePart(const ScaledKey& a, const ScaledKey& b);
+    // Frees the size of `key`'s part that the last frame drew when `key`'s
+    // size is made in its place, unless this frame draws another size of it.
+    void FreeSupersededBy(const ScaledKey& key);
     // Frees scaled copies the last frame did not draw while they take more
     // than a budget, the least recently drawn first.
     void FreeUndrawnOverBudget();
@@ -109,6 +122,7 @@ private:
     std::set<int> mReported;
     std::map<ScaledKey, Made> mScaled;
     std::map<SolidKey, Made> mSolids;
+    std::map<PartKey, std::optional<std::uint32_t>> mOpaqueColours;
     std::uint64_t mFrame = 0;
     std::size_t mUploads = 0;
 };
