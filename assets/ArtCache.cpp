@@ -35,55 +35,51 @@ std::string Hex(std::uint64_t value) {
     return text;
 }
 
-// Bytes read from the file, not through its mapping, in parts this size:
-// checking a set then maps none of its pages into the game's memory.
-constexpr std::size_t ReadPart = 256 * 1024;
+// A piece is hashed through the mapping in parts this size, each let go as
+// soon as it is summed, with the blocks the kernel mapped round it (a piece
+// starts anywhere, so reading its first page maps the end of the one
+// before): checking a set of tens of megabytes never holds more than a part
+// of it in the game's memory. Reading the mapping costs no copy out of the
+// page cache; reading the file with pread cost a later launch's start some
+// 10 ms.
+constexpr std::size_t HashPart = 256 * 1024;
 
-// The hash of `size` bytes of `file` from `at` carried on from `seed`, read
-// from the page cache (where a set being written through its mapping lies
-// too); nothing when the file is shorter.
-std::optional<std::uint64_t> HashOf(const MappedFile& file, std::size_t at, std::size_t size,
-                                    std::uint64_t seed) {
+// The hash of `size` bytes of `file` from `at` carried on from `seed`, the
+// pages read for it let go again.
+std::uint64_t HashOf(const MappedFile& file, std::size_t at, std::size_t size, std::uint64_t seed) {
     StreamHash hash(seed, size);
-    std::vector<std::uint8_t> part(std::min(size, ReadPart));
     for (std::size_t done = 0; done < size;) {
-        const std::size_t length = std::min(part.size(), size - done);
-        if (!file.Copy(at + done, part.data(), length)) {
-            return std::nullopt;
-        }
-        hash.Add(part.data(), length);
+        const std::size_t length = std::min(HashPart, size - done);
+        hash.Add(file.Data() + at + done, length);
+        file.LetGo(file.Data() + at + done, length);
         done += length;
     }
     return hash.Sum();
 }
 
-// Reads a mapped file from the disk's cache, hashing every piece it hands
-// out the way the writer hashed it. Nothing it reads comes through the
-// mapping, so the pictures it checks stay out of the game's memory until
-// something draws them.
+// Reads through a mapped file, hashing every piece it hands out the way the
+// writer hashed it.
 class CheckedReader {
 public:
     explicit CheckedReader(std::shared_ptr<const MappedFile> file) : mFile(std::move(file)) {}
 
     bool Read(void* into, std::size_t size) {
-        if (size > mFile->Size() - mAt || !mFile->Copy(mAt, into, size)) {
+        if (size > mFile->Size() - mAt) {
             return false;
         }
+        std::memcpy(into, mFile->Data() + mAt, size);
         mHash = ArtCache::Hash(mHash, into, size);
         mAt += size;
         return true;
     }
     template <typename T> bool Read(T& value) { return Read(&value, sizeof value); }
-    // `size` bytes left where they are in the file, checked.
+    // `size` bytes left where they are in the file: checked now, their pages
+    // let go again as they are, so only what is later drawn is read back in.
     std::optional<Engine::PixelBuffer> Share(std::size_t size) {
         if (size > mFile->Size() - mAt) {
             return std::nullopt;
         }
-        const std::optional<std::uint64_t> hash = HashOf(*mFile, mAt, size, mHash);
-        if (!hash) {
-            return std::nullopt;
-        }
-        mHash = *hash;
+        mHash = HashOf(*mFile, mAt, size, mHash);
         const std::uint8_t* at = mFile->Data() + mAt;
         mAt += size;
         return Engine::PixelBuffer(mFile, at, size);
@@ -94,6 +90,10 @@ public:
         const std::uint64_t computed = mHash;
         return Read(stored) && stored == computed && mAt == mFile->Size();
     }
+    // Once everything is read: reading a page maps its neighbours too (the
+    // kernel faults pages around the one touched), among them the ends of
+    // pictures already let go, so the whole file is let go again at once.
+    void LetAllGo() const { mFile->Release(0, mFile->Size()); }
     const std::shared_ptr<const MappedFile>& File() const { return mFile; }
 
 private:
@@ -250,6 +250,7 @@ std::vector<ArtCache::Picture> ArtCache::Load(const std::string& version, std::u
                             " is damaged or holds other pictures; painting again");
         return {};
     }
+    in.LetAllGo();
     return pictures;
 }
 
@@ -420,18 +421,12 @@ bool ArtCache::Keeping::Finish() {
     if (mSpoilt || mDone || mMapped == nullptr) {
         return false;
     }
-    // The checksum over every piece as Store hashes them, read from the
-    // disk's cache rather than through the mapping, so the check maps none
-    // of the set into the game's memory.
+    // The checksum over every piece as Store hashes them, each let go as it
+    // is summed, a part at a time: the whole file is never held at once.
     std::uint64_t hash = 0;
     std::size_t at = 0;
     for (const std::size_t piece : mPieces) {
-        const std::optional<std::uint64_t> sum = HashOf(*mMapped, at, piece, hash);
-        if (!sum) {
-            Spoil("cannot read back " + mPartial.string());
-            return false;
-        }
-        hash = *sum;
+        hash = HashOf(*mMapped, at, piece, hash);
         at += piece;
     }
     std::memcpy(mMapped->Writable() + at, &hash, sizeof hash);

@@ -23,12 +23,19 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
 StreamHash::StreamHash(std::uint64_t seed, std::size_t size)
     : mLane{seed ^ (size * Prime), seed + Prime, seed ^ (Prime >> 7), seed - Prime} {}
 
-void StreamHash::AddBlock(const unsigned char* block) {
-    for (std::size_t l = 0; l < Lanes; ++l) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, block + 8 * l, 8);
-        mLane[l] = Mix(mLane[l], word);
+void StreamHash::AddBlocks(const unsigned char* blocks, std::size_t count) {
+    // The lanes in locals: the bytes could alias the members, and reloading
+    // them every block costs a third of the speed.
+    std::uint64_t lane[Lanes];
+    std::memcpy(lane, mLane, sizeof lane);
+    for (; count > 0; --count, blocks += Block) {
+        for (std::size_t l = 0; l < Lanes; ++l) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, blocks + 8 * l, 8);
+            lane[l] = Mix(lane[l], word);
+        }
     }
+    std::memcpy(mLane, lane, sizeof lane);
 }
 
 void StreamHash::Add(const void* bytes, std::size_t size) {
@@ -42,12 +49,13 @@ void StreamHash::Add(const void* bytes, std::size_t size) {
         if (mPendingBytes < Block) {
             return;
         }
-        AddBlock(mPending);
+        AddBlocks(mPending, 1);
         mPendingBytes = 0;
     }
-    for (; size >= Block; at += Block, size -= Block) {
-        AddBlock(at);
-    }
+    const std::size_t blocks = size / Block;
+    AddBlocks(at, blocks);
+    at += blocks * Block;
+    size -= blocks * Block;
     std::memcpy(mPending, at, size);
     mPendingBytes = size;
 }

@@ -20,7 +20,7 @@ private:
     static constexpr std::size_t Lanes = 4;
     static constexpr std::size_t Block = 8 * Lanes;
 
-    void AddBlock(const unsigned char* block);
+    void AddBlocks(const unsigned char* blocks, std::size_t count);
 
     std::uint64_t mLane[Lanes];
     // The start of a block the last part left unfinished.

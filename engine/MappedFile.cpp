@@ -21,11 +21,12 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     if (::fstat(fd, &status) == 0 && status.st_size > 0) {
         data = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     }
+    // The mapping keeps the file's pages; the descriptor is not needed.
+    ::close(fd);
     if (data == MAP_FAILED) {
-        ::close(fd);
         return nullptr;
     }
-    return std::shared_ptr<const MappedFile>(new MappedFile(fd, static_cast<const std::uint8_t*>(data),
+    return std::shared_ptr<const MappedFile>(new MappedFile(-1, static_cast<const std::uint8_t*>(data),
                                                             static_cast<std::size_t>(status.st_size), false));
 }
 
@@ -55,27 +56,9 @@ std::shared_ptr<MappedFile> MappedFile::Create(const std::filesystem::path& file
 
 MappedFile::~MappedFile() {
     ::munmap(const_cast<std::uint8_t*>(mData), mSize);
-    ::close(mFd);
-}
-
-bool MappedFile::Copy(std::size_t at, void* into, std::size_t size) const {
-    if (at > mSize || size > mSize - at) {
-        return false;
+    if (mFd >= 0) {
+        ::close(mFd);
     }
-    auto* to = static_cast<std::uint8_t*>(into);
-    while (size > 0) {
-        const ::ssize_t read = ::pread(mFd, to, size, static_cast<off_t>(at));
-        if (read < 0 && errno == EINTR) {
-            continue;
-        }
-        if (read <= 0) {
-            return false;
-        }
-        to += read;
-        at += static_cast<std::size_t>(read);
-        size -= static_cast<std::size_t>(read);
-    }
-    return true;
 }
 
 void MappedFile::Release(std::size_t at, std::size_t size) const {

@@ -27,11 +27,6 @@ public:
     // Where a created file is written; nothing for one opened to be read.
     std::uint8_t* Writable() { return mWritable ? const_cast<std::uint8_t*>(mData) : nullptr; }
     std::size_t Size() const { return mSize; }
-    // Copies [at, at + size) of the file into `into` from the disk's cache,
-    // which holds what was written through the mapping too, without mapping
-    // a page of it into the game's memory; false when the file is shorter
-    // or cannot be read.
-    bool Copy(std::size_t at, void* into, std::size_t size) const;
     // Writes `size` bytes at `at` of a created file through the disk's
     // cache, where the mapping sees them, without mapping a page of it into
     // the game's memory; false for a file opened to be read, beyond its end
@@ -53,7 +48,7 @@ private:
     MappedFile(int fd, const std::uint8_t* data, std::size_t size, bool writable)
         : mFd(fd), mData(data), mSize(size), mWritable(writable) {}
 
-    // Kept open for Copy.
+    // A created file's, kept open for Write; -1 for one opened to be read.
     int mFd;
     const std::uint8_t* mData;
     std::size_t mSize;

@@ -319,8 +319,11 @@ std::optional<std::uint32_t> TextureCache::OpaqueColourOf(TextureId id, Part par
                      (std::uint32_t{first[1]} << 8) | first[2];
         }
     }
-    // Read once for this answer; a copy made later reads them back.
-    source->Pixels.LetGo();
+    // A plain part is drawn in bands and never read again; any other is
+    // read straight after, for its copy, which lets the pixels go.
+    if (colour) {
+        source->Pixels.LetGo();
+    }
     mOpaqueColours.emplace(key, colour);
     return colour;
 }
