@@ -28,7 +28,7 @@ constexpr Engine::Color White = Engine::Color::White();
 constexpr Engine::Color CardFace{1.0f, 0.99f, 0.97f, 1.0f};
 constexpr Engine::Color Sky{0.62f, 0.80f, 0.95f, 1.0f};
 constexpr Engine::Vector2 PictureSize{980.0f, 380.0f};
-constexpr float ListTop = 250.0f;
+constexpr float ListTop = 140.0f;
 constexpr float ListMargin = 50.0f;
 constexpr Engine::Vector2 BottomRight{1.0f, 0.0f};
 
@@ -89,7 +89,9 @@ MapFrame::Widgets MapFrame::Build(Engine::Runtime& runtime, std::shared_ptr<cons
     Engine::Scene& scene = runtime.GetScene();
     const Engine::SpriteAtlas* art = atlas.get();
     Widgets w;
-    const W::Tall tall = W::TallWindow(runtime, "UIMap", CanvasSortOrder, art, PanelSize, "Map");
+    // The map shows no balance: nothing on it is bought.
+    const W::Tall tall =
+        W::TallWindow(runtime, "UIMap", CanvasSortOrder, art, PanelSize, "Map", W::Purse::None);
     const W::Root& root = tall.Window;
     w.Root = root.Object;
     Engine::GameObject& frame = *tall.Frame;

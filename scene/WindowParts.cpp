@@ -129,14 +129,16 @@ WindowParts::Balances WindowParts::Balance(Engine::Scene& scene, Engine::GameObj
 
 WindowParts::Tall WindowParts::TallWindow(Engine::Runtime& runtime, const std::string& name, int sortOrder,
                                           const Engine::SpriteAtlas* atlas, Engine::Vector2 size,
-                                          const std::string& title) {
+                                          const std::string& title, Purse purse) {
     Engine::Scene& scene = runtime.GetScene();
     const Dialog dialog = MakeDialog(runtime, name, sortOrder, atlas, {{0.0f, -30.0f}, size, 800.0f, title});
     Tall tall;
     tall.Window = dialog.Window;
     tall.Frame = dialog.Frame;
     tall.Close = &CloseButton(scene, *tall.Frame, atlas);
-    tall.Money = Balance(scene, *tall.Frame, atlas);
+    if (purse == Purse::Shown) {
+        tall.Money = Balance(scene, *tall.Frame, atlas);
+    }
     return tall;
 }
 

@@ -115,8 +115,12 @@ public:
         Engine::Button* Close = nullptr;
         Balances Money;
     };
+    // Whether a tall window shows the player's coins and bucks under its
+    // title, for its window to fill (Tall::Money).
+    enum class Purse { Shown, None };
     static Tall TallWindow(Engine::Runtime& runtime, const std::string& name, int sortOrder,
-                           const Engine::SpriteAtlas* atlas, Engine::Vector2 size, const std::string& title);
+                           const Engine::SpriteAtlas* atlas, Engine::Vector2 size, const std::string& title,
+                           Purse purse = Purse::Shown);
     // One reward of a reward window: the icon and the amount, white on a
     // dark pill anchored at the top of `frame`.
     struct RewardPill {

@@ -310,12 +310,18 @@ TEST_F(CityWindowsTest, ACompletedCityIsCelebratedBehindTheHudAndOkShowsTheNextO
     Tap(*Content().CityCompleted.Ok);
     rig->Backend().Advance(0.5);
     ASSERT_EQ(Top(), AsWindow(Content().Map.Window));
-    const float before = Content().Map.List->VerticalNormalizedPosition();
     rig->Backend().Advance(1.0);
-    EXPECT_NE(Content().Map.List->VerticalNormalizedPosition(), before);
     Game::UI::UIMapCity* london = Card(City::London);
     ASSERT_NE(london, nullptr);
     EXPECT_TRUE(london->IsOpen());
+    // The list has scrolled where London's card shows whole.
+    const Engine::RectTransform* view = Content().Map.List->Viewport() != nullptr
+                                            ? Content().Map.List->Viewport()
+                                            : Content().Map.List->GetGameObject().GetRectTransform();
+    const auto inView = view->GetWorldCorners();
+    const auto card = london->GetGameObject().GetRectTransform()->GetWorldCorners();
+    EXPECT_GE(card[0].y, inView[0].y - 0.5f) << "its bottom";
+    EXPECT_LE(card[1].y, inView[1].y + 0.5f) << "its top";
 }
 
 TEST_F(CityWindowsTest, ThreeBoxesForBuksOrAVideoWhenTheCoinsRunShort) {
