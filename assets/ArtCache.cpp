@@ -411,7 +411,7 @@ Engine::PixelBuffer ArtCache::Keeping::Written(std::size_t index) {
 
 void ArtCache::Keeping::Spoil(const std::string& why) {
     if (!mSpoilt.exchange(true)) {
-        Utils::Log::Warning("[ArtCache] " + why + "; the pictures are not kept");
+        Utils::Log::Warning("[ArtCache] " + why + "; nothing of the set is kept");
     }
 }
 
