@@ -39,6 +39,10 @@ void StreamHash::AddBlocks(const unsigned char* blocks, std::size_t count) {
 }
 
 void StreamHash::Add(const void* bytes, std::size_t size) {
+    if (size == 0) {
+        // An empty piece may come with no bytes at all (an empty vector's).
+        return;
+    }
     const auto* at = static_cast<const unsigned char*>(bytes);
     if (mPendingBytes > 0) {
         const std::size_t taken = std::min(size, Block - mPendingBytes);
