@@ -548,7 +548,7 @@ bool SoundArt::WriteKept(Clips& clips, const ArtCache& cache, const std::string&
     std::vector<ArtCache::Entry> entries;
     entries.reserve(clips.size());
     for (const Clip& clip : clips) {
-        const std::size_t size = clip.Played.empty() ? clip.PlayedSize : clip.Played.size();
+        const std::size_t size = clip.PlayedSize;
         if (size == 0 || size % ArtCache::BytesPerUnit != 0) {
             Utils::Log::Warning("[SoundArt] '" + clip.Name + "' is not in " + form.Format().Describe() +
                                 "; the sounds are made again at the next launch");
@@ -562,14 +562,12 @@ bool SoundArt::WriteKept(Clips& clips, const ArtCache& cache, const std::string&
     }
     for (std::size_t i = 0; i < clips.size(); ++i) {
         Clip& clip = clips[i];
-        if (!clip.Played.empty()) {
-            std::memcpy(keeping->Place(i), clip.Played.data(), clip.Played.size());
-        } else if (!ShapeInto(clip, form, *keeping, i)) {
+        if (!ShapeInto(clip, form, *keeping, i)) {
             keeping->Spoil("'" + clip.Name + "' came out another size when made again");
             return false;
         }
         std::vector<float>().swap(clip.Samples);
-        // The last holder of the made bytes: they go here.
+        // From now on the clip plays from the file.
         clip.Played = keeping->Written(i);
         clip.File = keeping->File();
     }

@@ -79,11 +79,10 @@ public:
                                  const std::shared_ptr<Easel>& easel, std::size_t firstJob,
                                  const std::shared_ptr<const void>& owner, const Form& form = nullptr,
                                  bool together = false);
-    // Once every clip is made: writes them in `form` into the file `cache`
-    // keeps the set of `key` in, and has each clip's bytes be the file's
-    // (mapped, their pages let go), the memory they were made in let go. A
-    // clip made to be shaped when placed is brought into `form` straight
-    // into its place. False when there is no cache, a clip was not made or
+    // Once every clip is made to be shaped when placed: brings each into
+    // `form` straight into the file `cache` keeps the set of `key` in, and
+    // has each clip's bytes be the file's (mapped, their pages let go), its
+    // floats let go. False when there is no cache, a clip was not made or
     // the file cannot be made: every clip is then in `form` in memory.
     static bool PlaceKept(Clips& clips, const ArtCache& cache, const std::string& version, std::uint64_t key,
                           const Form& form);

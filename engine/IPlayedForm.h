@@ -27,13 +27,9 @@ public:
                                                                 const AudioFormat& from) const = 0;
     // The same bytes handed to `take` piece by piece as they are made, so a
     // long clip need not be held whole; false when they cannot be converted
-    // (logged) or when `take` refuses a piece. A form that cannot convert in
-    // pieces hands them over as one.
+    // (logged) or when `take` refuses a piece.
     virtual bool FromFloatsInPieces(std::span<const float> samples, const AudioFormat& from,
-                                    const std::function<bool(std::span<const std::uint8_t>)>& take) const {
-        const std::optional<std::vector<std::uint8_t>> bytes = FromFloats(samples, from);
-        return bytes.has_value() && take(*bytes);
-    }
+                                    const std::function<bool(std::span<const std::uint8_t>)>& take) const = 0;
 };
 
 } // namespace Engine
